@@ -1,0 +1,119 @@
+#include "PlikTekstowy.h"
+
+#include "KatalogDanych.h"
+#include "Komunikaty.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace core {
+
+QByteArray kodujCp1250(const QString& tekst, int* zastapione)
+{
+    QStringEncoder koder("windows-1250");
+    QByteArray wynik = koder.encode(tekst);
+    int ile = 0;
+    if (koder.hasError()) {
+        // The codec marks unmappable characters with SUB; a visible '?' leaves a trace instead.
+        wynik.clear();
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            const qsizetype dl = tekst[i].isHighSurrogate() && i + 1 < tekst.size() ? 2 : 1;
+            QStringEncoder jeden("windows-1250");
+            QByteArray b = jeden.encode(QStringView(tekst).mid(i, dl));
+            if (jeden.hasError()) {
+                b = "?";
+                ++ile;
+            }
+            wynik += b;
+            i += dl - 1;
+        }
+    }
+    if (zastapione)
+        *zastapione = ile;
+    return wynik;
+}
+
+QString dekodujCp1250(const QByteArray& bajty)
+{
+    QStringDecoder dekoder("windows-1250");
+    return dekoder.decode(bajty);
+}
+
+std::optional<QStringList> wczytajLinie(const QString& sciezka, QString* blad)
+{
+    QFile plik(sciezka);
+    if (!plik.exists())
+        return std::nullopt;
+    if (!plik.open(QIODevice::ReadOnly)) {
+        if (blad)
+            *blad = plik.errorString();
+        return std::nullopt;
+    }
+    const QByteArray dane = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) {
+        if (blad)
+            *blad = plik.errorString();
+        return std::nullopt;
+    }
+    QStringList linie;
+    qsizetype poczatek = 0;
+    while (poczatek < dane.size()) {
+        qsizetype koniec = dane.indexOf('\n', poczatek);
+        const bool ostatnia = koniec < 0;
+        if (ostatnia)
+            koniec = dane.size();
+        qsizetype dl = koniec - poczatek;
+        if (!ostatnia && dl > 0 && dane[koniec - 1] == '\r')
+            --dl;
+        linie << dekodujCp1250(dane.mid(poczatek, dl));
+        poczatek = koniec + 1;
+    }
+    return linie;
+}
+
+bool zapiszLinie(const QString& sciezka, const QStringList& linie, QString* blad, int* zastapione)
+{
+    QByteArray dane;
+    int ile = 0;
+    for (const QString& l : linie) {
+        int z = 0;
+        dane += kodujCp1250(l, &z);
+        dane += "\r\n";
+        ile += z;
+    }
+    if (zastapione)
+        *zastapione = ile;
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit()) {
+        if (blad)
+            *blad = plik.errorString();
+        return false;
+    }
+    return true;
+}
+
+QStringList wczytajListe(const QString& nazwaPliku)
+{
+    QString blad;
+    auto linie = wczytajLinie(sciezkaDanych("Config/" + nazwaPliku), &blad);
+    if (!linie) {
+        if (!blad.isEmpty())
+            komunikaty().blad(blad);
+        return {};
+    }
+    return *linie;
+}
+
+bool ZapiszZmianyDoPliku(const QString& nazwaPliku, const QStringList& elementy)
+{
+    QString blad;
+    if (!zapiszLinie(sciezkaDanych("Config/" + nazwaPliku), elementy, &blad)) {
+        komunikaty().blad(blad);
+        return false;
+    }
+    return true;
+}
+
+} // namespace core

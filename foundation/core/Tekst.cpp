@@ -1,0 +1,24 @@
+#include "Tekst.h"
+
+namespace core {
+
+QString UsunZnaki(const QString& tekst, const QString& zbior)
+{
+    QString wynik = tekst;
+    for (QChar c : zbior)
+        wynik.remove(c);
+    return wynik;
+}
+
+QString ObetnijSpacje(const QString& tekst)
+{
+    qsizetype a = 0;
+    qsizetype b = tekst.size();
+    while (a < b && tekst[a] == QLatin1Char(' '))
+        ++a;
+    while (b > a && tekst[b - 1] == QLatin1Char(' '))
+        --b;
+    return tekst.mid(a, b - a);
+}
+
+} // namespace core
