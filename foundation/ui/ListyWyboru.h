@@ -1,0 +1,15 @@
+#pragma once
+// Drop-down and list boxes filled from the list files of Config/.
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+
+namespace ui {
+
+// Clears the box, then adds every line of Config/ + name and selects the first item;
+// a missing file leaves the box empty with nothing selected.
+void WczytajComboBox(const QString& nazwaPliku, QComboBox* box);
+void WczytajListBox(const QString& nazwaPliku, QListWidget* lista);
+
+} // namespace ui
