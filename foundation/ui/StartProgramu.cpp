@@ -1,0 +1,31 @@
+#include "StartProgramu.h"
+
+#include "KomunikatyQt.h"
+#include "baza/Sterownik.h"
+#include "core/Komunikaty.h"
+
+namespace ui {
+
+void ustawKomunikatyProgramu()
+{
+    static KomunikatyQt okienka;
+    if (qEnvironmentVariable("UVEK_KOMUNIKATY") != QLatin1String("konsola"))
+        core::ustawKomunikaty(&okienka);
+}
+
+bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,
+                       const QStringList& argumenty)
+{
+    if (!baza::sterownikDostepny()) {
+        core::komunikaty().ostrzezenie(baza::komunikatBrakuSterownika());
+        return false;
+    }
+    if (!instancja.zajmij()) {
+        core::komunikaty().ostrzezenie(QString::fromUtf8("Program jest już uruchomiony."));
+        return false;
+    }
+    core::ustalKatalogDanych(argumenty, opis.zrodlo);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// The common opening of every program: engine check, single instance, data directory.
+#include "core/KatalogDanych.h"
+#include "core/PojedynczaInstancja.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+struct OpisProgramu {
+    QString tytul;             // application title, also the single-instance name
+    core::ZrodloKatalogu zrodlo;
+};
+
+// Installs the message service the program shows (QMessageBox, or standard error when
+// UVEK_KOMUNIKATY=konsola, which scripted runs of whole programs use).
+void ustawKomunikatyProgramu();
+
+// Runs the checks in order; false when the program must end (its message already shown).
+// The instance guard stays taken in `instancja` until the program releases it.
+bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,
+                       const QStringList& argumenty);
+
+} // namespace ui

@@ -1,0 +1,22 @@
+// Lamivet: prints addressee labels on sheets of self-adhesive labels.
+#include "uMain.h"
+#include "ui/StartProgramu.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
+    QApplication::setApplicationName(QStringLiteral("Lamivet"));
+    ui::ustawKomunikatyProgramu();
+
+    core::PojedynczaInstancja instancja(QApplication::applicationName());
+    if (!ui::rozpocznijProgram({QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny},
+                               instancja, QApplication::arguments()))
+        return 1;
+
+    lamivet::TfMain okno;
+    okno.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Velkora's main window.
+#include <QMainWindow>
+
+namespace velkora {
+
+class TfMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfMain(QWidget* parent = nullptr);
+};
+
+} // namespace velkora
