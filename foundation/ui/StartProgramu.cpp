@@ -16,10 +16,8 @@ void ustawKomunikatyProgramu()
 bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,
                        const QStringList& argumenty)
 {
-    if (!baza::sterownikDostepny()) {
-        core::komunikaty().ostrzezenie(baza::komunikatBrakuSterownika());
+    if (!baza::SprawdzSterownik())
         return false;
-    }
     if (!instancja.zajmij()) {
         core::komunikaty().ostrzezenie(QString::fromUtf8("Program jest już uruchomiony."));
         return false;
