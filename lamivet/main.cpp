@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
     QApplication::setApplicationName(QStringLiteral("Lamivet"));
-    ui::ustawKomunikatyProgramu();
+    ui::ustawUslugiProgramu();
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
     if (!ui::rozpocznijProgram({QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny},

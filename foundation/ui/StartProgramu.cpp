@@ -1,16 +1,19 @@
 #include "StartProgramu.h"
 
 #include "KomunikatyQt.h"
+#include "PodgladQt.h"
 #include "baza/Sterownik.h"
 #include "core/Komunikaty.h"
 
 namespace ui {
 
-void ustawKomunikatyProgramu()
+void ustawUslugiProgramu()
 {
     static KomunikatyQt okienka;
+    static PodgladQt podglad;
     if (qEnvironmentVariable("UVEK_KOMUNIKATY") != QLatin1String("konsola"))
         core::ustawKomunikaty(&okienka);
+    raport::ustawPodglad(&podglad);
 }
 
 bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,

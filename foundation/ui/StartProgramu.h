@@ -13,9 +13,9 @@ struct OpisProgramu {
     core::ZrodloKatalogu zrodlo;
 };
 
-// Installs the message service the program shows (QMessageBox, or standard error when
-// UVEK_KOMUNIKATY=konsola, which scripted runs of whole programs use).
-void ustawKomunikatyProgramu();
+// Installs the services a person sees: message boxes (or standard error when
+// UVEK_KOMUNIKATY=konsola, which scripted runs of whole programs use) and the print preview.
+void ustawUslugiProgramu();
 
 // Runs the checks in order; false when the program must end (its message already shown).
 // The instance guard stays taken in `instancja` until the program releases it.

@@ -1,0 +1,75 @@
+#pragma once
+// The one database connection of a program and the transaction of one operation.
+#include "Schemat.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+struct sqlite3;
+
+namespace baza {
+
+// A program's connection: an in-memory main database with Bazy/<table>.db of each table it uses
+// attached under the table's name, so unqualified names and joins across files work.
+// The Qt connection lives as long as this object; queries on it must be gone before it is.
+class Polaczenie {
+public:
+    // Without a name the connection is Qt's default one, so a plain QSqlQuery uses it.
+    explicit Polaczenie(
+        const QString& nazwa = QString::fromLatin1(QSqlDatabase::defaultConnection));
+    ~Polaczenie();
+    Polaczenie(const Polaczenie&) = delete;
+    Polaczenie& operator=(const Polaczenie&) = delete;
+
+    // Opens the connection and attaches the tables' files in the data directory, creating
+    // missing tables with their schema. A file that cannot be read is reported through the
+    // message service and left as it is; the others are still attached. False on any failure.
+    bool otworz(const QList<Tabela>& tabele = wszystkieTabele());
+    void zamknij();
+    bool otwarte() const { return uchwyt_ != nullptr; }
+
+    QSqlDatabase db() const;
+    sqlite3* uchwyt() const { return uchwyt_; }
+
+    // How long a statement waits for another program's lock before it fails.
+    void ustawLimitOczekiwania(int milisekundy);
+    int limitOczekiwania() const { return limitMs_; }
+
+    // True once any insert, update or delete ran through this connection since it was opened
+    // (creating missing tables does not count) or since the last reset.
+    bool daneZmienione() const;
+    void zerujZmianeDanych();
+
+private:
+    bool dolacz(QSqlDatabase& db, Tabela t);
+
+    QString nazwa_;
+    sqlite3* uchwyt_ = nullptr;
+    int limitMs_ = 5000;
+    qint64 zmianyNaStarcie_ = 0;
+};
+
+// The transaction of one operation: everything or nothing. Rolled back unless zatwierdz()
+// succeeded. Inside a transaction already open on the connection it joins that one and
+// leaves commit and rollback to its owner.
+class Transakcja {
+public:
+    explicit Transakcja(QSqlDatabase db);
+    ~Transakcja();
+    Transakcja(const Transakcja&) = delete;
+    Transakcja& operator=(const Transakcja&) = delete;
+
+    // False when BEGIN failed (already reported); the operation must not go on.
+    bool rozpoczeta() const { return rozpoczeta_; }
+    // Commits; on failure reports, rolls back and returns false.
+    bool zatwierdz();
+
+private:
+    QSqlDatabase db_;
+    bool rozpoczeta_ = false;
+    bool wlasna_ = false;
+    bool zakonczona_ = false;
+};
+
+} // namespace baza

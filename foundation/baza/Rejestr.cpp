@@ -1,0 +1,61 @@
+#include "Rejestr.h"
+
+#include "Operacje.h"
+#include "core/Formaty.h"
+
+namespace baza {
+namespace {
+
+QVariantList wartosci(const WpisRejestru& w)
+{
+    return {w.ID_adresat,
+            w.ID_nadawca,
+            core::dataDoBazy(w.Data),
+            detail::tekst(w.Zdarzenie),
+            detail::tekst(w.Kwota),
+            detail::tekst(w.Uwagi)};
+}
+
+} // namespace
+
+std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id)
+{
+    QSqlQuery q(db);
+    if (!OtworzZapytanie(q,
+                         "SELECT ID, ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, Uwagi "
+                         "FROM vederov WHERE ID = ?",
+                         {id}) ||
+        !q.next())
+        return std::nullopt;
+    return WpisRejestru{
+        q.value(0).toLongLong(), q.value(1).toLongLong(),
+        q.value(2).toLongLong(), core::dataZBazy(q.value(3).toString()).value_or(QDateTime()),
+        q.value(4).toString(),   q.value(5).toString(),
+        q.value(6).toString()};
+}
+
+std::optional<qint64> dodajWpis(QSqlDatabase db, const WpisRejestru& w)
+{
+    return detail::wstaw(db,
+                         "INSERT INTO vederov (ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, "
+                         "Uwagi) VALUES (?, ?, ?, ?, ?, ?)",
+                         wartosci(w));
+}
+
+bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w)
+{
+    const std::optional<int> n =
+        detail::zmien(db,
+                      "UPDATE vederov SET ID_adresat = ?, ID_nadawca = ?, Data = ?, Zdarzenie = ?, "
+                      "Kwota = ?, Uwagi = ? WHERE ID = ?",
+                      wartosci(w) << w.ID);
+    return n && *n > 0;
+}
+
+bool usunWpis(QSqlDatabase db, qint64 id)
+{
+    const std::optional<int> n = detail::zmien(db, "DELETE FROM vederov WHERE ID = ?", {id});
+    return n && *n > 0;
+}
+
+} // namespace baza

@@ -1,0 +1,27 @@
+#pragma once
+// Entries of the correspondence register (vederov).
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace baza {
+
+struct WpisRejestru {
+    qint64 ID = 0;
+    qint64 ID_adresat = 0;
+    qint64 ID_nadawca = 0;
+    QDateTime Data; // stored as "YYYY-MM-DD HH:MM:SS"
+    QString Zdarzenie, Kwota, Uwagi;
+    bool operator==(const WpisRejestru&) const = default;
+};
+
+// A number that no longer exists gives std::nullopt and no message.
+std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id);
+// Appends the entry (its ID is ignored); the table gives the number, which is returned.
+std::optional<qint64> dodajWpis(QSqlDatabase db, const WpisRejestru& w);
+// Stores every field of entry w.ID; false when it no longer exists (no message) or on an error.
+bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w);
+bool usunWpis(QSqlDatabase db, qint64 id);
+
+} // namespace baza

@@ -1,0 +1,30 @@
+#pragma once
+// The tables of the suite: each lives in Bazy/<name>.db and is attached under its own name.
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace baza {
+
+enum class Tabela { Nadawca, Adresat, Grupy, Vederov, Druki, Parametr, Profil, Etykiety };
+
+// Table name, which is also the attached schema name and the file's base name.
+QString nazwaTabeli(Tabela t);
+// File relative to the data directory: "Bazy/nadawca.db".
+QString plikTabeli(Tabela t);
+const QList<Tabela>& wszystkieTabele();
+
+// Fills a freshly created druki, parametr or profil table with the shipped catalogue. Runs inside
+// the transaction that created the table, so a false return leaves no half-made file behind and
+// the next start tries again. Without a filler the catalogue tables start empty.
+using WypelnianieKatalogu = std::function<bool(QSqlDatabase& db, Tabela t)>;
+void ustawWypelnianieKatalogu(WypelnianieKatalogu f);
+
+namespace detail {
+// Creates table t (and its indexes) in the attached schema of the same name and fills the
+// catalogue tables; the caller holds the transaction.
+bool utworzTabele(QSqlDatabase& db, Tabela t);
+} // namespace detail
+
+} // namespace baza

@@ -1,0 +1,96 @@
+#include "TabeleAdresowe.h"
+
+#include "Operacje.h"
+#include "Zapytania.h"
+
+namespace baza {
+namespace {
+
+QVariantList wartosciRekordu(const core::RekordAdresowy& r)
+{
+    QVariantList w{r.Grupa};
+    for (int i = 0; i < core::RekordAdresowy::kolumnyTekstowe().size(); ++i)
+        w << detail::tekst(r.tekst(i));
+    w << int(r.Visible);
+    return w;
+}
+
+QStringList kolumnyBezID()
+{
+    return QStringList{"Grupa"} + core::RekordAdresowy::kolumnyTekstowe() + QStringList{"Visible"};
+}
+
+} // namespace
+
+core::RekordAdresowy rekordZWiersza(const QSqlRecord& w)
+{
+    core::RekordAdresowy r;
+    r.ID = w.value("ID").toLongLong();
+    r.Grupa = w.value("Grupa").toLongLong();
+    const QStringList& k = core::RekordAdresowy::kolumnyTekstowe();
+    for (int i = 0; i < k.size(); ++i)
+        r.tekst(i) = w.value(k[i]).toString();
+    r.Visible = w.value("Visible").toBool();
+    return r;
+}
+
+std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id)
+{
+    QSqlQuery q(db);
+    if (!OtworzZapytanie(q, rekordWgNumeru(t, id)) || !q.next())
+        return std::nullopt;
+    return rekordZWiersza(q.record());
+}
+
+std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)
+{
+    const QStringList k = kolumnyBezID();
+    const QString sql =
+        QString("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(nazwaTabeli(t), k.join(", "), QStringList(k.size(), "?").join(", "));
+    return detail::wstaw(db, sql, wartosciRekordu(r));
+}
+
+bool zapiszRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)
+{
+    const QString sql = QString("UPDATE %1 SET %2 = ? WHERE ID = ?")
+                            .arg(nazwaTabeli(t), kolumnyBezID().join(" = ?, "));
+    const std::optional<int> n = detail::zmien(db, sql, wartosciRekordu(r) << r.ID);
+    return n && *n > 0;
+}
+
+bool usunRekord(QSqlDatabase db, Tabela t, qint64 id)
+{
+    const std::optional<int> n =
+        detail::zmien(db, QString("DELETE FROM %1 WHERE ID = ?").arg(nazwaTabeli(t)), {id});
+    return n && *n > 0;
+}
+
+QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne)
+{
+    QList<core::RekordGrupy> grupy;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!OtworzZapytanie(q, tylkoAktualne
+                                ? "SELECT ID, Nazwa_grupy, Aktualny FROM grupy WHERE Aktualny <> 0 "
+                                  "ORDER BY ID"
+                                : "SELECT ID, Nazwa_grupy, Aktualny FROM grupy ORDER BY ID"))
+        return grupy;
+    while (q.next())
+        grupy.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toBool()});
+    return grupy;
+}
+
+std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa)
+{
+    return detail::wstaw(db, "INSERT INTO grupy (Nazwa_grupy, Aktualny) VALUES (?, 1)", {nazwa});
+}
+
+bool ustawAktualny(QSqlDatabase db, qint64 id, bool aktualny)
+{
+    const std::optional<int> n =
+        detail::zmien(db, "UPDATE grupy SET Aktualny = ? WHERE ID = ?", {int(aktualny), id});
+    return n && *n > 0;
+}
+
+} // namespace baza

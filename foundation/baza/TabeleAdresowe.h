@@ -1,0 +1,33 @@
+#pragma once
+// Record operations on the address tables (nadawca, adresat) and the groups.
+#include "Schemat.h"
+#include "core/RekordAdresowy.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <optional>
+
+namespace baza {
+
+// t is Tabela::Nadawca or Tabela::Adresat. Each write is one transaction; a failure is reported
+// through the message service and changes nothing.
+
+// A number that no longer exists gives std::nullopt and no message.
+std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id);
+// The record of a row of a statement that selects the address columns (SELECT * and the like).
+core::RekordAdresowy rekordZWiersza(const QSqlRecord& w);
+// Inserts every column but ID; the table gives the number, which is returned.
+std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r);
+// Stores every column of the record with number r.ID; false when it no longer exists
+// (no message) or on an error (reported).
+bool zapiszRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r);
+bool usunRekord(QSqlDatabase db, Tabela t, qint64 id);
+
+// Groups in table order; withdrawn ones (Aktualny false) only when asked for.
+QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne = true);
+// A new current group; the number is returned.
+std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa);
+bool ustawAktualny(QSqlDatabase db, qint64 id, bool aktualny);
+
+} // namespace baza

@@ -1,0 +1,76 @@
+#include "Zapytania.h"
+
+#include "core/Komunikaty.h"
+
+namespace baza {
+
+bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
+{
+    q.finish();
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& w : wartosci)
+            q.addBindValue(w);
+        ok = q.exec();
+    }
+    if (ok)
+        return true;
+    core::komunikaty().blad(tekstBledu(q.lastError()));
+    q.finish();
+    return false;
+}
+
+bool bladBlokady(const QSqlError& e)
+{
+    bool liczba = false;
+    const int kod = e.nativeErrorCode().toInt(&liczba) & 0xff;
+    return liczba && (kod == 5 /* SQLITE_BUSY */ || kod == 6 /* SQLITE_LOCKED */);
+}
+
+QString tekstBledu(const QSqlError& e)
+{
+    if (bladBlokady(e))
+        return kTekstBazaZajeta;
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci)
+{
+    QStringList czesci;
+    for (const QString& k : kolumny) {
+        czesci << QString("(%1 <> '' AND instr(upper(%1), upper(?)) > 0)").arg(k);
+        wartosci << wzorzec;
+    }
+    return '(' + czesci.join(" OR ") + ')';
+}
+
+Zapytanie wszyscyNadawcy()
+{
+    return {"SELECT * FROM nadawca ORDER BY ID", {}};
+}
+
+Zapytanie adresaciGrupy(qint64 grupa)
+{
+    return {"SELECT * FROM adresat WHERE Grupa = ? ORDER BY ID, Firma, Kod_pocztowy, Miasto",
+            {grupa}};
+}
+
+Zapytanie rekordWgNumeru(Tabela t, qint64 id)
+{
+    return {QString("SELECT * FROM %1 WHERE ID = ?").arg(nazwaTabeli(t)), {id}};
+}
+
+Zapytanie grupaWgNazwy(const QString& nazwa)
+{
+    return {"SELECT * FROM grupy WHERE Nazwa_grupy = ? ORDER BY ID", {nazwa}};
+}
+
+Zapytanie adresaciGrupyWgNazwy(const QString& nazwa)
+{
+    return {"SELECT adresat.*, grupy.ID AS ID_1, grupy.Nazwa_grupy, grupy.Aktualny "
+            "FROM adresat, grupy WHERE grupy.Nazwa_grupy = ? AND adresat.Grupa = grupy.ID "
+            "ORDER BY adresat.Firma, adresat.Kod_pocztowy, adresat.Miasto, adresat.ID",
+            {nazwa}};
+}
+
+} // namespace baza

@@ -1,0 +1,50 @@
+#pragma once
+// Running statements with reported errors, and the statements on the address tables.
+#include "Schemat.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+namespace baza {
+
+// A statement and the values bound to its '?' placeholders, in order.
+struct Zapytanie {
+    QString sql;
+    QVariantList wartosci;
+};
+
+// Closes the query, prepares the one statement, binds the values and runs it. On failure the
+// engine's error text is shown through the message service, the query stays closed (inactive)
+// and the result is false; callers treat that like an empty result.
+bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci = {});
+inline bool OtworzZapytanie(QSqlQuery& q, const Zapytanie& z)
+{
+    return OtworzZapytanie(q, z.sql, z.wartosci);
+}
+
+// The text shown for a database error: the engine's own, or a plain Polish sentence when
+// another program held the lock past the busy timeout.
+QString tekstBledu(const QSqlError& e);
+bool bladBlokady(const QSqlError& e);
+inline const QString kTekstBazaZajeta =
+    QStringLiteral("Baza danych jest zajęta przez inny program. Spróbuj ponownie.");
+
+// "Contains, ignoring case (Polish letters too)" over any of the columns: a condition in
+// parentheses for a WHERE clause, appending one bound value per column. An empty column
+// never matches, so an empty pattern finds the rows with a value in at least one column.
+QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci);
+
+// The statements of the address tables; rows come in table (ID) order unless told otherwise.
+Zapytanie wszyscyNadawcy();
+// The list of one group: ordered by ID, Firma, Kod_pocztowy, Miasto.
+Zapytanie adresaciGrupy(qint64 grupa);
+// One record of any table by its number.
+Zapytanie rekordWgNumeru(Tabela t, qint64 id);
+Zapytanie grupaWgNazwy(const QString& nazwa);
+// The addressees of the group(s) of that name, with the group's columns after theirs
+// (its ID as ID_1), ordered by Firma, Kod_pocztowy, Miasto, ID.
+Zapytanie adresaciGrupyWgNazwy(const QString& nazwa);
+
+} // namespace baza

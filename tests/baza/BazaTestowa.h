@@ -1,0 +1,36 @@
+#pragma once
+// A fresh data directory with every table file opened on one connection, and scripted messages.
+#include "KatalogTestowy.h"
+#include "KomunikatySkrypt.h"
+#include "baza/Baza.h"
+#include "core/RekordAdresowy.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+class BazaTestowa : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(polaczenie.otworz()); }
+    QSqlDatabase db() const { return polaczenie.db(); }
+
+    // The value of a one-value statement, or an invalid QVariant.
+    QVariant wartosc(const QString& sql) const
+    {
+        QSqlQuery q(db());
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+    static core::RekordAdresowy rekord(const QString& firma, qint64 grupa = 0,
+                                       const QString& miasto = {})
+    {
+        core::RekordAdresowy r;
+        r.Firma = firma;
+        r.Grupa = grupa;
+        r.Miasto = miasto;
+        return r;
+    }
+
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    baza::Polaczenie polaczenie{"test"};
+};

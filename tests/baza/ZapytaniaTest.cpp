@@ -1,0 +1,187 @@
+#include "baza/Zapytania.h"
+
+#include "BazaTestowa.h"
+#include "baza/TabeleAdresowe.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+using baza::Tabela;
+
+using Zapytania = BazaTestowa;
+
+TEST_F(Zapytania, FailedStatementShowsEngineErrorAndLeavesQueryClosed)
+{
+    const struct {
+        const char* sql;
+        const char* blad;
+    } przypadki[] = {
+        {"SELECT * FROM brak_tabeli", "no such table: brak_tabeli"},
+        {"SELECT Brak FROM adresat", "no such column: Brak"},
+        {"SELEKT * FROM adresat", "near \"SELEKT\": syntax error"},
+        {"INSERT INTO profil (ID, Profil) VALUES (1, 'A'), (2, 'A')",
+         "UNIQUE constraint failed: profil.Profil"},
+    };
+    for (const auto& p : przypadki) {
+        msg.wyczysc();
+        QSqlQuery q(db());
+        ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT * FROM adresat"));
+        EXPECT_FALSE(baza::OtworzZapytanie(q, p.sql)) << p.sql;
+        EXPECT_FALSE(q.isActive()) << p.sql;
+        EXPECT_EQ(msg.teksty(), QStringList{p.blad}) << p.sql;
+        EXPECT_EQ(msg.wszystkie().value(0).rodzaj, Komunikat::Rodzaj::Blad);
+    }
+    EXPECT_EQ(wartosc("SELECT count(*) FROM profil"), 0);
+}
+
+TEST_F(Zapytania, ApostropheAndPolishLettersStoredFoundAndReadBack)
+{
+    core::RekordAdresowy r = rekord("O'Brien Łódź", 0, QString::fromUtf8("Łódź"));
+    r.Nazwisko = "D'Artagnan";
+    r.Inne = "50% \"rabatu\"; DROP TABLE adresat; --";
+    const auto id = baza::dodajRekord(db(), Tabela::Adresat, r);
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(baza::dodajRekord(db(), Tabela::Adresat, rekord("Inna firma")));
+
+    for (const char* wzorzec :
+         {"o'brien", "O'BRIEN ŁÓDŹ", "brien łó", "'ARTA", "50%", "\"rabatu\""}) {
+        QVariantList wartosci;
+        const QString warunek = baza::warunekZawiera({"Firma", "Nazwisko", "Inne"},
+                                                     QString::fromUtf8(wzorzec), wartosci);
+        QSqlQuery q(db());
+        ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT ID FROM adresat WHERE " + warunek, wartosci));
+        ASSERT_TRUE(q.next()) << wzorzec;
+        EXPECT_EQ(q.value(0).toLongLong(), *id) << wzorzec;
+        EXPECT_FALSE(q.next()) << wzorzec;
+    }
+    r.ID = *id;
+    EXPECT_EQ(baza::wczytajRekord(db(), Tabela::Adresat, *id), r);
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+}
+
+TEST_F(Zapytania, ContainsIgnoresCaseOfPolishLettersBothWays)
+{
+    const struct {
+        const char* zapisane;
+        const char* wzorzec;
+        bool znaleziony;
+    } przypadki[] = {
+        {"ŁÓDŹ", "łódź", true},
+        {"łódź", "ŁÓDŹ", true},
+        {"Zakład Usług Źródło", "usług źr", true},
+        {"ŻÓŁW", "żółw", true},
+        {"Gdańsk", "GDANSK", false}, // letters with and without the mark stay different
+        {"Kraków", "%", false},      // no wildcards: only the character itself
+        {"Kraków", "k_aków", false},
+    };
+    for (const auto& p : przypadki) {
+        ASSERT_TRUE(QSqlQuery(db()).exec("DELETE FROM adresat"));
+        ASSERT_TRUE(
+            baza::dodajRekord(db(), Tabela::Adresat, rekord("", 0, QString::fromUtf8(p.zapisane))));
+        QVariantList wartosci;
+        const QString warunek =
+            baza::warunekZawiera({"Miasto"}, QString::fromUtf8(p.wzorzec), wartosci);
+        QSqlQuery q(db());
+        ASSERT_TRUE(
+            baza::OtworzZapytanie(q, "SELECT count(*) FROM adresat WHERE " + warunek, wartosci));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), p.znaleziony ? 1 : 0) << p.zapisane << " / " << p.wzorzec;
+    }
+}
+
+TEST_F(Zapytania, EmptyPatternFindsRowsWithAValueInASearchedColumn)
+{
+    core::RekordAdresowy pusty;
+    pusty.NIP = "123"; // not searched
+    ASSERT_TRUE(baza::dodajRekord(db(), Tabela::Nadawca, pusty));
+    ASSERT_TRUE(baza::dodajRekord(db(), Tabela::Nadawca, rekord("Firma")));
+    QVariantList wartosci;
+    const QString warunek = baza::warunekZawiera({"Imie", "Firma"}, "", wartosci);
+    EXPECT_EQ(wartosci.size(), 2);
+    QSqlQuery q(db());
+    ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT Firma FROM nadawca WHERE " + warunek, wartosci));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Firma");
+    EXPECT_FALSE(q.next());
+}
+
+class ZapytaniaAdresowe : public BazaTestowa {
+protected:
+    void SetUp() override
+    {
+        BazaTestowa::SetUp();
+        klienci = *baza::dodajGrupe(db(), "KLIENCI");
+        urzedy = *baza::dodajGrupe(db(), QString::fromUtf8("URZĘDY"));
+        for (const auto& r : {rekord("Zeta", klienci, "Opole"), rekord("Alfa", urzedy, "Kielce"),
+                              rekord("Beta", klienci, "Radom"), rekord("Alfa", klienci, "Bytom")})
+            baza::dodajRekord(db(), Tabela::Adresat, r);
+        baza::dodajRekord(db(), Tabela::Nadawca, rekord("Nadawca 1"));
+        baza::dodajRekord(db(), Tabela::Nadawca, rekord("Nadawca 2"));
+    }
+
+    QStringList kolumna(const baza::Zapytanie& z, const char* nazwa)
+    {
+        QStringList w;
+        QSqlQuery q(db());
+        if (baza::OtworzZapytanie(q, z))
+            while (q.next())
+                w << q.record().value(nazwa).toString();
+        return w;
+    }
+
+    qint64 klienci = 0, urzedy = 0;
+};
+
+TEST_F(ZapytaniaAdresowe, StatementsOfTheAddressTables)
+{
+    EXPECT_EQ(kolumna(baza::wszyscyNadawcy(), "Firma"), (QStringList{"Nadawca 1", "Nadawca 2"}));
+    EXPECT_EQ(kolumna(baza::adresaciGrupy(klienci), "Firma"),
+              (QStringList{"Zeta", "Beta", "Alfa"}));
+    EXPECT_EQ(kolumna(baza::adresaciGrupyWgNazwy("KLIENCI"), "Firma"),
+              (QStringList{"Alfa", "Beta", "Zeta"}));
+    EXPECT_EQ(kolumna(baza::adresaciGrupyWgNazwy("KLIENCI"), "ID_1"),
+              QStringList(3, QString::number(klienci)));
+    EXPECT_EQ(kolumna(baza::grupaWgNazwy(QString::fromUtf8("URZĘDY")), "ID"),
+              QStringList{QString::number(urzedy)});
+    EXPECT_EQ(kolumna(baza::rekordWgNumeru(Tabela::Adresat, 2), "Firma"), QStringList{"Alfa"});
+    EXPECT_EQ(kolumna(baza::rekordWgNumeru(Tabela::Grupy, urzedy), "Nazwa_grupy"),
+              QStringList{QString::fromUtf8("URZĘDY")});
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+}
+
+TEST_F(ZapytaniaAdresowe, NumberThatNoLongerExistsGivesNoRowAndNoMessage)
+{
+    ASSERT_TRUE(baza::usunRekord(db(), Tabela::Adresat, 2));
+    QSqlQuery q(db());
+    EXPECT_TRUE(baza::OtworzZapytanie(q, baza::rekordWgNumeru(Tabela::Adresat, 2)));
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(baza::wczytajRekord(db(), Tabela::Adresat, 2), std::nullopt);
+    EXPECT_FALSE(baza::zapiszRekord(db(), Tabela::Adresat, [] {
+        core::RekordAdresowy r;
+        r.ID = 2;
+        return r;
+    }()));
+    EXPECT_FALSE(baza::usunRekord(db(), Tabela::Adresat, 2));
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+}
+
+TEST_F(ZapytaniaAdresowe, WithdrawnGroupIsLeftOutOfTheCurrentGroups)
+{
+    ASSERT_TRUE(baza::ustawAktualny(db(), klienci, false));
+    auto nazwy = [](const QList<core::RekordGrupy>& g) {
+        QStringList n;
+        for (const auto& r : g)
+            n << r.Nazwa_grupy + (r.Aktualny ? "" : " (wycofana)");
+        return n;
+    };
+    EXPECT_EQ(nazwy(baza::wczytajGrupy(db())), QStringList{QString::fromUtf8("URZĘDY")});
+    EXPECT_EQ(nazwy(baza::wczytajGrupy(db(), false)),
+              (QStringList{"KLIENCI (wycofana)", QString::fromUtf8("URZĘDY")}));
+    // Its addressees stay in the table.
+    EXPECT_EQ(kolumna(baza::adresaciGrupy(klienci), "Firma").size(), 3);
+    ASSERT_TRUE(baza::ustawAktualny(db(), klienci, true));
+    EXPECT_EQ(baza::wczytajGrupy(db()).size(), 2);
+}
+
+} // namespace
