@@ -3,20 +3,25 @@
 #include "ui/StartProgramu.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
     QApplication::setApplicationName(QStringLiteral("Velkora"));
-    ui::ustawKomunikatyProgramu();
+    ui::ustawUslugiProgramu();
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
     if (!ui::rozpocznijProgram({QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny},
                                instancja, QApplication::arguments()))
         return 1;
 
-    velkora::TfMain okno;
+    velkora::TfMain okno(&instancja);
     okno.showMaximized();
+    // Start-up benchmarks stop the clock here: the window is shown. exit(), unlike quit(), leaves
+    // without closing the window, so the exit question and saving are not timed.
+    if (qEnvironmentVariableIsSet("VELKORA_ZAKONCZ_PO_STARCIE"))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -1,12 +1,330 @@
 #include "uMain.h"
 
-namespace velkora {
+#include "FormatyRegionalne.h"
+#include "KartyAdresowe.h"
+#include "KonfiguracjaVek.h"
+#include "ui/PolozenieFormy.h"
+#include "UkladMain.h"
+#include "Wersja.h"
+#include "baza/Indeksy.h"
+#include "baza/TabeleAdresowe.h"
+#include "core/Formaty.h"
+#include "core/KatalogDanych.h"
+#include "core/Komunikaty.h"
+#include "core/PojedynczaInstancja.h"
+#include "uOProgramie.h"
+#include "uWitamy.h"
+#include "ui/ListyWyboru.h"
 
-TfMain::TfMain(QWidget* parent) : QMainWindow(parent)
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace velkora {
+namespace {
+
+const QString kPytanieOZakonczenie = QString::fromUtf8("Czy zakończyć pracę programu ?");
+
+void ustaw(QWidget* w, const QRect& r)
+{
+    w->setGeometry(r);
+}
+
+void ustawPolowke(const UkladPolowki& u, QFrame* panel, QLabel* etykieta, QLineEdit* szukaj,
+                  QToolButton* szukaj1, QToolButton* szukaj2, QToolButton* dodaj,
+                  QToolButton* edytuj, QToolButton* usun, QTableWidget* karta)
+{
+    ustaw(panel, u.panel);
+    ustaw(etykieta, u.etykieta);
+    ustaw(szukaj, u.szukaj);
+    ustaw(szukaj1, u.szukajPrzycisk1);
+    if (szukaj2)
+        ustaw(szukaj2, u.szukajPrzycisk2);
+    ustaw(dodaj, u.dodaj);
+    ustaw(edytuj, u.edytuj);
+    ustaw(usun, u.usun);
+    ustaw(karta, u.karta);
+    karta->setColumnWidth(1, u.kolumnaWartosci);
+}
+
+} // namespace
+
+TfMain::TfMain(core::PojedynczaInstancja* instancja, QWidget* parent)
+    : QMainWindow(parent), instancja_(instancja)
 {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(QStringLiteral("Velkora ver.: 6.03.15"));
+    setWindowTitle(tytulZWersja());
     setMinimumSize(804, 584);
+    utworzKontrolki();
+    FormCreate();
+}
+
+TfMain::~TfMain() = default;
+
+// The engine check, the single instance and the data directory come before the window exists.
+void TfMain::FormCreate()
+{
+    stan_ = StanWyboru();
+    Label23->clear();
+    ClearData(1);
+    ClearData(2);
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->setText(core::formatujKwote(0));
+    Edit5->setText(core::formatujKwote(0));
+}
+
+void TfMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!pokazane_) {
+        pokazane_ = true;
+        FormShow();
+    }
+}
+
+// The start, in order; each module that joins the start adds its step at its place here.
+void TfMain::FormShow()
+{
+    witamy().pokaz();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::PolozenieFormy(QStringLiteral("open"), this);
+    FormResize();
+    setWindowTitle(tytulZWersja());
+    otworzTabele();
+    // Windows that live until the exit are created here: options, printer choice, record editor,
+    // form and envelope options.
+    if (polaczenie_.otwarte())
+        baza::OdtworzIndeksyStartowe(polaczenie_.db());
+    FormResize();
+    WczytajGrupy(GrupyAdresatow);
+    // Printer profiles: the first one and its list of forms.
+    LoadConfig();
+    ui::WczytajComboBox(QStringLiteral("wplata.vek"), ComboBox3);
+    // Program options and their font, advanced options, the date check.
+    // The record editor's town, province and country lists, then the title box once more.
+    ui::WczytajComboBox(QStringLiteral("wplata.vek"), ComboBox3);
+    wymusFormaty();
+    // Form options.
+    Ilosc_egz->setCurrentIndex(0);
+    stan_.rodzajListy = RodzajListy::Adresaci;
+    // Serial printing's select-all off; dispatch book from working copy 1; hints; the list
+    // editor, ZUS and tax-office dialogs and the list-of-forms editor.
+    QGuiApplication::restoreOverrideCursor();
+    witamy().hide();
+}
+
+void TfMain::FormResize()
+{
+    const UkladMain u = ukladMain(centralWidget()->size(), frameGeometry().height());
+    ustaw(Panel1, u.Panel1);
+    ustaw(PanelDolny, u.PanelDolny);
+    ustaw(PanelPrzyciskow, u.PanelPrzyciskow);
+    ustaw(Panel14, u.Panel14);
+    ustaw(Panel4, u.Panel4);
+    ustaw(Panel5, u.Panel5);
+    ustaw(b_ListaNadawcow, u.b_ListaNadawcow);
+    ustaw(b_Sortowanie, u.b_Sortowanie);
+    ustaw(b_ListaAdresatow, u.b_ListaAdresatow);
+    ustaw(b_GrupyAdresatow, u.b_GrupyAdresatow);
+    ustaw(GrupyAdresatow, u.GrupyAdresatow);
+    ustaw(Label23, u.Label23);
+    ustaw(Lista_adresatow, u.Lista_adresatow);
+    ustawPolowke(u.nadawca, Panel6, Label5, Edit2, b_find1, nullptr, b_NadawcaDodaj,
+                 b_NadawcaEdytuj, b_NadawcaUsun, SG_NADAWCA);
+    ustawPolowke(u.adresat, Panel7, Label6, Edit3, b_find2, b_find3, b_AdresatDodaj,
+                 b_AdresatEdytuj, b_AdresatUsun, SG_ADRESAT);
+    ustaw(PanelDrukow, u.PanelDrukow);
+    ustaw(PanelTytulu, u.PanelTytulu);
+    ustaw(PanelKsiazki, u.PanelKsiazki);
+    ustaw(Label10, u.Label10);
+    ustaw(ComboBox3, u.ComboBox3);
+    ustaw(etykietaWartosci, u.etykietaWartosci);
+    ustaw(Edit4, u.Edit4);
+    ustaw(Label38, u.Label38);
+    ustaw(Edit5, u.Edit5);
+    ustaw(BitBtn1, u.BitBtn1);
+    ustaw(Ilosc_egz, u.Ilosc_egz);
+    ustaw(Panel10, u.Panel10);
+    ustaw(REWERS, u.REWERS);
+    ustaw(BitBtn2, u.BitBtn2);
+    ustaw(BitBtn3, u.BitBtn3);
+    ustaw(BitBtn4, u.BitBtn4);
+    ustaw(BitBtn5, u.BitBtn5);
+    ustaw(BitBtn6, u.BitBtn6);
+}
+
+bool TfMain::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (obiekt == centralWidget() && e->type() == QEvent::Resize)
+        FormResize();
+    return QMainWindow::eventFilter(obiekt, e);
+}
+
+void TfMain::closeEvent(QCloseEvent* e)
+{
+    if (FormClose())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TfMain::FormClose()
+{
+    if (core::komunikaty().pytanie(kPytanieOZakonczenie, core::RodzajPytania::TakNie,
+                                   core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
+        return false;
+    // The dispatch book goes into its working copy here.
+    if (instancja_)
+        instancja_->zwolnij();
+    SaveConfig();
+    // The backup, when it is on and data changed.
+    witamy().pokaz();
+    witamy().sciemnij();
+    witamy().hide();
+    polaczenie_.zamknij();
+    ui::PolozenieFormy(QStringLiteral("close"), this);
+    hide();
+    setWindowState(Qt::WindowNoState);
+    return true;
+}
+
+void TfMain::LoadConfig()
+{
+    const auto kroki =
+        wczytajKonfiguracje(core::sciezkaDanych(QStringLiteral("Config/config.vek")));
+    for (const KrokKonfiguracji& k : kroki) {
+        switch (k.sekcja) {
+        case SekcjaKonfiguracji::Nadawca:
+            stan_.rodzajListy = RodzajListy::Nadawcy;
+            stan_.nadawca = k.id;
+            break;
+        case SekcjaKonfiguracji::Grupa:
+            przywrocGrupe(k.id);
+            break;
+        case SekcjaKonfiguracji::Adresat:
+            stan_.rodzajListy = RodzajListy::Adresaci;
+            stan_.adresat = k.id;
+            break;
+        case SekcjaKonfiguracji::Druk:
+            // The value stays current even when the list of forms no longer has it.
+            stan_.druk = k.id;
+            break;
+        }
+    }
+}
+
+void TfMain::SaveConfig()
+{
+    zapiszKonfiguracje({stan_.nadawca, stan_.grupa, stan_.adresat, stan_.druk});
+}
+
+void TfMain::przywrocGrupe(qint64 id)
+{
+    if (!polaczenie_.otwarte())
+        return;
+    for (const core::RekordGrupy& g : baza::wczytajGrupy(polaczenie_.db(), false)) {
+        if (g.ID == id) {
+            const int i = GrupyAdresatow->findText(g.Nazwa_grupy, Qt::MatchExactly);
+            if (i >= 0)
+                GrupyAdresatow->setCurrentIndex(i);
+            WczytajGrupe();
+            return;
+        }
+    }
+}
+
+void TfMain::WczytajGrupy(QComboBox* lista)
+{
+    lista->clear();
+    if (!polaczenie_.otwarte())
+        return;
+    QStringList nazwy;
+    for (const core::RekordGrupy& g : baza::wczytajGrupy(polaczenie_.db()))
+        nazwy << g.Nazwa_grupy;
+    QCollator porzadek(QLocale(QLocale::Polish, QLocale::Poland));
+    porzadek.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(nazwy.begin(), nazwy.end(), porzadek);
+    lista->addItems(nazwy);
+    lista->setCurrentIndex(-1);
+}
+
+void TfMain::WczytajGrupe()
+{
+    ClearData(2);
+    stan_.grupa = 0;
+    if (!polaczenie_.otwarte())
+        return;
+    const QString nazwa = GrupyAdresatow->currentText();
+    for (const core::RekordGrupy& g : baza::wczytajGrupy(polaczenie_.db(), false)) {
+        if (g.Nazwa_grupy == nazwa) {
+            stan_.grupa = g.ID;
+            break;
+        }
+    }
+}
+
+void TfMain::ClearData(int ktora)
+{
+    if (ktora == 1)
+        wyczyscKarte(SG_NADAWCA, RodzajListy::Nadawcy);
+    else if (ktora == 2)
+        wyczyscKarte(SG_ADRESAT, RodzajListy::Adresaci);
+}
+
+void TfMain::otworzTabele()
+{
+    using baza::Tabela;
+    polaczenie_.otworz({Tabela::Nadawca, Tabela::Adresat, Tabela::Vederov, Tabela::Druki,
+                        Tabela::Grupy, Tabela::Parametr, Tabela::Profil});
+}
+
+void TfMain::mWlaczClick()
+{
+    const std::pair<QAction*, Siostra> pozycje[] = {{mVederov, Siostra::Vederov},
+                                                    {mLamivet, Siostra::Lamivet},
+                                                    {mKody, Siostra::Kody},
+                                                    {mPrzeglad, Siostra::Przeglad}};
+    for (const auto& [akcja, siostra] : pozycje)
+        akcja->setEnabled(siostraZainstalowana(siostra, core::katalogDanych()));
+}
+
+void TfMain::uruchomSiostre(Siostra s)
+{
+    std::optional<QStringList> argumenty = QStringList();
+    if (s == Siostra::Lamivet)
+        argumenty =
+            argumentyLamivet(GrupyAdresatow->currentIndex(), Lista_adresatow->currentText());
+    const bool uruchomiony =
+        core::PojedynczaInstancja::czyUruchomiony(opisSiostry(s).nazwaInstancji);
+    wykonaj(zaplanujUruchomienie(s, uruchomiony, core::katalogDanych(), argumenty));
+}
+
+void TfMain::mPomocClick()
+{
+    // Opens pomoc.chm with the download offer once the help module is in.
+}
+
+void TfMain::Oprogramie1Click()
+{
+    TfOProgramie okno(this);
+    okno.exec();
+}
+
+TfWitamy& TfMain::witamy()
+{
+    if (!witamy_)
+        witamy_ = std::make_unique<TfWitamy>();
+    return *witamy_;
 }
 
 } // namespace velkora

@@ -1,0 +1,64 @@
+// Velkora from process start until its main window is shown, on the large demo data set.
+#include "DaneDemo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+const QString kKatalog = QStringLiteral(KATALOG_BENCH_VELKORA);
+
+bool przygotujDane()
+{
+    const QString znacznik = kKatalog + "/gotowe";
+    if (QFile::exists(znacznik))
+        return true;
+    std::fprintf(stderr, "preparing %s ...\n", qPrintable(kKatalog));
+    QString blad;
+    if (!demo::zapiszDaneDemo({kKatalog, true, true}, &blad)) {
+        std::fprintf(stderr, "%s\n", qPrintable(blad));
+        return false;
+    }
+    QFile f(znacznik);
+    return f.open(QIODevice::WriteOnly);
+}
+
+void BM_StartVelkory(benchmark::State& stan)
+{
+    // Own settings and lock folders, so a Velkora running on this machine does not interfere.
+    QTemporaryDir dom;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("UVEK_KOMUNIKATY", "konsola");
+    env.insert("VELKORA_ZAKONCZ_PO_STARCIE", "1");
+    env.insert("XDG_CONFIG_HOME", dom.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", dom.path() + "/run");
+    for (auto _ : stan) {
+        QProcess velkora;
+        velkora.setProcessEnvironment(env);
+        velkora.start(QStringLiteral(PROGRAM_VELKORA), {"--data-dir", kKatalog});
+        if (!velkora.waitForFinished(30000) || velkora.exitStatus() != QProcess::NormalExit ||
+            velkora.exitCode() != 0) {
+            stan.SkipWithError(velkora.readAllStandardError().constData());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartVelkory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !przygotujDane())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

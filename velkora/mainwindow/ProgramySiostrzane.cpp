@@ -1,0 +1,85 @@
+#include "ProgramySiostrzane.h"
+
+#include "LiniaListy.h"
+#include "core/Komunikaty.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace velkora {
+
+const OpisSiostry& opisSiostry(Siostra s)
+{
+    static const OpisSiostry opisy[] = {
+        {QString::fromUtf8("Vivurid korespondencji"), QStringLiteral("Vivurid"),
+         QString::fromUtf8("Brak plików Vederovu korespondencji.")},
+        {QStringLiteral("Lamivet"), QStringLiteral("Lamivet"),
+         QString::fromUtf8("Brak plików programu Lamivet.")},
+        {QString::fromUtf8("Książka kodowa"), QStringLiteral("Zuzo"),
+         QString::fromUtf8("Brak plików Książki kodowej.")},
+        {QStringLiteral("Przeglad grup"), QStringLiteral("preview"),
+         QString::fromUtf8("Brak pliku aplikacji Przeglądu Grup.")},
+    };
+    return opisy[static_cast<int>(s)];
+}
+
+QString nazwaPlikuWykonywalnego(const QString& nazwa)
+{
+#ifdef Q_OS_WIN
+    return nazwa + QLatin1String(".exe");
+#else
+    return nazwa;
+#endif
+}
+
+QString sciezkaSiostry(Siostra s, const QString& katalogDanych)
+{
+    return QDir(katalogDanych).filePath(nazwaPlikuWykonywalnego(opisSiostry(s).plik));
+}
+
+bool siostraZainstalowana(Siostra s, const QString& katalogDanych)
+{
+    return QFileInfo(sciezkaSiostry(s, katalogDanych)).isFile();
+}
+
+std::optional<QStringList> argumentyLamivet(int indeksGrupy, const QString& liniaListy)
+{
+    const auto id = idZLinii(liniaListy);
+    if (!id)
+        return std::nullopt;
+    return QStringList{QString::number(indeksGrupy), QString::number(*id)};
+}
+
+Uruchomienie zaplanujUruchomienie(Siostra s, bool uruchomiony, const QString& katalogDanych,
+                                  const std::optional<QStringList>& argumenty)
+{
+    using R = Uruchomienie::Rodzaj;
+    if (uruchomiony)
+        return {R::Ostrzezenie, kSiostraUruchomiona, {}, {}, {}};
+    if (!siostraZainstalowana(s, katalogDanych))
+        return {R::Informacja, opisSiostry(s).brakPliku, {}, {}, {}};
+    if (!argumenty)
+        return {R::Informacja, kPustaLista, {}, {}, {}};
+    return {R::Uruchom, {}, sciezkaSiostry(s, katalogDanych), *argumenty, katalogDanych};
+}
+
+void wykonaj(const Uruchomienie& u)
+{
+    switch (u.rodzaj) {
+    case Uruchomienie::Rodzaj::Ostrzezenie:
+        core::komunikaty().ostrzezenie(u.tekst);
+        return;
+    case Uruchomienie::Rodzaj::Informacja:
+        core::komunikaty().informacja(u.tekst);
+        return;
+    case Uruchomienie::Rodzaj::Uruchom:
+        QDir::setCurrent(u.katalogRoboczy);
+        if (!QProcess::startDetached(u.program, u.argumenty, u.katalogRoboczy))
+            core::komunikaty().blad(QString::fromUtf8("Nie można uruchomić programu ") +
+                                    QDir::toNativeSeparators(u.program) + '.');
+        return;
+    }
+}
+
+} // namespace velkora

@@ -1,0 +1,47 @@
+#pragma once
+// The programs started from the "Włącz" menu: which one, with what, or which message instead.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace velkora {
+
+enum class Siostra { Vederov, Lamivet, Kody, Przeglad };
+
+struct OpisSiostry {
+    QString nazwaInstancji; // the title it holds its single instance under
+    QString plik;           // executable without the platform's extension
+    QString brakPliku;      // information when the executable is missing
+};
+const OpisSiostry& opisSiostry(Siostra s);
+
+// "Lamivet" on Linux, "Lamivet.exe" on Windows.
+QString nazwaPlikuWykonywalnego(const QString& nazwa);
+QString sciezkaSiostry(Siostra s, const QString& katalogDanych);
+bool siostraZainstalowana(Siostra s, const QString& katalogDanych);
+
+// Lamivet opens the same group (its index in the group box) and record (the ID of the selected
+// list line); std::nullopt when the line carries no number.
+std::optional<QStringList> argumentyLamivet(int indeksGrupy, const QString& liniaListy);
+
+struct Uruchomienie {
+    enum class Rodzaj { Uruchom, Ostrzezenie, Informacja } rodzaj;
+    QString tekst; // the message, for Ostrzezenie and Informacja
+    QString program;
+    QStringList argumenty;
+    QString katalogRoboczy;
+};
+
+inline const QString kSiostraUruchomiona = QString::fromUtf8(
+    "Program jest już uruchomiony. W celu przełączenia się - użyj kombinacji klawiszy <ALT+TAB>");
+inline const QString kPustaLista = QString::fromUtf8("Lista jest pusta.");
+
+// What starting s comes to. uruchomiony: the sibling's single instance is held. argumenty:
+// std::nullopt when they could not be formed (Lamivet on an empty list).
+Uruchomienie zaplanujUruchomienie(Siostra s, bool uruchomiony, const QString& katalogDanych,
+                                  const std::optional<QStringList>& argumenty = QStringList());
+
+// Shows the message, or makes the data directory current and starts the program detached.
+void wykonaj(const Uruchomienie& u);
+
+} // namespace velkora
