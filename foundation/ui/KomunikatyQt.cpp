@@ -2,26 +2,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 namespace {
 
-QMessageBox::StandardButton przycisk(core::Odpowiedz o)
-{
-    switch (o) {
-    case core::Odpowiedz::Tak: return QMessageBox::Yes;
-    case core::Odpowiedz::Nie: return QMessageBox::No;
-    case core::Odpowiedz::Anuluj: return QMessageBox::Cancel;
-    case core::Odpowiedz::Ok: break;
-    }
-    return QMessageBox::Ok;
-}
-
 void pokaz(QMessageBox::Icon ikona, const QString& tekst)
 {
-    QMessageBox box(ikona, core::tytulAplikacji(), tekst, QMessageBox::Ok,
+    QMessageBox box(ikona, core::tytulAplikacji(), tekst, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Ok, QStringLiteral("OK"));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -34,21 +24,26 @@ void KomunikatyQt::blad(const QString& tekst) { pokaz(QMessageBox::Critical, tek
 core::Odpowiedz KomunikatyQt::pytanie(const QString& tekst, core::RodzajPytania rodzaj,
                                       core::Odpowiedz domyslna)
 {
-    QMessageBox::StandardButtons przyciski = QMessageBox::Yes | QMessageBox::No;
-    if (rodzaj == core::RodzajPytania::TakNieAnuluj)
-        przyciski |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, core::tytulAplikacji(), tekst, przyciski,
+    QMessageBox box(QMessageBox::Question, core::tytulAplikacji(), tekst, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Tak"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&Nie"));
+    QPushButton* tak = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    QPushButton* nie = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    QPushButton* anuluj = nullptr;
     if (rodzaj == core::RodzajPytania::TakNieAnuluj)
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Anuluj"));
-    box.setDefaultButton(przycisk(domyslna));
-    switch (box.exec()) {
-    case QMessageBox::Yes: return core::Odpowiedz::Tak;
-    case QMessageBox::No: return core::Odpowiedz::Nie;
-    default: return core::Odpowiedz::Anuluj;
-    }
+        anuluj = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    box.setEscapeButton(anuluj ? anuluj : nie);
+    if (domyslna == core::Odpowiedz::Nie)
+        box.setDefaultButton(nie);
+    else if (domyslna == core::Odpowiedz::Anuluj && anuluj)
+        box.setDefaultButton(anuluj);
+    else
+        box.setDefaultButton(tak);
+    box.exec();
+    if (box.clickedButton() == tak)
+        return core::Odpowiedz::Tak;
+    if (box.clickedButton() == nie)
+        return core::Odpowiedz::Nie;
+    return anuluj ? core::Odpowiedz::Anuluj : core::Odpowiedz::Nie;
 }
 
 } // namespace ui

@@ -1,0 +1,108 @@
+#include "KsiazkaKodowa.h"
+
+#include "KatalogDanych.h"
+#include "TabelaParadox.h"
+#include "Tekst.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+
+namespace core {
+namespace {
+
+const QString kPlikKodow = QStringLiteral("code.db");
+const QString kPlikMiejscowosci = QStringLiteral("codeslow.db");
+
+QString sciezka(const QString& katalog, const QString& plik)
+{
+    return katalog.endsWith('/') ? katalog + plik : katalog + '/' + plik;
+}
+
+// One row of code.db joined with its town: the inner join of the book's two tables.
+struct Adres {
+    QString adres;
+    QString miasto;
+};
+
+// Rows of the code whose town number is in codeslow.db, in table order; a town number that
+// appears twice in the dictionary gives the row twice, as the join does.
+QList<Adres> adresyKodu(const QString& katalog, const QString& kod)
+{
+    QList<Adres> wynik;
+    if (!brakujacyPlikKsiazki(katalog).isEmpty())
+        return wynik;
+    const std::optional<QString> szukany = kodDoWyszukania(kod);
+    if (!szukany)
+        return wynik;
+
+    TabelaParadox slownik(sciezka(katalog, kPlikMiejscowosci));
+    const int slId = slownik.kolumna("SL_ID");
+    const int slNazwa = slownik.kolumna("SL_NAZWA");
+    QMultiHash<QString, QString> miasta;
+    for (int i = 0; i < slownik.liczbaWierszy(); ++i)
+        if (slownik.wczytaj(i))
+            miasta.insert(slownik.tekst(slId).trimmed(), slownik.tekst(slNazwa));
+
+    TabelaParadox kody(sciezka(katalog, kPlikKodow));
+    const int mKod = kody.kolumna("M_KOD");
+    const int mAdres = kody.kolumna("M_ADRES");
+    const int mMiasto = kody.kolumna("M_ID_SL_6");
+    if (mKod < 0 || slId < 0)
+        return wynik;
+    for (int i = 0; i < kody.liczbaWierszy(); ++i) {
+        if (!kody.wczytaj(i) || kody.tekst(mKod).trimmed() != *szukany)
+            continue;
+        const QStringList nazwy = miasta.values(kody.tekst(mMiasto).trimmed());
+        // QMultiHash gives the latest insert first; keep the dictionary's order.
+        for (auto it = nazwy.crbegin(); it != nazwy.crend(); ++it)
+            wynik.append({kody.tekst(mAdres), *it});
+    }
+    return wynik;
+}
+
+} // namespace
+
+QString katalogKsiazkiKodowej()
+{
+    return sciezkaDanych("Zuzo");
+}
+
+QString brakujacyPlikKsiazki(const QString& katalog)
+{
+    for (const QString& plik : {kPlikKodow, kPlikMiejscowosci}) {
+        const QString s = sciezka(katalog, plik);
+        if (!QFile::exists(s))
+            return s;
+    }
+    return {};
+}
+
+std::optional<QString> kodDoWyszukania(const QString& kod)
+{
+    const QString bezKreski = UsunZnaki(kod, "-");
+    if (bezKreski.size() != 5)
+        return std::nullopt;
+    return bezKreski;
+}
+
+QString MiastoDlaKodu(const QString& katalog, const QString& kod)
+{
+    const QList<Adres> adresy = adresyKodu(katalog, kod);
+    return adresy.isEmpty() ? QString() : adresy.first().miasto;
+}
+
+QStringList UliceDlaKodu(const QString& katalog, const QString& kod)
+{
+    QStringList ulice;
+    for (const Adres& a : adresyKodu(katalog, kod))
+        ulice << a.adres;
+    QCollator polski{QLocale(QLocale::Polish, QLocale::Poland)};
+    std::stable_sort(ulice.begin(), ulice.end(),
+                     [&](const QString& a, const QString& b) { return polski.compare(a, b) < 0; });
+    return ulice;
+}
+
+} // namespace core

@@ -1,0 +1,42 @@
+#pragma once
+// Reading a Paradox table written by another program, row by row, through pxlib.
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct px_doc;
+
+namespace core {
+
+class TabelaParadox {
+public:
+    // Opens the file read only; otwarta() tells whether that worked.
+    explicit TabelaParadox(const QString& sciezka);
+    ~TabelaParadox();
+    TabelaParadox(const TabelaParadox&) = delete;
+    TabelaParadox& operator=(const TabelaParadox&) = delete;
+
+    bool otwarta() const { return dok_ != nullptr; }
+    // Index of the column of that name (case-insensitive), or -1.
+    int kolumna(const QString& nazwa) const;
+    int liczbaWierszy() const;
+
+    // Loads row i; false when it cannot be read.
+    bool wczytaj(int i);
+    // A column of the loaded row as text: alpha columns decoded from Windows-1250 up to the
+    // padding, numbers in decimal; empty for an empty value or another column type.
+    QString tekst(int kolumna) const;
+
+private:
+    struct Pole {
+        QString nazwa;
+        int typ;
+        int dlugosc;
+        int przesuniecie;
+    };
+    ::px_doc* dok_ = nullptr;
+    std::vector<Pole> pola_;
+    std::vector<char> wiersz_;
+};
+
+} // namespace core
