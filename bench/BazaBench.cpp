@@ -1,5 +1,5 @@
 // Start-up cost of the storage layer with 100 000 addressees and 1 000 000 register entries.
-#include "DaneDemo.h"
+#include "DaneBench.h"
 #include "baza/Baza.h"
 #include "baza/Indeksy.h"
 #include "core/KatalogDanych.h"
@@ -14,24 +14,6 @@
 namespace {
 
 const QString kKatalog = QStringLiteral(KATALOG_BENCH_BAZA);
-
-// The large set takes a while to write, so it is made once and kept in the build folder.
-bool przygotujDane()
-{
-    const QString znacznik = kKatalog + "/gotowe";
-    if (QFile::exists(znacznik)) {
-        core::ustawKatalogDanych(kKatalog);
-        return true;
-    }
-    std::fprintf(stderr, "preparing %s ...\n", qPrintable(kKatalog));
-    QString blad;
-    if (!demo::zapiszDaneDemo({kKatalog, true, true}, &blad)) {
-        std::fprintf(stderr, "%s\n", qPrintable(blad));
-        return false;
-    }
-    QFile f(znacznik);
-    return f.open(QIODevice::WriteOnly);
-}
 
 void otworz(baza::Polaczenie& p, benchmark::State& stan)
 {
@@ -98,7 +80,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !przygotujDane())
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !bench::przygotujDaneDuze(kKatalog))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,5 @@
 // Velkora from process start until its main window is shown, on the large demo data set.
-#include "DaneDemo.h"
+#include "DaneBench.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,21 +11,6 @@
 namespace {
 
 const QString kKatalog = QStringLiteral(KATALOG_BENCH_VELKORA);
-
-bool przygotujDane()
-{
-    const QString znacznik = kKatalog + "/gotowe";
-    if (QFile::exists(znacznik))
-        return true;
-    std::fprintf(stderr, "preparing %s ...\n", qPrintable(kKatalog));
-    QString blad;
-    if (!demo::zapiszDaneDemo({kKatalog, true, true}, &blad)) {
-        std::fprintf(stderr, "%s\n", qPrintable(blad));
-        return false;
-    }
-    QFile f(znacznik);
-    return f.open(QIODevice::WriteOnly);
-}
 
 void BM_StartVelkory(benchmark::State& stan)
 {
@@ -56,7 +41,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !przygotujDane())
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !bench::przygotujDaneDuze(kKatalog))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -306,6 +306,10 @@ QStringList tabeleZDanymi()
     baza::Polaczenie polaczenie("dane_demo_sprawdzenie");
     const bool otwarte = polaczenie.otworz();
     for (baza::Tabela tab : baza::wszystkieTabele()) {
+        // The catalogue tables come with the shipped catalogue and the demo never writes them.
+        if (tab == baza::Tabela::Druki || tab == baza::Tabela::Parametr ||
+            tab == baza::Tabela::Profil)
+            continue;
         QSqlQuery q(polaczenie.db());
         if (!otwarte || !q.exec("SELECT 1 FROM " + baza::nazwaTabeli(tab) + " LIMIT 1") || q.next())
             zajete << baza::plikTabeli(tab);

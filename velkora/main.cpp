@@ -1,5 +1,6 @@
 // Velkora: the address book and form-printing program.
 #include "mainwindow/uMain.h"
+#include "printing/DrukWsadowy.h"
 #include "ui/StartProgramu.h"
 
 #include <QApplication>
@@ -7,6 +8,10 @@
 
 int main(int argc, char** argv)
 {
+    // Printing from other software's scripts: no window, no display, no single-instance lock.
+    if (velkora::druk::trybWsadowy(argc, argv))
+        return velkora::druk::uruchomDrukWsadowy(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
     QApplication::setApplicationName(QStringLiteral("Velkora"));

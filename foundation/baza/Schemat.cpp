@@ -1,5 +1,6 @@
 #include "Schemat.h"
 
+#include "KatalogDrukow.h"
 #include "Zapytania.h"
 #include "core/RekordAdresowy.h"
 
@@ -140,9 +141,9 @@ bool utworzTabele(QSqlDatabase& db, Tabela t)
     for (const QString& indeks : d.indeksy)
         if (!OtworzZapytanie(q, indeks.arg(n)))
             return false;
-    if (katalogowa(t) && g_wypelnianie)
-        return g_wypelnianie(db, t);
-    return true;
+    if (!katalogowa(t))
+        return true;
+    return g_wypelnianie ? g_wypelnianie(db, t) : wypelnijKatalogDrukow(db, t);
 }
 
 } // namespace detail

@@ -15,9 +15,10 @@ QString nazwaTabeli(Tabela t);
 QString plikTabeli(Tabela t);
 const QList<Tabela>& wszystkieTabele();
 
-// Fills a freshly created druki, parametr or profil table with the shipped catalogue. Runs inside
-// the transaction that created the table, so a false return leaves no half-made file behind and
-// the next start tries again. Without a filler the catalogue tables start empty.
+// Fills a freshly created druki, parametr or profil table. Runs inside the transaction that
+// created the table, so a false return leaves no half-made file behind and the next start tries
+// again. By default (and after setting nullptr) the shipped catalogue fills them
+// (KatalogDrukow.h), so no program can forget it; tests that want empty tables install their own.
 using WypelnianieKatalogu = std::function<bool(QSqlDatabase& db, Tabela t)>;
 void ustawWypelnianieKatalogu(WypelnianieKatalogu f);
 

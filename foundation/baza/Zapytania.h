@@ -35,6 +35,9 @@ inline const QString kTekstBazaZajeta =
 // parentheses for a WHERE clause, appending one bound value per column. An empty column
 // never matches, so an empty pattern finds the rows with a value in at least one column.
 QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci);
+// Every connection also knows zawiera(wzorzec, tekst, ...): 1 when any non-empty text holds the
+// pattern, ignoring case letter by letter (Polish letters too). One call per row and no text
+// upper-cased whole: for searches that scan whole tables.
 
 // The statements of the address tables; rows come in table (ID) order unless told otherwise.
 Zapytanie wszyscyNadawcy();

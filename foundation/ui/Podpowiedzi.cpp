@@ -79,6 +79,12 @@ void ustawPodpowiedzi(bool wlaczone, int pozycjaSuwaka)
         QToolTip::hideText();
 }
 
+StanPodpowiedzi stanPodpowiedzi()
+{
+    const FiltrPodpowiedzi* f = filtr();
+    return {f->wlaczone, f->czasMs};
+}
+
 void ustawPodpowiedzi(const core::OpcjeProgramu& opcje)
 {
     ustawPodpowiedzi(opcje.podpowiedzi, opcje.czasPodpowiedzi);

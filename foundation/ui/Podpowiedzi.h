@@ -12,4 +12,11 @@ namespace ui {
 void ustawPodpowiedzi(bool wlaczone, int pozycjaSuwaka);
 void ustawPodpowiedzi(const core::OpcjeProgramu& opcje);
 
+// What ustawPodpowiedzi last set.
+struct StanPodpowiedzi {
+    bool wlaczone = true;
+    int czasMs = 0;
+};
+StanPodpowiedzi stanPodpowiedzi();
+
 } // namespace ui

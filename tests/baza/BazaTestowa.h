@@ -10,7 +10,13 @@
 
 class BazaTestowa : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(polaczenie.otworz()); }
+    // Catalogue tables start empty here; the shipped catalogue has its own tests.
+    void SetUp() override
+    {
+        baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
+        ASSERT_TRUE(polaczenie.otworz());
+    }
+    void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }
     QSqlDatabase db() const { return polaczenie.db(); }
 
     // The value of a one-value statement, or an invalid QVariant.

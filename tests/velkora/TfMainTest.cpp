@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -79,26 +81,39 @@ TEST_F(Okno, EscapeAsksToExit)
 
 TEST_F(Okno, StartRestoresLastChoiceEvenWithVanishedForm)
 {
-    qint64 grupa = 0;
+    qint64 grupa = 0, adresat = 0, nadawca = 0;
     {
         baza::Polaczenie przygotowanie(QStringLiteral("przygotowanie"));
-        ASSERT_TRUE(przygotowanie.otworz({baza::Tabela::Grupy}));
+        ASSERT_TRUE(przygotowanie.otworz({baza::Tabela::Grupy, baza::Tabela::Adresat,
+                                          baza::Tabela::Nadawca}));
         baza::dodajGrupe(przygotowanie.db(), QString::fromUtf8("Urzędy"));
         grupa = baza::dodajGrupe(przygotowanie.db(), QStringLiteral("Banki")).value_or(0);
+        core::RekordAdresowy r;
+        r.Grupa = grupa;
+        r.Firma = QStringLiteral("Bank Pierwszy");
+        adresat = baza::dodajRekord(przygotowanie.db(), baza::Tabela::Adresat, r).value_or(0);
+        r.Firma = QStringLiteral("Bank Drugi");
+        baza::dodajRekord(przygotowanie.db(), baza::Tabela::Adresat, r);
+        r.Grupa = 0;
+        r.Firma = QStringLiteral("Nadawca");
+        nadawca = baza::dodajRekord(przygotowanie.db(), baza::Tabela::Nadawca, r).value_or(0);
     }
-    ASSERT_TRUE(zapiszKonfiguracje({3, grupa, 7, 99}));
+    ASSERT_TRUE(zapiszKonfiguracje({nadawca, grupa, adresat, 99}));
     ASSERT_TRUE(core::zapiszLinie(katalog.sciezka("Config/wplata.vek"),
                                   {QString::fromUtf8("czynsz"), QString::fromUtf8("faktura")}));
 
     TfMain okno;
     okno.show();
     EXPECT_EQ(okno.windowTitle(), "Velkora ver.: 6.03.15");
-    EXPECT_EQ(okno.stan().nadawca, 3);
+    EXPECT_EQ(okno.stan().nadawca, nadawca);
+    EXPECT_EQ(okno.SG_NADAWCA->item(1, 1)->text(), "Nadawca");
     EXPECT_EQ(okno.stan().grupa, grupa);
     EXPECT_EQ(okno.GrupyAdresatow->currentText(), "Banki");
-    EXPECT_EQ(okno.stan().adresat, 7);
+    EXPECT_EQ(okno.stan().adresat, adresat) << "the saved one, not the group's newest";
+    EXPECT_EQ(okno.SG_ADRESAT->item(1, 1)->text(), "Bank Pierwszy");
     EXPECT_EQ(okno.stan().druk, 99) << "kept until the user chooses a form";
     EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Adresaci);
+    EXPECT_EQ(okno.Label23->text(), QString::fromUtf8("LISTA ADRESATÓW Z GRUPY : \"Banki\" (2)"));
     EXPECT_EQ(okno.ComboBox3->count(), 2);
     EXPECT_EQ(okno.Ilosc_egz->currentText(), "1 egz.");
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), "1234,50");

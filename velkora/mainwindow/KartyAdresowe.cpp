@@ -37,6 +37,8 @@ void przygotujKarte(QTableWidget* karta, RodzajListy rodzaj)
     karta->setColumnWidth(0, kSzerokoscEtykietKarty);
     karta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     karta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Typing over a value edits it in place; a double click belongs to the record editor.
+    karta->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     // Small enough for the 16-pixel rows and the longest label in its 120-pixel column.
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
@@ -57,6 +59,54 @@ void wyczyscKarte(QTableWidget* karta, RodzajListy rodzaj)
         karta->setItem(w, 0, etykieta);
         karta->setItem(w, 1, new QTableWidgetItem());
     }
+}
+
+QString czescLokalu(const QString& nrLokalu)
+{
+    if (nrLokalu.isEmpty())
+        return {};
+    bool liczba = false;
+    const int n = nrLokalu.toInt(&liczba);
+    return liczba ? QStringLiteral("/ ") + QString::number(n) : nrLokalu;
+}
+
+QStringList wartosciKarty(const core::RekordAdresowy& r)
+{
+    const auto zeSpacja = [](const QString& s) { return s.isEmpty() ? s : s + ' '; };
+    return {zeSpacja(r.Stanowisko) + zeSpacja(r.Imie) + r.Nazwisko,
+            r.Firma,
+            zeSpacja(r.Ulica) + zeSpacja(r.Nr_posesji) + czescLokalu(r.Nr_lokalu),
+            r.Kod_pocztowy + ' ' + r.Miasto,
+            r.Wojewodztwo,
+            r.Bank,
+            r.Rachunek,
+            r.Telefon,
+            r.Panstwo,
+            r.NIP,
+            r.Inne};
+}
+
+void wypelnijKarte(QTableWidget* karta, const QStringList& wartosci, qint64 id)
+{
+    for (int w = 0; w < kWierszeKarty; ++w)
+        karta->item(w, 1)->setText(wartosci.value(w));
+    if (!karta->item(kWierszIdKarty, 1))
+        karta->setItem(kWierszIdKarty, 1, new QTableWidgetItem());
+    karta->item(kWierszIdKarty, 1)->setText(QString::number(id));
+}
+
+QStringList tekstyKarty(const QTableWidget* karta)
+{
+    QStringList teksty;
+    for (int w = 0; w < kWierszeKarty; ++w)
+        teksty << karta->item(w, 1)->text();
+    return teksty;
+}
+
+qint64 idKarty(const QTableWidget* karta)
+{
+    const QTableWidgetItem* id = karta->item(kWierszIdKarty, 1);
+    return id ? id->text().toLongLong() : 0;
 }
 
 } // namespace velkora

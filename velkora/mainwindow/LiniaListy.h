@@ -1,11 +1,26 @@
 #pragma once
-// The record number carried by a line of Lista_adresatow (characters 141–148).
+// Lines of Lista_adresatow (148 fixed-pitch characters, the record's ID in characters 141–148):
+// finding a record's line and keeping the lines in Polish alphabetical order.
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <string>
 
 namespace velkora {
 
+inline constexpr int kDlugoscLinii = 148;
+
 // std::nullopt when the line holds no number there (an empty list gives an empty line).
 std::optional<qint64> idZLinii(const QString& linia);
+// Index of the first line carrying that ID, or -1.
+int indeksLinii(const QStringList& linie, qint64 id);
+
+// Alphabetical as a Polish reader expects it: letters ignore case and Ł follows L, not Z;
+// blanks come before punctuation, digits and letters. Equal keys fall back to the raw text.
+void posortujLinie(QStringList& linie);
+bool przedWPorzadkuPolskim(const QString& a, const QString& b);
+// The text as ranks in that order; comparing keys compares the texts without their case.
+// Every rank is above zero, so a zero can join several keys into one.
+std::u16string kluczPolski(const QString& tekst);
 
 } // namespace velkora

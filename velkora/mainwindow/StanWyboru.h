@@ -1,6 +1,7 @@
 #pragma once
 // What the main window has chosen: printing, the dispatch book and the register read it.
 #include <QString>
+#include <QStringList>
 
 namespace velkora {
 
@@ -17,6 +18,9 @@ struct StanWyboru {
     // One-shot: the next reload of the group keeps the current addressee.
     bool zachowajAdresata = false;
     bool trybEdycji = false;
+    // Rows 0–10 of the sender and addressee cards as printing, the dispatch book and the
+    // register read them; taken when a record is made current and again before a printout.
+    QStringList kartaNadawcy, kartaAdresata;
 };
 
 } // namespace velkora

@@ -3,6 +3,7 @@
 #include "FormatyRegionalne.h"
 #include "KartyAdresowe.h"
 #include "KonfiguracjaVek.h"
+#include "PanelDaty.h"
 #include "ui/PolozenieFormy.h"
 #include "UkladMain.h"
 #include "Wersja.h"
@@ -13,19 +14,25 @@
 #include "core/Komunikaty.h"
 #include "core/PojedynczaInstancja.h"
 #include "uOProgramie.h"
+#include "uOpcje.h"
 #include "uWitamy.h"
+#include "uZaawansowane.h"
+#include "ui/Dialogi.h"
 #include "ui/ListyWyboru.h"
+#include "ui/Podpowiedzi.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -101,8 +108,10 @@ void TfMain::FormShow()
     FormResize();
     setWindowTitle(tytulZWersja());
     otworzTabele();
-    // Windows that live until the exit are created here: options, printer choice, record editor,
-    // form and envelope options.
+    // Windows that live until the exit are created here: the options with the installed fonts,
+    // printer choice, record editor, form and envelope options.
+    fOpcje = new TfOpcje(this);
+    fOpcje->wypelnijCzcionki(QFontDatabase::families());
     if (polaczenie_.otwarte())
         baza::OdtworzIndeksyStartowe(polaczenie_.db());
     FormResize();
@@ -110,15 +119,24 @@ void TfMain::FormShow()
     // Printer profiles: the first one and its list of forms.
     LoadConfig();
     ui::WczytajComboBox(QStringLiteral("wplata.vek"), ComboBox3);
-    // Program options and their font, advanced options, the date check.
+    fOpcje->ClearData();
+    fOpcje->LoadConfig();
+    fOpcje->FONTComboChange();
+    fZaawansowane = new TfZaawansowane(&umowa_z_poczta, this);
+    fZaawansowane->LoadConfig();
+    fOpcje->zaawansowane = fZaawansowane;
+    // Not every system has a date panel to open; a failure is ignored.
+    if (fOpcje->CheckBox10->isChecked())
+        otworzPanelDaty();
     // The record editor's town, province and country lists, then the title box once more.
     ui::WczytajComboBox(QStringLiteral("wplata.vek"), ComboBox3);
     wymusFormaty();
     // Form options.
     Ilosc_egz->setCurrentIndex(0);
     stan_.rodzajListy = RodzajListy::Adresaci;
-    // Serial printing's select-all off; dispatch book from working copy 1; hints; the list
-    // editor, ZUS and tax-office dialogs and the list-of-forms editor.
+    // Serial printing's select-all off; dispatch book from working copy 1.
+    ui::ustawPodpowiedzi(fOpcje->CheckBox9->isChecked(), fOpcje->TrackBar1->value());
+    // The list editor, ZUS and tax-office dialogs and the list-of-forms editor.
     QGuiApplication::restoreOverrideCursor();
     witamy().hide();
 }
@@ -165,6 +183,8 @@ void TfMain::FormResize()
 
 bool TfMain::eventFilter(QObject* obiekt, QEvent* e)
 {
+    if (filtrWyboru(obiekt, e))
+        return true;
     if (obiekt == centralWidget() && e->type() == QEvent::Resize)
         FormResize();
     return QMainWindow::eventFilter(obiekt, e);
@@ -206,14 +226,16 @@ void TfMain::LoadConfig()
         switch (k.sekcja) {
         case SekcjaKonfiguracji::Nadawca:
             stan_.rodzajListy = RodzajListy::Nadawcy;
-            stan_.nadawca = k.id;
+            WczytajDaneDoEdycji(baza::Tabela::Nadawca, k.id);
+            WczytajNadawce();
             break;
         case SekcjaKonfiguracji::Grupa:
             przywrocGrupe(k.id);
             break;
         case SekcjaKonfiguracji::Adresat:
             stan_.rodzajListy = RodzajListy::Adresaci;
-            stan_.adresat = k.id;
+            WczytajDaneDoEdycji(baza::Tabela::Adresat, k.id);
+            WczytajAdresata();
             break;
         case SekcjaKonfiguracji::Druk:
             // The value stays current even when the list of forms no longer has it.
@@ -258,29 +280,6 @@ void TfMain::WczytajGrupy(QComboBox* lista)
     lista->setCurrentIndex(-1);
 }
 
-void TfMain::WczytajGrupe()
-{
-    ClearData(2);
-    stan_.grupa = 0;
-    if (!polaczenie_.otwarte())
-        return;
-    const QString nazwa = GrupyAdresatow->currentText();
-    for (const core::RekordGrupy& g : baza::wczytajGrupy(polaczenie_.db(), false)) {
-        if (g.Nazwa_grupy == nazwa) {
-            stan_.grupa = g.ID;
-            break;
-        }
-    }
-}
-
-void TfMain::ClearData(int ktora)
-{
-    if (ktora == 1)
-        wyczyscKarte(SG_NADAWCA, RodzajListy::Nadawcy);
-    else if (ktora == 2)
-        wyczyscKarte(SG_ADRESAT, RodzajListy::Adresaci);
-}
-
 void TfMain::otworzTabele()
 {
     using baza::Tabela;
@@ -312,6 +311,17 @@ void TfMain::uruchomSiostre(Siostra s)
 void TfMain::mPomocClick()
 {
     // Opens pomoc.chm with the download offer once the help module is in.
+}
+
+void TfMain::BitBtn4Click()
+{
+    if (fOpcje)
+        ui::pokazModalnie(*fOpcje);
+}
+
+core::OpcjeProgramu TfMain::opcjeProgramu() const
+{
+    return fOpcje ? fOpcje->opcje() : core::OpcjeProgramu{};
 }
 
 void TfMain::Oprogramie1Click()

@@ -3,9 +3,13 @@
 // live until the program ends; what its handlers decide lives in the plain units beside it.
 #include "ProgramySiostrzane.h"
 #include "StanWyboru.h"
+#include "SzukanieAdresow.h"
+#include "UmowaZPoczta.h"
 #include "baza/Baza.h"
+#include "core/OpcjeProgramu.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 class QTableWidget;
 class QToolButton;
 
@@ -25,6 +30,9 @@ class PojedynczaInstancja;
 
 namespace velkora {
 
+class TfListaAdresatow;
+class TfOpcje;
+class TfZaawansowane;
 class TfWitamy;
 
 class TfMain : public QMainWindow {
@@ -49,11 +57,53 @@ public:
     void mPomocClick();
     void mExitClick() { close(); }
     void Oprogramie1Click();
+    // The program options, modally.
+    void BitBtn4Click();
 
+    // The selection (uMainWybor.cpp).
     // ClearData 1 (sender card) and 2 (addressee card).
     void ClearData(int ktora);
+    void WczytajNadawce();
     void WczytajGrupy(QComboBox* lista);
     void WczytajGrupe();
+    void WczytajAdresata();
+    // t is baza::Tabela::Nadawca or Adresat; the list kind decides which card it fills.
+    void WczytajDaneDoEdycji(baza::Tabela t, qint64 id);
+    void UstawEdytowanyRekord(qint64 id);
+    void GrupyAdresatowChange();
+    void Lista_adresatowChange();
+    void b_ListaNadawcowClick() { WczytajNadawce(); }
+    void b_ListaAdresatowClick();
+    void b_SortowanieClick();
+    void REWERSClick();
+    // The card texts printing reads, taken from what the cards show now.
+    void KopiujKarty();
+
+    // Searches (uMainSzukanie.cpp).
+    void b_find1Click();
+    // 0: the chosen group only, 1: all groups.
+    void SzukajAdresata(int zakres);
+
+    // The record editor and the group editor (uMainEdytor.cpp).
+    void b_NadawcaDodajClick();
+    void b_NadawcaEdytujClick();
+    void b_NadawcaUsunClick();
+    void b_AdresatDodajClick();
+    void b_AdresatEdytujClick();
+    void b_AdresatUsunClick();
+    void b_GrupyAdresatowClick();
+
+    // Shows the search result window; tests replace it to play the person.
+    std::function<void(TfListaAdresatow&)> pokazListeAdresatow;
+
+    // The option windows live from FormShow to the exit, and other modules read the live option
+    // values from them; null before FormShow.
+    TfOpcje* fOpcje = nullptr;
+    TfZaawansowane* fZaawansowane = nullptr;
+    // The program options now, saved or not; the defaults before FormShow.
+    core::OpcjeProgramu opcjeProgramu() const;
+    // The contract with the post office, printed on envelopes; the advanced options fill it.
+    UmowaZPoczta umowa_z_poczta;
 
     const StanWyboru& stan() const { return stan_; }
     StanWyboru& stan() { return stan_; }
@@ -98,12 +148,23 @@ private:
     TfWitamy& witamy();
     void otworzTabele();
     void przywrocGrupe(qint64 id);
+    void polaczWybor();
+    bool filtrWyboru(QObject* obiekt, QEvent* e);
+    void ustawListe(QStringList linie);
+    void pokolorujPanel(RodzajListy rodzaj);
+    void pokazWynikiSzukania(const QString& tytul, QList<WynikSzukania> wyniki);
+    bool wzorzecPotwierdzony(QLineEdit* pole);
+    // What the editor window does once it is in: add, correct or delete a record of the kind.
+    enum class Edycja { Dodanie, Poprawa, Usuniecie };
+    QString otworzEdytor(Edycja e);
+    void otworzEdytorGrup();
     void uruchomSiostre(Siostra s);
 
     core::PojedynczaInstancja* instancja_;
     StanWyboru stan_;
     baza::Polaczenie polaczenie_;
     std::unique_ptr<TfWitamy> witamy_;
+    QStringListModel* modelListy_ = nullptr;
     bool pokazane_ = false;
 };
 

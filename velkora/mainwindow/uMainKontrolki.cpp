@@ -79,6 +79,7 @@ void TfMain::utworzKontrolki()
     utworzDolnaPolowe();
     utworzPasekPrzyciskow();
     utworzMenu();
+    polaczWybor();
 }
 
 void TfMain::utworzGornaPolowe()
@@ -171,6 +172,7 @@ void TfMain::utworzPasekPrzyciskow()
     BitBtn4 = przycisk(PanelPrzyciskow, "BitBtn4", QStringLiteral("&Opcje"));
     BitBtn5 = przycisk(PanelPrzyciskow, "BitBtn5", QStringLiteral("&Pomoc"));
     BitBtn6 = przycisk(PanelPrzyciskow, "BitBtn6", QStringLiteral("Koniec <Esc>"));
+    connect(BitBtn4, &QPushButton::clicked, this, &TfMain::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TfMain::mPomocClick);
     connect(BitBtn6, &QPushButton::clicked, this, &TfMain::close);
     // BitBtn6 is the window's cancel button.

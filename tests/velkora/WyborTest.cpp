@@ -1,0 +1,286 @@
+// Choosing senders and addressees in the main window on real tables: lists, headers, cards,
+// group changes, the sort toggle, searches, REWERS and index.id.
+#include "KatalogTestowy.h"
+#include "KomunikatySkrypt.h"
+#include "baza/Baza.h"
+#include "baza/TabeleAdresowe.h"
+#include "core/PlikTekstowy.h"
+#include "core/Ustawienia.h"
+#include "mainwindow/KartyAdresowe.h"
+#include "mainwindow/LiniaListy.h"
+#include "mainwindow/uListaAdresatow.h"
+#include "mainwindow/uMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velkora;
+using baza::Tabela;
+using core::Odpowiedz;
+
+namespace {
+
+class Wybor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::ustawienia()->clear();
+        ASSERT_TRUE(dane.otworz({Tabela::Nadawca, Tabela::Adresat, Tabela::Grupy}));
+        lubelskie = grupa("Lubelskie");
+        lodzkie = grupa(QString::fromUtf8("Łódzkie"));
+        grupa("Zakłady");
+        ASSERT_TRUE(baza::ustawAktualny(dane.db(), grupa("Wycofana"), false));
+        nowak = dodaj(Tabela::Adresat, lubelskie, "", "Nowak", "Lublin", "");
+        abc = dodaj(Tabela::Adresat, lubelskie, "ABC", "Zięba", QString::fromUtf8("Biała"), "05");
+        najnowszy =
+            dodaj(Tabela::Adresat, lubelskie, "", QString::fromUtf8("Łukasik"), "Zamość", "5a");
+        wLodzkim = dodaj(Tabela::Adresat, lodzkie, "", "Kowalska", QString::fromUtf8("Łódź"), "");
+        nadawca = dodaj(Tabela::Nadawca, 0, "Urząd", "", "Radom", "");
+        dodaj(Tabela::Nadawca, 0, "", "Adamski", "Kielce", "");
+        okno.show();
+    }
+
+    qint64 grupa(const QString& nazwa) { return *baza::dodajGrupe(dane.db(), nazwa); }
+    qint64 dodaj(Tabela t, qint64 g, const QString& firma, const QString& nazwisko,
+                 const QString& miasto, const QString& lokal)
+    {
+        core::RekordAdresowy r;
+        r.Grupa = g;
+        r.Firma = firma;
+        r.Nazwisko = nazwisko;
+        r.Miasto = miasto;
+        r.Nr_lokalu = lokal;
+        return *baza::dodajRekord(dane.db(), t, r);
+    }
+    void wybierzGrupe(const QString& nazwa)
+    {
+        okno.GrupyAdresatow->setCurrentIndex(okno.GrupyAdresatow->findText(nazwa));
+        okno.GrupyAdresatowChange();
+    }
+    void wybierzLinie(qint64 id)
+    {
+        QStringList linie;
+        for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
+            linie << okno.Lista_adresatow->itemText(i);
+        okno.Lista_adresatow->setCurrentIndex(indeksLinii(linie, id));
+        okno.Lista_adresatowChange();
+    }
+    qint64 wybranaLinia() const
+    {
+        return idZLinii(okno.Lista_adresatow->currentText()).value_or(0);
+    }
+    QString karta(QTableWidget* k, int wiersz) const { return k->item(wiersz, 1)->text(); }
+
+    KatalogTestowy katalog;
+    KomunikatySkrypt komunikaty;
+    baza::Polaczenie dane{"dane"};
+    qint64 lubelskie = 0, lodzkie = 0, nowak = 0, abc = 0, najnowszy = 0, wLodzkim = 0, nadawca = 0;
+    TfMain okno;
+};
+
+TEST_F(Wybor, GroupListHoldsCurrentGroupsInPolishOrder)
+{
+    QStringList grupy;
+    for (int i = 0; i < okno.GrupyAdresatow->count(); ++i)
+        grupy << okno.GrupyAdresatow->itemText(i);
+    EXPECT_EQ(grupy, (QStringList{"Lubelskie", QString::fromUtf8("Łódzkie"), "Zakłady"}));
+}
+
+TEST_F(Wybor, GroupChangeMakesItsNewestAddresseeCurrent)
+{
+    wybierzGrupe("Lubelskie");
+    EXPECT_EQ(okno.Label23->text(),
+              QString::fromUtf8("LISTA ADRESATÓW Z GRUPY : \"Lubelskie\" (3)"));
+    EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Adresaci);
+    EXPECT_EQ(okno.stan().grupa, lubelskie);
+    EXPECT_EQ(okno.stan().adresat, najnowszy);
+    EXPECT_EQ(wybranaLinia(), najnowszy);
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 0), QString::fromUtf8("Łukasik"));
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 2), "5a");
+    EXPECT_EQ(okno.stan().kartaAdresata, tekstyKarty(okno.SG_ADRESAT));
+    EXPECT_EQ(core::wczytajLinie(katalog.sciezka("Config/index.id")),
+              (QStringList{QString::number(lubelskie), QString::number(najnowszy)}));
+
+    QStringList linie;
+    for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
+        linie << okno.Lista_adresatow->itemText(i).left(49).trimmed();
+    EXPECT_EQ(linie, (QStringList{"ABC Zięba", QString::fromUtf8("Łukasik"), "Nowak"}));
+
+    wybierzGrupe(QString::fromUtf8("Łódzkie"));
+    EXPECT_EQ(okno.stan().adresat, wLodzkim);
+    EXPECT_EQ(core::wczytajLinie(katalog.sciezka("Config/index.id")),
+              (QStringList{QString::number(lodzkie), QString::number(wLodzkim)}));
+}
+
+TEST_F(Wybor, ChosenAddresseeSurvivesSendersAndKeepFlag)
+{
+    wybierzGrupe("Lubelskie");
+    wybierzLinie(abc);
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 2), "/ 5");
+    EXPECT_EQ(core::wczytajLinie(katalog.sciezka("Config/index.id"))->value(1),
+              QString::number(abc));
+
+    okno.b_ListaNadawcow->click();
+    EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Nadawcy);
+    EXPECT_EQ(okno.Label23->text(), QString::fromUtf8("LISTA NADAWCÓW (2)"));
+    EXPECT_EQ(okno.Lista_adresatow->currentIndex(), -1) << "no current sender yet";
+    wybierzLinie(nadawca);
+    EXPECT_EQ(okno.stan().nadawca, nadawca);
+    EXPECT_EQ(karta(okno.SG_NADAWCA, 1), QString::fromUtf8("Urząd"));
+    EXPECT_EQ(okno.stan().adresat, abc) << "choosing a sender leaves the addressee";
+
+    okno.b_ListaAdresatow->click();
+    EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Adresaci);
+    EXPECT_EQ(okno.stan().adresat, abc) << "the card's addressee, not the group's newest";
+    EXPECT_EQ(wybranaLinia(), abc);
+
+    okno.stan().zachowajAdresata = true;
+    okno.WczytajGrupe();
+    EXPECT_EQ(okno.stan().adresat, abc);
+    EXPECT_FALSE(okno.stan().zachowajAdresata) << "one-shot";
+    okno.WczytajGrupe();
+    EXPECT_EQ(okno.stan().adresat, najnowszy);
+}
+
+TEST_F(Wybor, SortToggleSwitchesLineModeAndKeepsAddressee)
+{
+    wybierzGrupe("Lubelskie");
+    wybierzLinie(nowak);
+    okno.b_Sortowanie->click();
+    EXPECT_EQ(okno.stan().sortowanie, QString());
+    EXPECT_EQ(okno.stan().adresat, nowak);
+    EXPECT_EQ(wybranaLinia(), nowak);
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 0), "Nowak");
+    QStringList miasta;
+    for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
+        miasta << okno.Lista_adresatow->itemText(i).left(49).trimmed();
+    EXPECT_EQ(miasta,
+              (QStringList{QString::fromUtf8("Biała"), "Lublin", QString::fromUtf8("Zamość")}));
+
+    okno.b_ListaNadawcow->click();
+    okno.b_Sortowanie->click();
+    EXPECT_EQ(okno.stan().sortowanie, "nazwa");
+    EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Nadawcy);
+    EXPECT_TRUE(okno.Lista_adresatow->itemText(0).startsWith("Adamski"));
+}
+
+TEST_F(Wybor, TypedOverCardLastsUntilTheRecordIsMadeCurrentAgain)
+{
+    wybierzGrupe("Lubelskie");
+    okno.SG_ADRESAT->item(3, 1)->setText("00-950 Warszawa");
+    okno.KopiujKarty();
+    EXPECT_EQ(okno.stan().kartaAdresata[3], "00-950 Warszawa");
+    EXPECT_EQ(baza::wczytajRekord(dane.db(), Tabela::Adresat, najnowszy)->Miasto,
+              QString::fromUtf8("Zamość"));
+    okno.Lista_adresatowChange();
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 3), QString::fromUtf8(" Zamość"));
+}
+
+TEST_F(Wybor, VanishedRecordChangesTheIDButKeepsTheCard)
+{
+    wybierzGrupe("Lubelskie");
+    ASSERT_TRUE(baza::usunRekord(dane.db(), Tabela::Adresat, nowak));
+    okno.WczytajDaneDoEdycji(Tabela::Adresat, nowak);
+    EXPECT_EQ(okno.stan().adresat, nowak);
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 0), QString::fromUtf8("Łukasik"));
+    EXPECT_TRUE(komunikaty.wszystkie().isEmpty());
+}
+
+TEST_F(Wybor, AddresseeSearchAsksBeforeLeavingTheGroupAndTakesTheRow)
+{
+    wybierzGrupe("Lubelskie");
+    okno.Edit3->setText("KOWAL");
+    QList<qint64> pokazane;
+    okno.pokazListeAdresatow = [&](TfListaAdresatow& o) {
+        EXPECT_EQ(o.windowTitle(), QString::fromUtf8("Lista adresatów pasujących do zapytania"));
+        for (const WynikSzukania& w : o.model().wyniki())
+            pokazane << w.ID;
+        o.DBGrid1->setCurrentIndex(o.model().index(0, 0));
+        o.WczytajClick();
+    };
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    okno.SzukajAdresata(0);
+    EXPECT_EQ(komunikaty.teksty(),
+              QStringList{QString::fromUtf8("Nie znaleziono adresata pasującego do zapytania. "
+                                            "Czy szukać w pozostałych grupach?")});
+    EXPECT_EQ(pokazane, QList<qint64>{wLodzkim});
+    EXPECT_EQ(okno.GrupyAdresatow->currentText(), QString::fromUtf8("Łódzkie"));
+    EXPECT_EQ(okno.stan().grupa, lodzkie);
+    EXPECT_EQ(okno.stan().adresat, wLodzkim);
+    EXPECT_EQ(wybranaLinia(), wLodzkim);
+}
+
+TEST_F(Wybor, SearchesThatFindNothingOpenNoWindow)
+{
+    okno.pokazListeAdresatow = [](TfListaAdresatow&) { ADD_FAILURE() << "window opened"; };
+    wybierzGrupe("Lubelskie");
+    okno.Edit3->setText("NIKT");
+    okno.SzukajAdresata(1);
+    okno.Edit2->setText("NIKT");
+    okno.b_find1Click();
+    okno.Edit2->clear();
+    komunikaty.odpowiedz(Odpowiedz::Nie);
+    okno.b_find1Click();
+    EXPECT_EQ(komunikaty.teksty(),
+              (QStringList{QString::fromUtf8("Nie znaleziono adresata pasującego do zapytania."),
+                           QString::fromUtf8("Nie znaleziono nadawcy pasującego do zapytania."),
+                           QString::fromUtf8("Nie wprowadzono wzorca ... czy kontynować?")}));
+}
+
+TEST_F(Wybor, SenderSearchMakesTheRowTheCurrentSender)
+{
+    okno.Edit2->setText(QString::fromUtf8("URZĄD"));
+    okno.pokazListeAdresatow = [](TfListaAdresatow& o) {
+        EXPECT_FALSE(o.b_SzukajWszedzie->isVisibleTo(&o));
+        o.WczytajClick();
+    };
+    okno.b_find1Click();
+    EXPECT_EQ(okno.stan().nadawca, nadawca);
+    EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Nadawcy);
+    EXPECT_EQ(wybranaLinia(), nadawca);
+}
+
+// Key events carrying the typed text (QTest's key helpers know ASCII only).
+void wpisz(QWidget* pole, const QString& tekst)
+{
+    for (const QChar z : tekst) {
+        QKeyEvent wcisniecie(QEvent::KeyPress, 0, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(pole, &wcisniecie);
+    }
+}
+
+TEST_F(Wybor, SearchBoxesTypeCapitals)
+{
+    wpisz(okno.Edit3, QString::fromUtf8("łódź o'b"));
+    EXPECT_EQ(okno.Edit3->text(), QString::fromUtf8("ŁÓDŹ O'B"));
+    wpisz(okno.Edit2, QString::fromUtf8("żółć"));
+    EXPECT_EQ(okno.Edit2->text(), QString::fromUtf8("ŻÓŁĆ"));
+}
+
+TEST_F(Wybor, RewersPrefixesTheTitleAndCutsEightCharacters)
+{
+    okno.ComboBox3->setEditText("czynsz");
+    QTest::mouseClick(okno.Panel10, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(okno.REWERS->isChecked());
+    EXPECT_EQ(okno.ComboBox3->currentText(), "REWERS: czynsz");
+    EXPECT_EQ(okno.REWERS->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_TRUE(okno.REWERS->font().bold());
+
+    okno.ComboBox3->setEditText("12345678tytul");
+    okno.REWERS->click();
+    EXPECT_EQ(okno.ComboBox3->currentText(), "tytul");
+    EXPECT_FALSE(okno.REWERS->font().bold());
+    EXPECT_NE(okno.Panel10->palette().color(QPalette::Window), QColor(Qt::red));
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// Config/index.id: the current group and addressee, from which Lamivet takes the addressee
+// last used in Velkora.
+#include <QString>
+
+namespace velkora {
+
+// Rewrites the file with two lines, the group ID and the addressee ID. False on a write error.
+bool ZapiszDoPlikuIndexAdresata(qint64 grupa, qint64 adresat);
+
+} // namespace velkora

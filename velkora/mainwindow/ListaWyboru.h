@@ -1,0 +1,41 @@
+#pragma once
+// What Lista_adresatow and its header Label23 show, read from the address tables.
+
+#include <QColor>
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace velkora {
+
+enum class RodzajListy;
+
+struct ZawartoscListy {
+    QStringList linie; // sorted
+    // ID of the query's last row: the group's most recently added addressee; 0 when empty.
+    qint64 ostatnieId = 0;
+};
+
+// Name mode (senders always; addressees with sort mode "nazwa"): the name part in characters
+// 1–49, two spaces, the town part up to character 140, the ID in eight digits. Town mode swaps
+// the parts. Name part: Firma, Nazwisko, Imie (Nazwisko, Imie without a company); town part:
+// Miasto, Ulica, Nr_posesji; each joined by spaces, padded or cut to its width.
+enum class TrybLinii { Nazwa, Miasto };
+
+// Every sender, in name mode.
+ZawartoscListy listaNadawcow(QSqlDatabase db);
+// The addressees of one group. Everything is fetched at once: an unfinished query would hold
+// a read lock that blocks the other programs' writes.
+ZawartoscListy listaGrupy(QSqlDatabase db, qint64 grupa, TrybLinii tryb);
+// Sort mode "nazwa" gives name mode; anything else town mode.
+TrybLinii trybSortowania(const QString& sortowanie);
+
+// The ID of the first group of that name, withdrawn ones included; 0 when none.
+qint64 idGrupy(QSqlDatabase db, const QString& nazwa);
+
+QString naglowekNadawcow(int liczba);
+QString naglowekAdresatow(const QString& grupa, int liczba);
+
+// Teal behind senders, the active-caption colour (the palette's highlight) behind addressees.
+QColor kolorPanelu(RodzajListy rodzaj);
+
+} // namespace velkora

@@ -1,0 +1,123 @@
+#include "SzukanieAdresow.h"
+
+#include "LiniaListy.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace velkora {
+namespace {
+
+const QString kWybierane = QStringLiteral(
+    "SELECT trim(a.Firma || ' ' || a.Nazwisko || ' ' || a.Imie) AS Adresat, a.ID, a.Grupa, "
+    "a.Firma, a.Nazwisko, a.Miasto, a.Ulica, a.Nr_posesji, a.Rachunek, a.Bank, %1 "
+    "FROM %2 WHERE %3 AND a.Visible <> 0");
+
+// Any searched column holding the pattern, in one call per row (see baza's zawiera).
+QString warunek(const QString& wzorzec, QVariantList& wartosci)
+{
+    wartosci << wzorzec;
+    return "zawiera(?, a." + kolumnySzukane().join(", a.") + ")";
+}
+
+} // namespace
+
+const QString& WynikSzukania::wartosc(KolumnaWyniku k) const
+{
+    switch (k) {
+    case KolumnaWyniku::Adresat:
+        return Adresat;
+    case KolumnaWyniku::Miasto:
+        return Miasto;
+    case KolumnaWyniku::Ulica:
+        return Ulica;
+    case KolumnaWyniku::Nr_posesji:
+        return Nr_posesji;
+    case KolumnaWyniku::Nazwa_grupy:
+        return Nazwa_grupy;
+    case KolumnaWyniku::Rachunek:
+        return Rachunek;
+    case KolumnaWyniku::Bank:
+        break;
+    }
+    return Bank;
+}
+
+const QStringList& kolumnySzukane()
+{
+    static const QStringList k = {"Imie",   "Nazwisko", "Firma",    "Ulica",
+                                  "Miasto", "Bank",     "Rachunek", "Inne"};
+    return k;
+}
+
+baza::Zapytanie zapytanieNadawcow(const QString& wzorzec)
+{
+    baza::Zapytanie z;
+    z.sql = kWybierane.arg("'' AS Nazwa_grupy", "nadawca a", warunek(wzorzec, z.wartosci));
+    return z;
+}
+
+baza::Zapytanie zapytanieAdresatow(const QString& wzorzec, const std::optional<QString>& grupa)
+{
+    baza::Zapytanie z;
+    QString gdzie = warunek(wzorzec, z.wartosci) + " AND g.Aktualny <> 0 AND a.Grupa = g.ID";
+    if (grupa) {
+        gdzie += " AND g.Nazwa_grupy = ?";
+        z.wartosci << *grupa;
+    }
+    z.sql = kWybierane.arg("g.Nazwa_grupy", "adresat a, grupy g", gdzie);
+    return z;
+}
+
+QList<WynikSzukania> szukaj(QSqlDatabase db, const baza::Zapytanie& z,
+                            std::optional<KolumnaWyniku> porzadek)
+{
+    QList<WynikSzukania> wyniki;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!baza::OtworzZapytanie(q, z))
+        return wyniki;
+    while (q.next()) {
+        WynikSzukania w;
+        w.Adresat = q.value(0).toString();
+        w.ID = q.value(1).toLongLong();
+        w.Grupa = q.value(2).toLongLong();
+        w.Firma = q.value(3).toString();
+        w.Nazwisko = q.value(4).toString();
+        w.Miasto = q.value(5).toString();
+        w.Ulica = q.value(6).toString();
+        w.Nr_posesji = q.value(7).toString();
+        w.Rachunek = q.value(8).toString();
+        w.Bank = q.value(9).toString();
+        w.Nazwa_grupy = q.value(10).toString();
+        wyniki << std::move(w);
+    }
+    q.finish();
+    uporzadkuj(wyniki, porzadek);
+    return wyniki;
+}
+
+void uporzadkuj(QList<WynikSzukania>& wyniki, std::optional<KolumnaWyniku> porzadek)
+{
+    // SQLite's ORDER BY compares bytes (Ł after Z), so the order is made here.
+    const auto klucz = [&](const WynikSzukania& w) {
+        if (!porzadek)
+            return kluczPolski(w.Adresat);
+        return kluczPolski(w.wartosc(*porzadek)) + u'\0' + kluczPolski(w.Firma) + u'\0' +
+               kluczPolski(w.Nazwisko);
+    };
+    std::vector<std::pair<std::u16string, int>> klucze;
+    klucze.reserve(size_t(wyniki.size()));
+    for (int i = 0; i < wyniki.size(); ++i)
+        klucze.emplace_back(klucz(wyniki[i]), i);
+    std::stable_sort(klucze.begin(), klucze.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<WynikSzukania> wynik;
+    wynik.reserve(wyniki.size());
+    for (const auto& k : klucze)
+        wynik << std::move(wyniki[k.second]);
+    wyniki = std::move(wynik);
+}
+
+} // namespace velkora

@@ -1,0 +1,22 @@
+#include "ZamykanieOkna.h"
+
+#include "core/Komunikaty.h"
+
+namespace velkora {
+
+Zamkniecie zamkniecieOkna(bool zmienione, const QString& pytanie)
+{
+    if (!zmienione)
+        return Zamkniecie::Zamknij;
+    switch (core::komunikaty().pytanie(pytanie, core::RodzajPytania::TakNieAnuluj,
+                                       core::Odpowiedz::Tak)) {
+    case core::Odpowiedz::Tak:
+        return Zamkniecie::Zapisz;
+    case core::Odpowiedz::Nie:
+        return Zamkniecie::Przywroc;
+    default:
+        return Zamkniecie::Zostan;
+    }
+}
+
+} // namespace velkora

@@ -1,0 +1,100 @@
+#include "ListaDrukow.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace velkora::druk {
+
+baza::Zapytanie zapytanieProfili()
+{
+    return {QStringLiteral("SELECT * FROM profil ORDER BY Profil ASC"), {}};
+}
+
+baza::Zapytanie zapytanieIdProfilu(const QString& nazwa)
+{
+    return {QStringLiteral("SELECT ID FROM profil WHERE Profil = ? ORDER BY rowid LIMIT 1"),
+            {nazwa}};
+}
+
+baza::Zapytanie zapytanieDrukow(qint64 profil, bool tylkoWidoczne)
+{
+    QString sql = QStringLiteral(
+        "SELECT d.*, p.ID AS ID_1, p.ID_Profil, p.ID_Druk, p.\"Left\", p.\"Top\", p.Width, "
+        "p.Height, p.Visible FROM druki d, parametr p WHERE p.ID_Druk = d.ID");
+    QVariantList wartosci;
+    if (profil != 0) {
+        sql += QStringLiteral(" AND p.ID_Profil = ?");
+        wartosci << profil;
+    }
+    if (tylkoWidoczne)
+        sql += QStringLiteral(" AND p.Visible = 1");
+    sql += QStringLiteral(" ORDER BY d.Blankiet, d.Typ ASC");
+    return {sql, wartosci};
+}
+
+QStringList WczytajProfile(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    QStringList nazwy;
+    if (baza::OtworzZapytanie(q, zapytanieProfili()))
+        while (q.next())
+            nazwy << q.value(QStringLiteral("Profil")).toString();
+    return nazwy;
+}
+
+qint64 idProfilu(QSqlDatabase db, const QString& nazwa)
+{
+    QSqlQuery q(db);
+    return baza::OtworzZapytanie(q, zapytanieIdProfilu(nazwa)) && q.next() ? q.value(0).toLongLong()
+                                                                           : 0;
+}
+
+QList<WierszDruku> WczytajProfil(QSqlDatabase db, const QString& profil, bool tylkoWidoczne)
+{
+    QSqlQuery q(db);
+    QList<WierszDruku> wiersze;
+    if (!baza::OtworzZapytanie(q, zapytanieDrukow(idProfilu(db, profil), tylkoWidoczne)))
+        return wiersze;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        const auto v = [&](const char* pole) { return r.value(QString::fromLatin1(pole)); };
+        WierszDruku w;
+        w.ID = v("ID").toLongLong();
+        w.Blankiet = v("Blankiet").toString();
+        w.Typ = v("Typ").toString();
+        w.Obrazek = v("Obrazek").toString();
+        for (size_t i = 0; i < w.opcje.size(); ++i)
+            w.opcje[i] = r.value(QStringLiteral("Opcja_%1").arg(i + 1)).toBool();
+        w.ID_1 = v("ID_1").toLongLong();
+        w.ID_Profil = v("ID_Profil").toLongLong();
+        w.ID_Druk = v("ID_Druk").toLongLong();
+        w.Left = v("Left").toInt();
+        w.Top = v("Top").toInt();
+        w.Width = v("Width").toInt();
+        w.Height = v("Height").toInt();
+        w.Visible = v("Visible").toBool();
+        wiersze << w;
+    }
+    return wiersze;
+}
+
+std::optional<WierszDruku> wierszPoPrzeladowaniu(const QList<WierszDruku>& wiersze, qint64 druk)
+{
+    for (const WierszDruku& w : wiersze)
+        if (w.ID == druk)
+            return w;
+    if (wiersze.isEmpty())
+        return std::nullopt;
+    return wiersze.last();
+}
+
+QString podpisTytulu(qint64 druk)
+{
+    if (druk == 9)
+        return QStringLiteral("korespondencja :");
+    if (druk == 11 || druk == 13 || druk == 14)
+        return QStringLiteral("zawartość :");
+    return QStringLiteral("wpłata za :");
+}
+
+} // namespace velkora::druk
