@@ -1,5 +1,5 @@
-// Form printing: one postal form or envelope page built and written as PDF, and the serial run
-// of a 1 000-addressee group through the window-less print mode.
+// Form printing: one postal form, envelope or bank slip page built and written as PDF, and the
+// serial run of a 1 000-addressee group through the window-less print mode.
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/KatalogDanych.h"
@@ -50,9 +50,8 @@ velkora::druk::DaneWydruku dane(int druk)
     return d;
 }
 
-void strona(benchmark::State& stan, int druk)
+void strona(benchmark::State& stan, const velkora::druk::DaneWydruku& d)
 {
-    const velkora::druk::DaneWydruku d = dane(druk);
     for (auto _ : stan) {
         QBuffer bufor;
         bufor.open(QIODevice::WriteOnly);
@@ -66,15 +65,37 @@ void strona(benchmark::State& stan, int druk)
 
 void BM_PrzekazDoPdf(benchmark::State& stan)
 {
-    strona(stan, 8);
+    strona(stan, dane(8));
 }
 BENCHMARK(BM_PrzekazDoPdf)->Unit(benchmark::kMillisecond);
 
 void BM_KopertaDoPdf(benchmark::State& stan)
 {
-    strona(stan, 16);
+    strona(stan, dane(16));
 }
 BENCHMARK(BM_KopertaDoPdf)->Unit(benchmark::kMillisecond);
+
+// A dated bank slip with all four parts: printed onto the slip (form 1) or drawn in full (22).
+velkora::druk::DaneWydruku przelew(int druk)
+{
+    velkora::druk::DaneWydruku d = dane(druk);
+    for (int opcja = 0; opcja < 6; ++opcja)
+        d.opcje[opcja] = true;
+    d.data = "14.03.2024";
+    return d;
+}
+
+void BM_PrzelewCzteroczesciowyDoPdf(benchmark::State& stan)
+{
+    strona(stan, przelew(1));
+}
+BENCHMARK(BM_PrzelewCzteroczesciowyDoPdf)->Unit(benchmark::kMillisecond);
+
+void BM_PrzelewRysowanyDoPdf(benchmark::State& stan)
+{
+    strona(stan, przelew(22));
+}
+BENCHMARK(BM_PrzelewRysowanyDoPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SamUklad(benchmark::State& stan)
 {

@@ -7,6 +7,8 @@
 #include "Poppler.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/Formaty.h"
+#include "core/OpcjeProgramu.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -63,7 +65,7 @@ TEST_F(DrukWsadowy, RefusesWithAPolishMessageAndPrintsNothing)
     } przypadki[] = {
         {{"--print-form", "99", "--sender", n, "--addressee", a}, "Nieznany druk nr 99"},
         {{"--print-form", "abc", "--sender", n, "--addressee", a}, "Błędny numer druku: \"abc\""},
-        {{"--print-form", "1", "--sender", n, "--addressee", a}, "nie można jeszcze drukować"},
+        {{"--print-form", "3", "--sender", n, "--addressee", a}, "nie można jeszcze drukować"},
         {{"--print-form", "7", "--sender", "77", "--addressee", a}, "Nieznany nadawca nr 77"},
         {{"--print-form", "7", "--sender", n, "--addressee", "88"}, "Nieznany adresat nr 88"},
         {{"--print-form", "7", "--sender", n, "--group", "55"}, "Grupa nr 55 nie istnieje"},
@@ -147,6 +149,27 @@ TEST_F(DrukWsadowy, BuiltProgramPrintsWithoutADisplay)
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).trimmed(),
               "Nieznany nadawca nr 999.");
+}
+
+TEST_F(DrukWsadowy, BankSlipDatedAsASerialRunWithoutAskingAnyone)
+{
+    POMIN_BEZ_POPPLERA();
+    const QString dzis = core::formatujDate(QDate::currentDate());
+    for (auto [tryb, data] : {std::pair{&core::OpcjeProgramu::autoDatowanie, true},
+                              {&core::OpcjeProgramu::potwierdzanieDaty, false}}) {
+        core::OpcjeProgramu o;
+        core::ustawDatowanie(o, tryb, true);
+        ASSERT_TRUE(core::zapiszOpcjeProgramu(o));
+        const QString pdf = katalog.sciezka("przelew.pdf");
+        ASSERT_EQ(
+            uruchom(QStringList{"--print-form", "1", "--amount", "123,45", "--pdf", pdf} + osoby()),
+            0)
+            << bledy.toStdString();
+        const QString tekst = poppler::tekst(pdf);
+        EXPECT_EQ(tekst.count("=123,45"), 4) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains("Anna Ćwik")) << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(dzis), data) << tekst.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Lines of the shared list: their ID and their Polish order.
 #include "mainwindow/LiniaListy.h"
 
+#include "ui/DaneEdytora.h"
+
 #include <gtest/gtest.h>
 
 using namespace velkora;
@@ -12,12 +14,6 @@ QString linia(const QString& nazwa, const QString& miasto, qint64 id)
 {
     return nazwa.leftJustified(49) + "  " + miasto.leftJustified(89) +
            QString::number(id).rightJustified(8, '0');
-}
-
-TEST(LiniaListy, EmptyOrShortLineHasNoID)
-{
-    EXPECT_EQ(idZLinii(QString()), std::nullopt);
-    EXPECT_EQ(idZLinii("Kowalski Jan"), std::nullopt);
 }
 
 TEST(LiniaListy, FindsTheFirstLineOfAnID)
@@ -49,9 +45,9 @@ TEST(LiniaListy, SameNameOrdersByTheRestOfTheLine)
     QStringList linie = {linia("Nowak Jan", QString::fromUtf8("Łódź"), 2),
                          linia("Nowak Jan", "Lublin", 9), linia("Nowak Jan", "Lublin", 3)};
     posortujLinie(linie);
-    EXPECT_EQ(idZLinii(linie[0]), 3);
-    EXPECT_EQ(idZLinii(linie[1]), 9);
-    EXPECT_EQ(idZLinii(linie[2]), 2);
+    EXPECT_EQ(ui::numerZLinii(linie[0]), 3);
+    EXPECT_EQ(ui::numerZLinii(linie[1]), 9);
+    EXPECT_EQ(ui::numerZLinii(linie[2]), 2);
 }
 
 } // namespace

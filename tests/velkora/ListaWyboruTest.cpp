@@ -5,6 +5,7 @@
 #include "BazaTestowa.h"
 #include "baza/TabeleAdresowe.h"
 #include "mainwindow/LiniaListy.h"
+#include "ui/DaneEdytora.h"
 
 using namespace velkora;
 using baza::Tabela;
@@ -50,7 +51,7 @@ TEST_P(Linia, HasItsPartsInPlace)
     EXPECT_EQ(l.mid(49, 2), "  ");
     EXPECT_EQ(l.mid(51, 89).trimmed(), p.srodek);
     EXPECT_EQ(l.mid(140), "12345678");
-    EXPECT_EQ(idZLinii(l), id);
+    EXPECT_EQ(ui::numerZLinii(l), id);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,8 +88,8 @@ TEST_F(Lista, SendersAreListedInNameModeAndGroupGivesItsNewest)
     const ZawartoscListy grupa = listaGrupy(db(), g, TrybLinii::Nazwa);
     EXPECT_EQ(grupa.ostatnieId, najnowszy);
     ASSERT_EQ(grupa.linie.size(), 2);
-    EXPECT_EQ(idZLinii(grupa.linie[0]), najnowszy) << "Alfa before Zeta";
-    EXPECT_EQ(idZLinii(grupa.linie[1]), pierwszy);
+    EXPECT_EQ(ui::numerZLinii(grupa.linie[0]), najnowszy) << "Alfa before Zeta";
+    EXPECT_EQ(ui::numerZLinii(grupa.linie[1]), pierwszy);
     EXPECT_EQ(listaGrupy(db(), g + 5, TrybLinii::Nazwa).ostatnieId, 0);
 
     const ZawartoscListy nadawcy = listaNadawcow(db());

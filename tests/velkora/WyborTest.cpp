@@ -1,28 +1,19 @@
 // Choosing senders and addressees in the main window on real tables: lists, headers, cards,
 // group changes, the sort toggle, searches, REWERS and index.id.
-#include "KatalogTestowy.h"
-#include "KomunikatySkrypt.h"
-#include "baza/Baza.h"
-#include "baza/TabeleAdresowe.h"
+#include "OknoZDanymi.h"
 #include "core/PlikTekstowy.h"
-#include "core/Ustawienia.h"
 #include "mainwindow/KartyAdresowe.h"
-#include "mainwindow/LiniaListy.h"
 #include "mainwindow/uListaAdresatow.h"
-#include "mainwindow/uMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace velkora;
 using baza::Tabela;
@@ -30,70 +21,11 @@ using core::Odpowiedz;
 
 namespace {
 
-class Wybor : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        core::ustawienia()->clear();
-        ASSERT_TRUE(dane.otworz({Tabela::Nadawca, Tabela::Adresat, Tabela::Grupy}));
-        lubelskie = grupa("Lubelskie");
-        lodzkie = grupa(QString::fromUtf8("Łódzkie"));
-        grupa("Zakłady");
-        ASSERT_TRUE(baza::ustawAktualny(dane.db(), grupa("Wycofana"), false));
-        nowak = dodaj(Tabela::Adresat, lubelskie, "", "Nowak", "Lublin", "");
-        abc = dodaj(Tabela::Adresat, lubelskie, "ABC", "Zięba", QString::fromUtf8("Biała"), "05");
-        najnowszy =
-            dodaj(Tabela::Adresat, lubelskie, "", QString::fromUtf8("Łukasik"), "Zamość", "5a");
-        wLodzkim = dodaj(Tabela::Adresat, lodzkie, "", "Kowalska", QString::fromUtf8("Łódź"), "");
-        nadawca = dodaj(Tabela::Nadawca, 0, "Urząd", "", "Radom", "");
-        dodaj(Tabela::Nadawca, 0, "", "Adamski", "Kielce", "");
-        okno.show();
-    }
-
-    qint64 grupa(const QString& nazwa) { return *baza::dodajGrupe(dane.db(), nazwa); }
-    qint64 dodaj(Tabela t, qint64 g, const QString& firma, const QString& nazwisko,
-                 const QString& miasto, const QString& lokal)
-    {
-        core::RekordAdresowy r;
-        r.Grupa = g;
-        r.Firma = firma;
-        r.Nazwisko = nazwisko;
-        r.Miasto = miasto;
-        r.Nr_lokalu = lokal;
-        return *baza::dodajRekord(dane.db(), t, r);
-    }
-    void wybierzGrupe(const QString& nazwa)
-    {
-        okno.GrupyAdresatow->setCurrentIndex(okno.GrupyAdresatow->findText(nazwa));
-        okno.GrupyAdresatowChange();
-    }
-    void wybierzLinie(qint64 id)
-    {
-        QStringList linie;
-        for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
-            linie << okno.Lista_adresatow->itemText(i);
-        okno.Lista_adresatow->setCurrentIndex(indeksLinii(linie, id));
-        okno.Lista_adresatowChange();
-    }
-    qint64 wybranaLinia() const
-    {
-        return idZLinii(okno.Lista_adresatow->currentText()).value_or(0);
-    }
-    QString karta(QTableWidget* k, int wiersz) const { return k->item(wiersz, 1)->text(); }
-
-    KatalogTestowy katalog;
-    KomunikatySkrypt komunikaty;
-    baza::Polaczenie dane{"dane"};
-    qint64 lubelskie = 0, lodzkie = 0, nowak = 0, abc = 0, najnowszy = 0, wLodzkim = 0, nadawca = 0;
-    TfMain okno;
-};
+using Wybor = OknoZDanymi;
 
 TEST_F(Wybor, GroupListHoldsCurrentGroupsInPolishOrder)
 {
-    QStringList grupy;
-    for (int i = 0; i < okno.GrupyAdresatow->count(); ++i)
-        grupy << okno.GrupyAdresatow->itemText(i);
-    EXPECT_EQ(grupy, (QStringList{"Lubelskie", QString::fromUtf8("Łódzkie"), "Zakłady"}));
+    EXPECT_EQ(grupy(), (QStringList{"Lubelskie", QString::fromUtf8("Łódzkie"), "Zakłady"}));
 }
 
 TEST_F(Wybor, GroupChangeMakesItsNewestAddresseeCurrent)
@@ -111,10 +43,10 @@ TEST_F(Wybor, GroupChangeMakesItsNewestAddresseeCurrent)
     EXPECT_EQ(core::wczytajLinie(katalog.sciezka("Config/index.id")),
               (QStringList{QString::number(lubelskie), QString::number(najnowszy)}));
 
-    QStringList linie;
-    for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
-        linie << okno.Lista_adresatow->itemText(i).left(49).trimmed();
-    EXPECT_EQ(linie, (QStringList{"ABC Zięba", QString::fromUtf8("Łukasik"), "Nowak"}));
+    QStringList nazwy;
+    for (const QString& l : linie())
+        nazwy << l.left(49).trimmed();
+    EXPECT_EQ(nazwy, (QStringList{"ABC Zięba", QString::fromUtf8("Łukasik"), "Nowak"}));
 
     wybierzGrupe(QString::fromUtf8("Łódzkie"));
     EXPECT_EQ(okno.stan().adresat, wLodzkim);
@@ -162,8 +94,8 @@ TEST_F(Wybor, SortToggleSwitchesLineModeAndKeepsAddressee)
     EXPECT_EQ(wybranaLinia(), nowak);
     EXPECT_EQ(karta(okno.SG_ADRESAT, 0), "Nowak");
     QStringList miasta;
-    for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
-        miasta << okno.Lista_adresatow->itemText(i).left(49).trimmed();
+    for (const QString& l : linie())
+        miasta << l.left(49).trimmed();
     EXPECT_EQ(miasta,
               (QStringList{QString::fromUtf8("Biała"), "Lublin", QString::fromUtf8("Zamość")}));
 
@@ -201,13 +133,13 @@ TEST_F(Wybor, AddresseeSearchAsksBeforeLeavingTheGroupAndTakesTheRow)
     wybierzGrupe("Lubelskie");
     okno.Edit3->setText("KOWAL");
     QList<qint64> pokazane;
-    okno.pokazListeAdresatow = [&](TfListaAdresatow& o) {
+    dialogi.potem<TfListaAdresatow>([&](TfListaAdresatow& o) {
         EXPECT_EQ(o.windowTitle(), QString::fromUtf8("Lista adresatów pasujących do zapytania"));
         for (const WynikSzukania& w : o.model().wyniki())
             pokazane << w.ID;
         o.DBGrid1->setCurrentIndex(o.model().index(0, 0));
         o.WczytajClick();
-    };
+    });
     komunikaty.odpowiedz(Odpowiedz::Tak);
     okno.SzukajAdresata(0);
     EXPECT_EQ(komunikaty.teksty(),
@@ -222,7 +154,7 @@ TEST_F(Wybor, AddresseeSearchAsksBeforeLeavingTheGroupAndTakesTheRow)
 
 TEST_F(Wybor, SearchesThatFindNothingOpenNoWindow)
 {
-    okno.pokazListeAdresatow = [](TfListaAdresatow&) { ADD_FAILURE() << "window opened"; };
+    // No window is expected: DialogiSkrypt fails on any.
     wybierzGrupe("Lubelskie");
     okno.Edit3->setText("NIKT");
     okno.SzukajAdresata(1);
@@ -240,10 +172,10 @@ TEST_F(Wybor, SearchesThatFindNothingOpenNoWindow)
 TEST_F(Wybor, SenderSearchMakesTheRowTheCurrentSender)
 {
     okno.Edit2->setText(QString::fromUtf8("URZĄD"));
-    okno.pokazListeAdresatow = [](TfListaAdresatow& o) {
+    dialogi.potem<TfListaAdresatow>([](TfListaAdresatow& o) {
         EXPECT_FALSE(o.b_SzukajWszedzie->isVisibleTo(&o));
         o.WczytajClick();
-    };
+    });
     okno.b_find1Click();
     EXPECT_EQ(okno.stan().nadawca, nadawca);
     EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Nadawcy);

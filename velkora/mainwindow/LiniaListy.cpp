@@ -61,15 +61,6 @@ std::u16string kluczPolski(const QString& s)
     return k;
 }
 
-std::optional<qint64> idZLinii(const QString& linia)
-{
-    bool ok = false;
-    const qint64 id = linia.mid(140, 8).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return id;
-}
-
 int indeksLinii(const QStringList& linie, qint64 id)
 {
     const QString szukane = QString::number(id).rightJustified(8, '0');

@@ -1,17 +1,15 @@
 #pragma once
 // Lines of Lista_adresatow (148 fixed-pitch characters, the record's ID in characters 141–148):
-// finding a record's line and keeping the lines in Polish alphabetical order.
+// finding a record's line and keeping the lines in Polish alphabetical order. A line's ID is
+// ui::numerZLinii (0 when the line holds none).
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <string>
 
 namespace velkora {
 
 inline constexpr int kDlugoscLinii = 148;
 
-// std::nullopt when the line holds no number there (an empty list gives an empty line).
-std::optional<qint64> idZLinii(const QString& linia);
 // Index of the first line carrying that ID, or -1.
 int indeksLinii(const QStringList& linie, qint64 id);
 

@@ -1,7 +1,7 @@
 #include "ProgramySiostrzane.h"
 
-#include "LiniaListy.h"
 #include "core/Komunikaty.h"
+#include "ui/DaneEdytora.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,10 +45,11 @@ bool siostraZainstalowana(Siostra s, const QString& katalogDanych)
 
 std::optional<QStringList> argumentyLamivet(int indeksGrupy, const QString& liniaListy)
 {
-    const auto id = idZLinii(liniaListy);
-    if (!id)
+    // Record numbers start at 1: 0 means the line holds none (an empty list).
+    const qint64 id = ui::numerZLinii(liniaListy);
+    if (id == 0)
         return std::nullopt;
-    return QStringList{QString::number(indeksGrupy), QString::number(*id)};
+    return QStringList{QString::number(indeksGrupy), QString::number(id)};
 }
 
 Uruchomienie zaplanujUruchomienie(Siostra s, bool uruchomiony, const QString& katalogDanych,

@@ -97,7 +97,9 @@ UkladMain ukladMain(QSize obszar, int wysokoscOkna)
     u.PanelKsiazki =
         QRect(kSzerokoscDrukow, kWysokoscTytulu, w - kSzerokoscDrukow, dol - kWysokoscTytulu);
     u.Label10 = QRect(8, 8, 82, 20);
-    u.ComboBox3 = QRect(92, 5, u.PanelTytulu.width() - 10 - 92, 24);
+    // The list button sits between the caption and the box, which keeps its right edge.
+    u.b_TytulWplaty = QRect(92, 5, 24, 24);
+    u.ComboBox3 = QRect(115, 5, u.PanelTytulu.width() - 10 - 115, 24);
     u.etykietaWartosci = QRect(8, 8, 60, 20);
     u.Edit4 = QRect(70, 5, 90, 24);
     u.Label38 = QRect(172, 8, 110, 20);

@@ -3,8 +3,8 @@
 #include "FormatyRegionalne.h"
 #include "KartyAdresowe.h"
 #include "KonfiguracjaVek.h"
+#include "KontekstMain.h"
 #include "PanelDaty.h"
-#include "ui/PolozenieFormy.h"
 #include "UkladMain.h"
 #include "Wersja.h"
 #include "baza/Indeksy.h"
@@ -14,16 +14,21 @@
 #include "core/Komunikaty.h"
 #include "core/PojedynczaInstancja.h"
 #include "uOProgramie.h"
+#include "printing/okna/uOpcjeBlankietu.h"
 #include "uOpcje.h"
 #include "uWitamy.h"
 #include "uZaawansowane.h"
 #include "ui/Dialogi.h"
+#include "ui/Grupy.h"
 #include "ui/ListyWyboru.h"
 #include "ui/Podpowiedzi.h"
+#include "ui/PolozenieFormy.h"
+#include "ui/PomocQt.h"
+#include "ui/uDane.h"
+#include "ui/uDialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
@@ -33,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -66,7 +72,7 @@ void ustawPolowke(const UkladPolowki& u, QFrame* panel, QLabel* etykieta, QLineE
 } // namespace
 
 TfMain::TfMain(core::PojedynczaInstancja* instancja, QWidget* parent)
-    : QMainWindow(parent), instancja_(instancja)
+    : QMainWindow(parent), instancja_(instancja), kontekst_(std::make_unique<KontekstMain>(*this))
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(tytulZWersja());
@@ -111,13 +117,19 @@ void TfMain::FormShow()
     // Windows that live until the exit are created here: the options with the installed fonts,
     // printer choice, record editor, form and envelope options.
     fOpcje = new TfOpcje(this);
+    fDane = new ui::TfDane(*kontekst_, this);
     fOpcje->wypelnijCzcionki(QFontDatabase::families());
+    utworzOknaDruku();
     if (polaczenie_.otwarte())
         baza::OdtworzIndeksyStartowe(polaczenie_.db());
     FormResize();
     WczytajGrupy(GrupyAdresatow);
     // Printer profiles: the first one and its list of forms.
+    WczytajProfile();
+    ComboBox1->setCurrentIndex(0);
+    WczytajProfil();
     LoadConfig();
+    przywrocDruk();
     ui::WczytajComboBox(QStringLiteral("wplata.vek"), ComboBox3);
     fOpcje->ClearData();
     fOpcje->LoadConfig();
@@ -129,14 +141,20 @@ void TfMain::FormShow()
     if (fOpcje->CheckBox10->isChecked())
         otworzPanelDaty();
     // The record editor's town, province and country lists, then the title box once more.
-    ui::WczytajComboBox(QStringLiteral("wplata.vek"), ComboBox3);
+    const std::pair<const char*, QComboBox*> listy[] = {{"p_miasta.vek", fDane->ComboBox1},
+                                                        {"p_wojewodztwa.vek", fDane->ComboBox2},
+                                                        {"p_panstwa.vek", fDane->ComboBox3},
+                                                        {"wplata.vek", ComboBox3}};
+    for (const auto& [plik, box] : listy)
+        ui::WczytajComboBox(QLatin1String(plik), box);
     wymusFormaty();
-    // Form options.
+    fOpcjeBlankietu->LoadConfig();
     Ilosc_egz->setCurrentIndex(0);
     stan_.rodzajListy = RodzajListy::Adresaci;
     // Serial printing's select-all off; dispatch book from working copy 1.
     ui::ustawPodpowiedzi(fOpcje->CheckBox9->isChecked(), fOpcje->TrackBar1->value());
     // The list editor, ZUS and tax-office dialogs and the list-of-forms editor.
+    fDialog = new ui::TfDialog(this);
     QGuiApplication::restoreOverrideCursor();
     witamy().hide();
 }
@@ -162,9 +180,11 @@ void TfMain::FormResize()
     ustawPolowke(u.adresat, Panel7, Label6, Edit3, b_find2, b_find3, b_AdresatDodaj,
                  b_AdresatEdytuj, b_AdresatUsun, SG_ADRESAT);
     ustaw(PanelDrukow, u.PanelDrukow);
+    ustaw(ListaDrukow, u.ListaDrukow);
     ustaw(PanelTytulu, u.PanelTytulu);
     ustaw(PanelKsiazki, u.PanelKsiazki);
     ustaw(Label10, u.Label10);
+    ustaw(b_TytulWplaty, u.b_TytulWplaty);
     ustaw(ComboBox3, u.ComboBox3);
     ustaw(etykietaWartosci, u.etykietaWartosci);
     ustaw(Edit4, u.Edit4);
@@ -270,13 +290,8 @@ void TfMain::WczytajGrupy(QComboBox* lista)
     lista->clear();
     if (!polaczenie_.otwarte())
         return;
-    QStringList nazwy;
-    for (const core::RekordGrupy& g : baza::wczytajGrupy(polaczenie_.db()))
-        nazwy << g.Nazwa_grupy;
-    QCollator porzadek(QLocale(QLocale::Polish, QLocale::Poland));
-    porzadek.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(nazwy.begin(), nazwy.end(), porzadek);
-    lista->addItems(nazwy);
+    // The group editor's drop-down sorts the same way: both must list the groups alike.
+    lista->addItems(ui::nazwyGrup(polaczenie_.db()));
     lista->setCurrentIndex(-1);
 }
 
@@ -310,7 +325,7 @@ void TfMain::uruchomSiostre(Siostra s)
 
 void TfMain::mPomocClick()
 {
-    // Opens pomoc.chm with the download offer once the help module is in.
+    ui::OtworzPomoc();
 }
 
 void TfMain::BitBtn4Click()

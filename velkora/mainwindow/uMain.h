@@ -9,7 +9,6 @@
 #include "core/OpcjeProgramu.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStringListModel;
+class QTableView;
 class QTableWidget;
 class QToolButton;
 
@@ -28,12 +28,30 @@ namespace core {
 class PojedynczaInstancja;
 }
 
+namespace ui {
+class TfDane;
+class TfDialog;
+} // namespace ui
+
 namespace velkora {
 
+class KontekstMain;
 class TfListaAdresatow;
 class TfOpcje;
 class TfZaawansowane;
 class TfWitamy;
+struct StanDrukow;
+
+namespace druk {
+class TfDrukarka;
+class TfEdycjaListyDrukow;
+class TfOpcjeBlankietu;
+class TfOpcjeKoperty;
+struct WierszDruku;
+struct ZlecenieDruku;
+enum class TrybDruku;
+enum class Przebieg;
+} // namespace druk
 
 class TfMain : public QMainWindow {
     Q_OBJECT
@@ -92,14 +110,36 @@ public:
     void b_AdresatEdytujClick();
     void b_AdresatUsunClick();
     void b_GrupyAdresatowClick();
+    // The payment titles of ComboBox3 in the list editor.
+    void b_TytulWplatyClick();
 
-    // Shows the search result window; tests replace it to play the person.
-    std::function<void(TfListaAdresatow&)> pokazListeAdresatow;
+    // Printing, the profiles and the list of forms (uMainDruk.cpp).
+    void WczytajProfile();
+    void WczytajProfil();
+    void ComboBox1Change() { WczytajProfil(); }
+    void BitBtn8Click();
+    // Row `wiersz` of ListaDrukow becomes the current form, remembered for [DRUK].
+    void ListaDrukowClick(int wiersz);
+    // The current form's row; null when the list is empty.
+    const druk::WierszDruku* biezacyDruk() const;
+    void WlaczOpcjeBlankietu();
+    void WidokBlankietu();
+    void Listadrukw1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    druk::Przebieg Drukowanie(druk::TrybDruku tryb);
+    druk::TfDrukarka* fDrukarka = nullptr;
+    druk::TfOpcjeKoperty* fOpcjeKoperty = nullptr;
+    druk::TfOpcjeBlankietu* fOpcjeBlankietu = nullptr;
+    druk::TfEdycjaListyDrukow* fEdycjaListyDrukow = nullptr;
 
-    // The option windows live from FormShow to the exit, and other modules read the live option
-    // values from them; null before FormShow.
+    // The windows created in FormShow live until the exit, and other modules read the live
+    // option values from them; null before FormShow.
     TfOpcje* fOpcje = nullptr;
     TfZaawansowane* fZaawansowane = nullptr;
+    ui::TfDane* fDane = nullptr;
+    ui::TfDialog* fDialog = nullptr;
     // The program options now, saved or not; the defaults before FormShow.
     core::OpcjeProgramu opcjeProgramu() const;
     // The contract with the post office, printed on envelopes; the advanced options fill it.
@@ -123,12 +163,18 @@ public:
     QFrame *PanelDolny, *PanelDrukow, *PanelTytulu, *PanelKsiazki;
     QLabel *Label10, *etykietaWartosci, *Label38;
     QComboBox* ComboBox3;
+    QToolButton* b_TytulWplaty;
     QLineEdit *Edit4, *Edit5;
     // The bottom bar.
     QFrame *PanelPrzyciskow, *Panel10;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
     QComboBox* Ilosc_egz;
     QCheckBox* REWERS;
+    // The list of forms, in PanelDrukow.
+    QComboBox* ComboBox1;
+    QPushButton* BitBtn8;
+    QTableView* ListaDrukow;
+    QAction* Listadrukw1;
     // The main menu.
     QMenu* mWlacz;
     QAction *mLamivet, *mVederov, *mKody, *mPrzeglad, *mPomoc, *Oprogramie1, *mExit;
@@ -139,6 +185,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
+    // The editors' view of the window colours the list panel as the window's own commands do.
+    friend class KontekstMain;
     void FormCreate();
     void utworzKontrolki();
     void utworzGornaPolowe();
@@ -159,11 +207,19 @@ private:
     QString otworzEdytor(Edycja e);
     void otworzEdytorGrup();
     void uruchomSiostre(Siostra s);
+    void utworzListeDrukow();
+    void utworzOknaDruku();
+    // LoadConfig's [DRUK]: the remembered form becomes current when the list has it.
+    void przywrocDruk();
+    druk::ZlecenieDruku zlecenieDruku(const druk::WierszDruku& w);
 
     core::PojedynczaInstancja* instancja_;
+    std::unique_ptr<KontekstMain> kontekst_;
     StanWyboru stan_;
     baza::Polaczenie polaczenie_;
     std::unique_ptr<TfWitamy> witamy_;
+    // shared_ptr: its deleter is bound where it is made, so this header needs no definition.
+    std::shared_ptr<StanDrukow> druki_;
     QStringListModel* modelListy_ = nullptr;
     bool pokazane_ = false;
 };

@@ -1,10 +1,17 @@
-// TfMain's commands of the record editor and the group editor: what they prepare on the main
-// window before the editor opens and what they take from it afterwards.
+// TfMain's commands of the record editor, the group editor and the payment-title list: what
+// they prepare on the main window before the editor opens and what they take from it afterwards.
+#include "KontekstMain.h"
 #include "Rewers.h"
 #include "uMain.h"
+#include "ui/Dialogi.h"
+#include "ui/ListyWyboru.h"
+#include "ui/uDane.h"
+#include "ui/uDialog.h"
+#include "ui/uGrupa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStringListModel>
 
 namespace velkora {
@@ -64,11 +71,27 @@ void TfMain::b_AdresatUsunClick()
     otworzEdytor(Edycja::Usuniecie);
 }
 
-QString TfMain::otworzEdytor(Edycja)
+// The record for a correction and for a deletion is already in the editor's fields: making it
+// current filled them. Returns the editor's Inne.
+QString TfMain::otworzEdytor(Edycja e)
 {
-    // TfDane opens here: cleared for an addition, with the current record for a correction,
-    // not shown for a deletion (its Usuwanie runs). Returns the editor's Inne.
-    return {};
+    if (!fDane)
+        return {};
+    switch (e) {
+    case Edycja::Dodanie:
+        fDane->ClearData();
+        // The label follows the kind added even when no record of that kind was made current.
+        fDane->ustawOpisInne(kontekst_->rodzajListy());
+        ui::pokazModalnie(*fDane);
+        break;
+    case Edycja::Poprawa:
+        ui::pokazModalnie(*fDane);
+        break;
+    case Edycja::Usuniecie:
+        fDane->Usuwanie();
+        break;
+    }
+    return fDane->Edit13->text();
 }
 
 void TfMain::b_GrupyAdresatowClick()
@@ -78,8 +101,16 @@ void TfMain::b_GrupyAdresatowClick()
 
 void TfMain::otworzEdytorGrup()
 {
-    // TfGrupa opens here: top 52, right edge 52 pixels from the screen's, with the current
-    // groups and the chosen one selected.
+    ui::EdycjaGrup(*kontekst_, GrupyAdresatow->currentText(), this);
+}
+
+void TfMain::b_TytulWplatyClick()
+{
+    if (!fDialog)
+        return;
+    const QString plik = QStringLiteral("wplata.vek");
+    ui::EdytujListe(*fDialog, QString::fromUtf8("Tytuł wpłaty"), plik);
+    ui::WczytajComboBox(plik, ComboBox3);
 }
 
 } // namespace velkora

@@ -79,6 +79,7 @@ void TfMain::utworzKontrolki()
     utworzDolnaPolowe();
     utworzPasekPrzyciskow();
     utworzMenu();
+    utworzListeDrukow();
     polaczWybor();
 }
 
@@ -146,6 +147,9 @@ void TfMain::utworzDolnaPolowe()
     Label10 = etykieta(PanelTytulu, "Label10", QString::fromUtf8("wpłata za :"));
     ComboBox3 = kontrolka<QComboBox>(PanelTytulu, "ComboBox3");
     ComboBox3->setEditable(true);
+    b_TytulWplaty = przyciskKarty(PanelTytulu, "b_TytulWplaty", QStringLiteral("..."),
+                                  QStringLiteral("Edycja rozwijalnej listy ..."));
+    connect(b_TytulWplaty, &QToolButton::clicked, this, &TfMain::b_TytulWplatyClick);
     PanelKsiazki = panel(PanelDolny, "PanelKsiazki");
     etykietaWartosci = etykieta(PanelKsiazki, "etykietaWartosci", QString::fromUtf8("Wartość"));
     Edit4 = kontrolka<QLineEdit>(PanelKsiazki, "Edit4");

@@ -2,6 +2,7 @@
 #include "core/Komunikaty.h"
 #include "uListaAdresatow.h"
 #include "uMain.h"
+#include "ui/Dialogi.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -77,10 +78,7 @@ void TfMain::pokazWynikiSzukania(const QString& tytul, QList<WynikSzukania> wyni
     };
     TfListaAdresatow okno(tytul, std::move(wyniki), ponow, this);
     okno.b_SzukajWszedzie->setVisible(!nadawcy);
-    if (pokazListeAdresatow)
-        pokazListeAdresatow(okno);
-    else
-        okno.exec();
+    ui::pokazModalnie(okno);
     if (!okno.wybrany())
         return;
     const WynikSzukania& w = *okno.wybrany();

@@ -7,6 +7,8 @@
 #include "WielkieLitery.h"
 #include "baza/TabeleAdresowe.h"
 #include "uMain.h"
+#include "ui/DaneEdytora.h"
+#include "ui/uDane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,19 +197,22 @@ void TfMain::GrupyAdresatowChange()
 
 void TfMain::Lista_adresatowChange()
 {
-    const std::optional<qint64> id = idZLinii(Lista_adresatow->currentText());
-    if (!id || !polaczenie_.otwarte())
+    const qint64 id = ui::numerZLinii(Lista_adresatow->currentText());
+    if (id == 0 || !polaczenie_.otwarte())
         return;
     WczytajDaneDoEdycji(stan_.rodzajListy == RodzajListy::Adresaci ? baza::Tabela::Adresat
                                                                    : baza::Tabela::Nadawca,
-                        *id);
+                        id);
 }
 
 void TfMain::WczytajDaneDoEdycji(baza::Tabela t, qint64 id)
 {
-    // The record editor is reset and takes the record's fields here once it is in.
     const bool adresat = stan_.rodzajListy == RodzajListy::Adresaci;
     QTableWidget* karta = adresat ? SG_ADRESAT : SG_NADAWCA;
+    if (fDane) {
+        fDane->ClearData();
+        fDane->ustawOpisInne(adresat ? ui::RodzajRekordu::Adresat : ui::RodzajRekordu::Nadawca);
+    }
     if (adresat) {
         stan_.adresat = id;
         ZapiszDoPlikuIndexAdresata(stan_.grupa, id);
@@ -220,6 +225,8 @@ void TfMain::WczytajDaneDoEdycji(baza::Tabela t, qint64 id)
     if (!r)
         return;
     wypelnijKarte(karta, wartosciKarty(*r), r->ID);
+    if (fDane)
+        fDane->ustawPola(*r);
     (adresat ? stan_.kartaAdresata : stan_.kartaNadawcy) = tekstyKarty(karta);
     UstawEdytowanyRekord(id);
 }

@@ -64,6 +64,7 @@ struct DaneWydruku {
     QString kwota = QStringLiteral("0,00");   // "Wpłata/pobranie"
     QString wartosc = QStringLiteral("0,00"); // "Wartość"
     QString tytul;                            // "wpłata za / zawartość przesyłki:"
+    QString data; // date text of the bank slips, decided by the caller (DataBlankietu.h)
     OpcjeDruku program;
     OpcjeKoperty koperta;
     QString katalogDanych; // symbol pictures are found under it; empty: the current one

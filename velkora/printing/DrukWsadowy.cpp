@@ -1,5 +1,6 @@
 #include "DrukWsadowy.h"
 
+#include "DataBlankietu.h"
 #include "ListaDrukow.h"
 #include "UkladOgolny.h"
 #include "baza/Baza.h"
@@ -294,10 +295,15 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     }
 
     const OpcjeDruku program = opcjeProgramu();
+    // Dated as a serial run dates the bank slips: asking no one.
+    const QString data =
+        dataBlankietu(datowanie(core::wczytajOpcjeProgramu()), true, QDate::currentDate(), {});
     std::vector<raport::Raport> zadania;
-    for (const core::RekordAdresowy& adresat : std::get<QList<core::RekordAdresowy>>(lista))
-        zadania.push_back(raportOgolny(
-            daneWydruku(a, std::get<WierszDruku>(wiersz), program, *nadawca, adresat)));
+    for (const core::RekordAdresowy& adresat : std::get<QList<core::RekordAdresowy>>(lista)) {
+        DaneWydruku d = daneWydruku(a, std::get<WierszDruku>(wiersz), program, *nadawca, adresat);
+        d.data = data;
+        zadania.push_back(raportOgolny(d));
+    }
     return wydrukuj(zadania, a, wyjscie, bledy);
 }
 

@@ -1,6 +1,7 @@
 #include "UkladOgolny.h"
 
 #include "AdresyFormatowane.h"
+#include "BlankietPrzelewu.h"
 #include "FormularzePocztowe.h"
 #include "Koperty.h"
 #include "Maski.h"
@@ -35,6 +36,9 @@ QPointF przesuniecia(int druk, const Geometria& g)
     // Integer division truncates toward zero: 7 gives 3, -7 gives -3.
     const int h = *lewy / 2;
     const int v = *gorny / 2;
+    // The slips lie landscape in the printer: their margins turn with them.
+    if (jestBlankietemPrzelewu(druk))
+        return QPointF(v, -h);
     if (nalezy(druk, {7, 8, 9, 15, 16, 17, 18}))
         return QPointF(v, h);
     return QPointF(h, v);
@@ -104,6 +108,8 @@ UkladDruku ukladDruku(int druk)
         return &ulozKoperte;
     if (jestFormularzPocztowy(druk))
         return &ulozFormularzPocztowy;
+    if (jestBlankietemPrzelewu(druk))
+        return &ulozBlankietPrzelewu;
     return nullptr;
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+// Building blocks shared by the ZUS and tax-office slips: character boxes filled one
+// character each, and the drawn slip (field rectangles cut into cells, shapes, captions) in
+// the colours of one form.
+#include "raport/Strona.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace velkora::druk::kratki {
+
+// A character box at (x, y): one character, centred.
+raport::Tekst kratka(double x, double y, double szerokosc, const QString& czcionka,
+                     const QColor& kolor);
+
+// Spreads the text over the boxes, one character each, in order; characters beyond the last
+// box are dropped, boxes beyond the text are emptied.
+void wpisz(raport::Strona& s, const std::vector<QString>& kratki, const QString& tekst);
+
+// The drawn slip on one form: hidden on forms that print data only.
+struct Wyglad {
+    bool rysowany = true;
+    QColor linie = Qt::black;
+    QColor podpisy = Qt::gray;
+    std::optional<QColor> tlo; // the band
+};
+inline const QColor jasnoczerwony{255, 221, 221};
+inline const QColor srebrny{192, 192, 192};
+
+enum class Ksztalt {
+    Ramka,     // outline only
+    Kropki,    // dotted outline
+    Tlo,       // the coloured band, no outline
+    Biale,     // a field: white with an outline
+    BialaLata, // white without outline
+    Kolo,      // dotted circle
+};
+
+// A field rectangle divided into the cells of columns od..do (thin lines between columns that
+// follow each other), with thick lines where the slip has them.
+struct PoleRysunku {
+    double x, y, szerokosc;
+    int od = 0, ddo = 0;
+    std::vector<double> grube = {};
+};
+
+struct Podpis {
+    QString nazwa;
+    QRectF ramka;
+    QString tekst;
+    double punkty = 6;
+    bool pogrubiony = false;
+    raport::Poziomo poziomo = raport::Poziomo::Lewo;
+    raport::Obrot obrot = raport::Obrot::Brak;
+    bool zawijanie = false;           // wraps from the top of its box
+    std::optional<QColor> kolor = {}; // instead of the form's caption colour
+};
+
+// Adds drawn elements named QRShape1, QRShape2, ... in drawing order.
+class Rysunek {
+public:
+    // kolumny: left edges of the box columns (1-based in Pole), each box `szerokoscKratki` wide.
+    Rysunek(raport::Strona& s, Wyglad w, QString czcionka, std::vector<double> kolumny,
+            double szerokoscKratki, double wysokoscPola = 21);
+
+    void ksztalt(const QRectF& ramka, Ksztalt k);
+    void pole(const PoleRysunku& p);
+    // Captions keep their text only on a drawn slip.
+    void podpis(const Podpis& p);
+
+    // Where the line between column k and k + 1 runs: halfway between their boxes' centres.
+    double granica(int k) const;
+
+private:
+    void linia(double x, double y, double grubosc);
+    QString nastepna();
+
+    raport::Strona& s_;
+    Wyglad w_;
+    QString czcionka_;
+    std::vector<double> kolumny_;
+    double szerokoscKratki_, wysokoscPola_;
+    int licznik_ = 0;
+};
+
+} // namespace velkora::druk::kratki
