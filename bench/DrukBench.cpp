@@ -5,6 +5,7 @@
 #include "core/KatalogDanych.h"
 #include "printing/DrukWsadowy.h"
 #include "printing/UkladOgolny.h"
+#include "printing/ZusRaport.h"
 #include "raport/Eksport.h"
 
 #include <QBuffer>
@@ -96,6 +97,34 @@ void BM_PrzelewRysowanyDoPdf(benchmark::State& stan)
     strona(stan, przelew(22));
 }
 BENCHMARK(BM_PrzelewRysowanyDoPdf)->Unit(benchmark::kMillisecond);
+
+// A ZUS print with all three funds ticked, drawn in full (form 24): three pages in one PDF.
+void BM_ZusTrzyFunduszeDoPdf(benchmark::State& stan)
+{
+    velkora::druk::DaneWydruku w = dane(24);
+    velkora::druk::DaneZus z;
+    z.nazwa = "BIURO RACHUNKOWE BILANS";
+    z.identyfikator = "5255260181";
+    z.nip = "5255260181";
+    z.rok = "2024", z.miesiac = "02";
+    const char* konta[] = {"83101010230000261395100000", "78101010230000261395200000",
+                           "73101010230000261395300000"};
+    for (int f = 0; f < velkora::druk::kFunduszeZus; ++f) {
+        z.wplaty[size_t(f)].kwota = QStringLiteral("%1,45").arg(800 + 100 * f);
+        z.wplaty[size_t(f)].konto = konta[f];
+        z.wplaty[size_t(f)].tylkoCyfry = false;
+    }
+    for (auto _ : stan) {
+        QBuffer bufor;
+        bufor.open(QIODevice::WriteOnly);
+        if (!raport::zapiszPdf(velkora::druk::raportZus(z, w), bufor, "bench").udany)
+            stan.SkipWithError("PDF failed");
+        benchmark::DoNotOptimize(bufor.size());
+    }
+    stan.counters["stron/s"] = benchmark::Counter(double(stan.iterations()) * 3,
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ZusTrzyFunduszeDoPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SamUklad(benchmark::State& stan)
 {
