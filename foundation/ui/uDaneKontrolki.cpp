@@ -1,5 +1,6 @@
 // TfDane's controls: fields, labels, limits, buttons and the tab order.
 #include "uDane.h"
+#include "Kontrolki.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,14 +39,6 @@ QComboBox* lista(QWidget* rodzic, const char* nazwa, int limit, bool edytowalna 
             c->lineEdit()->setMaxLength(limit);
     }
     return c;
-}
-
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis)
-{
-    auto* b = new QPushButton(napis, rodzic);
-    b->setObjectName(nazwa);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The small "..." button beside a drop-down box that opens its list editor.

@@ -2,6 +2,8 @@
 #include "KartyAdresowe.h"
 #include "uMain.h"
 
+#include "ui/Kontrolki.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -17,12 +19,8 @@
 namespace velkora {
 namespace {
 
-template <typename T> T* kontrolka(QWidget* rodzic, const char* nazwa)
-{
-    auto* k = new T(rodzic);
-    k->setObjectName(QLatin1String(nazwa));
-    return k;
-}
+using ui::kontrolka;
+using ui::przycisk;
 
 QFrame* panel(QWidget* rodzic, const char* nazwa)
 {
@@ -31,12 +29,6 @@ QFrame* panel(QWidget* rodzic, const char* nazwa)
     return p;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = kontrolka<QPushButton>(rodzic, nazwa);
-    b->setText(tekst);
-    return b;
-}
 
 QToolButton* przyciskKarty(QWidget* rodzic, const char* nazwa, const QString& znak,
                            const QString& podpowiedz)

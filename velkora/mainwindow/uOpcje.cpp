@@ -9,6 +9,7 @@
 #include "ui/Dialogi.h"
 #include "ui/Podpowiedzi.h"
 #include "ui/PolozenieFormy.h"
+#include "ui/Kontrolki.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,12 +66,8 @@ const Pole<QRadioButton> kDatowanie[] = {
     {&TfOpcje::RadioButton6, &O::bezDaty, "RadioButton6", "bez datowania"},
 };
 
-template <typename T> T* kontrolka(QWidget* rodzic, const char* nazwa)
-{
-    auto* k = new T(rodzic);
-    k->setObjectName(QLatin1String(nazwa));
-    return k;
-}
+using ui::kontrolka;
+using ui::przycisk;
 
 QFrame* panel(QWidget* rodzic, const char* nazwa)
 {
@@ -79,13 +76,6 @@ QFrame* panel(QWidget* rodzic, const char* nazwa)
     return p;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = kontrolka<QPushButton>(rodzic, nazwa);
-    b->setText(tekst);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* etykieta(QWidget* rodzic, const QString& tekst)
 {

@@ -2,6 +2,7 @@
 
 #include "UmowaZPoczta.h"
 #include "ZamykanieOkna.h"
+#include "ui/Kontrolki.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -24,20 +25,9 @@ std::optional<QColor> oknoKoloru(const QColor& kolor, QWidget* rodzic)
     return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
 }
 
-template <typename T> T* kontrolka(QWidget* rodzic, const char* nazwa)
-{
-    auto* k = new T(rodzic);
-    k->setObjectName(QLatin1String(nazwa));
-    return k;
-}
+using ui::kontrolka;
+using ui::przycisk;
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = kontrolka<QPushButton>(rodzic, nazwa);
-    b->setText(tekst);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
