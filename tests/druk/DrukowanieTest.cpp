@@ -1,5 +1,6 @@
-// The print driver on a generic form: printer choice, copies, confirmation and the register
-// entry of each print mode, printed into a PDF folder.
+// The print driver: printer choice, copies, confirmation and the register entry of each print
+// mode on a generic form, the ZUS and tax-office branches and the slip date, printed into a PDF
+// folder.
 #include "printing/okna/Drukowanie.h"
 
 #include "DaneTestowe.h"
@@ -9,14 +10,21 @@
 #include "Poppler.h"
 #include "baza/Baza.h"
 #include "baza/Rejestr.h"
+#include "printing/okna/uDataPrzelewu.h"
 #include "printing/okna/uDrukarka.h"
+#include "printing/okna/uMainUS.h"
+#include "printing/okna/uMainZus.h"
 #include "printing/okna/uOpcjeKoperty.h"
 #include "register/DodajDoVederovu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -70,7 +78,9 @@ protected:
     baza::Polaczenie polaczenie{"sterownik"};
     TfDrukarka drukarka;
     TfOpcjeKoperty koperta;
-    SterownikDruku sterownik{polaczenie, drukarka, koperta};
+    TfMainZus zus;
+    TfMainUS us;
+    SterownikDruku sterownik{polaczenie, drukarka, koperta, zus, us};
 };
 
 const QString kPytanieODruk =
@@ -277,6 +287,157 @@ TEST_F(Sterownik, EnvelopeDialogCancelStopsAndSerialRunSkipsIt)
     EXPECT_EQ(pliki().size(), 1);
 }
 
+const QString kPytanieOAdresata = QString::fromUtf8("Czy adresatem jest: Anna Żak?");
+
+// The ZUS dialog left with OK: an amount per fund and May 2024, the payer as prefilled.
+void zatwierdzZus(TfMainZus& d)
+{
+    EXPECT_EQ(d.Edit4->text(), "Jan Kowalski");
+    EXPECT_EQ(d.Edit5->text(), "REGON1") << "'-' and ' ' removed from the sender's row 10";
+    EXPECT_EQ(d.Edit6->text(), "1111111111");
+    const char* kwoty[] = {"100,00", "20,50", "3,00"};
+    for (int f = 0; f < kFunduszeZus; ++f)
+        d.EditKwota[f]->setText(kwoty[f]);
+    d.ComboBox1->setEditText("2024");
+    d.ComboBox2->setEditText("05");
+    d.accept();
+}
+
+TEST_F(Sterownik, ZusPrintsAndRecordsEveryTickedFundEvenWhenPrintingIsDeclined)
+{
+    POMIN_BEZ_POPPLERA();
+    const struct {
+        const char* nazwa;
+        bool potwierdzenieDruku;
+        QList<Odpowiedz> druk;
+        int pdf;
+    } przypadki[] = {
+        {"no confirmation", false, {}, 3},
+        {"second print declined", true, {Odpowiedz::Tak, Odpowiedz::Nie, Odpowiedz::Tak}, 2},
+    };
+    const QStringList uwagi = {QString::fromUtf8("społeczne: 2024.05  Faktura 7/2024"),
+                               QString::fromUtf8("zdrowotne: 2024.05  Faktura 7/2024"),
+                               QString::fromUtf8("fundusz pracy: 2024.05  Faktura 7/2024")};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        for (const QString& plik : pliki())
+            QFile::remove(QDir(pdf.path()).filePath(plik));
+        QSqlQuery(polaczenie.db()).exec("DELETE FROM vederov");
+        komunikaty.wyczysc();
+        komunikaty.odpowiedz(Odpowiedz::Tak);
+        for (Odpowiedz o : p.druk)
+            komunikaty.odpowiedz(o);
+        dialogi.potem<TfMainZus>(zatwierdzZus);
+        ZlecenieDruku z = zlecenie();
+        z.dane.druk = 24;
+        z.opcje.potwierdzenieDruku = p.potwierdzenieDruku;
+        z.opcje.autoRejestr = true;
+        EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Wydrukowany);
+        EXPECT_EQ(komunikaty.teksty().value(0), kPytanieOAdresata);
+        EXPECT_EQ(komunikaty.teksty().size(), 1 + p.druk.size());
+        ASSERT_EQ(pliki().size(), p.pdf);
+        for (const QString& plik : pliki())
+            EXPECT_EQ(poppler::liczbaStron(QDir(pdf.path()).filePath(plik)), 1)
+                << "one page a fund; Ilosc_egz does not apply";
+        const auto w = wpisy();
+        ASSERT_EQ(w.size(), 3);
+        const QStringList kwoty = {"100,00", "20,50", "3,00"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(w[i].Zdarzenie, "Przekaz");
+            EXPECT_EQ(w[i].Kwota, kwoty[i]);
+            EXPECT_EQ(w[i].Uwagi, uwagi[i]);
+        }
+    }
+}
+
+TEST_F(Sterownik, ZusEndsSilentlyOnNoOrCancelAndSerialItemsAreNotRecorded)
+{
+    ZlecenieDruku z = zlecenie();
+    z.dane.druk = 3;
+    z.opcje.autoRejestr = true;
+    komunikaty.odpowiedz(Odpowiedz::Nie);
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Pominiety)
+        << "no dialog follows";
+
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    dialogi.potem<TfMainZus>([](TfMainZus& d) { d.reject(); });
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Przerwany);
+    EXPECT_TRUE(pliki().isEmpty());
+    EXPECT_TRUE(wpisy().isEmpty());
+
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    dialogi.potem<TfMainZus>(zatwierdzZus);
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Seryjny, z), Przebieg::Wydrukowany);
+    EXPECT_EQ(pliki().size(), 3);
+    EXPECT_TRUE(wpisy().isEmpty()) << "register entries in a single print only";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Sterownik, TaxOfficeSlipRefusesABadCashAmountAndRecordsEvenATestPrint)
+{
+    ZlecenieDruku z = zlecenie();
+    z.dane.druk = 29;
+    z.opcje.autoRejestr = true;
+    dialogi.potem<TfMainUS>([](TfMainUS& d) {
+        EXPECT_EQ(d.Edit6->text(), "12,50") << "the amount of the main window";
+        d.RadioButton7->setChecked(true);
+        d.Edit6->setText("12,5x");
+        d.accept();
+    });
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Przerwany);
+    EXPECT_EQ(komunikaty.teksty(), QStringList{komunikat_us::kBladKwotyDruku});
+    EXPECT_TRUE(pliki().isEmpty());
+    EXPECT_TRUE(wpisy().isEmpty());
+
+    komunikaty.wyczysc();
+    dialogi.potem<TfMainUS>([](TfMainUS& d) {
+        d.RadioButton6->setChecked(true);
+        d.ComboBox1->setCurrentIndex(0);
+        d.ComboBox3->setCurrentText("03");
+        d.ComboBox5->setEditText("PIT-4R");
+        d.accept();
+    });
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Testowy, z), Przebieg::Wydrukowany);
+    EXPECT_EQ(pliki().size(), 1);
+    const QString rok = QString::number(QDate::currentDate().year() - 10).right(2);
+    ASSERT_EQ(wpisy().size(), 1);
+    EXPECT_EQ(wpisy()[0].Kwota, "12,50");
+    EXPECT_EQ(wpisy()[0].Uwagi, "PIT-4R za: " + rok + "M03  Faktura 7/2024");
+}
+
+TEST_F(Sterownik, BankSlipDateAskedInASinglePrintOnlyAndPrintedInPart4)
+{
+    POMIN_BEZ_POPPLERA();
+    const QDate data(2024, 4, 2);
+    for (const TrybDruku tryb : {TrybDruku::Pojedynczy, TrybDruku::Seryjny}) {
+        const bool seryjny = tryb == TrybDruku::Seryjny;
+        SCOPED_TRACE(seryjny ? "serial" : "single");
+        if (!seryjny)
+            dialogi.potem<TfDataPrzelewu>([&](TfDataPrzelewu& d) {
+                d.DateTimePicker1->setDate(data);
+                d.bZData->click();
+            });
+        ZlecenieDruku z = zlecenie();
+        z.dane.druk = 22;
+        z.indeksEgz = 0; // one page to look at
+        core::ustawDatowanie(z.opcje, &core::OpcjeProgramu::potwierdzanieDaty, true);
+        ASSERT_EQ(sterownik.Drukowanie(tryb, z), Przebieg::Wydrukowany);
+        const QString plik = QDir(pdf.path()).filePath(pliki().last());
+        const QSizeF strona = poppler::rozmiaryStron(plik).value(0);
+        QList<QRectF> daty;
+        for (const auto& [slowo, ramka] : poppler::slowa(plik))
+            if (slowo == data.toString("dd.MM.yyyy"))
+                daty << ramka;
+        if (seryjny) {
+            EXPECT_TRUE(daty.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(daty.size(), 1);
+        EXPECT_GT(daty[0].left(), strona.width() / 2) << "part 4 is the lower right one";
+        EXPECT_GT(daty[0].top(), strona.height() / 2);
+    }
+}
+
 TEST(Drukowanie, BranchesAndTexts)
 {
     for (int d : {3, 24, 27})
@@ -288,6 +449,21 @@ TEST(Drukowanie, BranchesAndTexts)
     EXPECT_EQ(brakDanychDoDruku(0, 0), kBrakNadawcy);
     EXPECT_EQ(brakDanychDoDruku(3, 0), kBrakAdresata);
     EXPECT_EQ(brakDanychDoDruku(3, 7), QString());
+}
+
+TEST(Drukowanie, CopiesByReportAndWhereASerialRunStops)
+{
+    EXPECT_EQ(kopieRaportu(RodzajRaportu::Ogolny, false, 5, 2), 3);
+    EXPECT_EQ(kopieRaportu(RodzajRaportu::Zus, false, 5, 2), 1);
+    EXPECT_EQ(kopieRaportu(RodzajRaportu::UrzadSkarbowy, false, 5, 2), 1);
+    EXPECT_EQ(kopieRaportu(RodzajRaportu::Zus, true, 5, 2), 5);
+
+    const std::pair<Przebieg, bool> przypadki[] = {
+        {Przebieg::Wydrukowany, true}, {Przebieg::Pominiety, true}, {Przebieg::Niedostepny, true},
+        {Przebieg::Przerwany, false},  {Przebieg::Nieudany, false},
+    };
+    for (const auto& [p, trwa] : przypadki)
+        EXPECT_EQ(seriaTrwa(p), trwa) << int(p);
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/PojedynczaInstancja.h"
-#include "uOProgramie.h"
 #include "printing/okna/uOpcjeBlankietu.h"
+#include "uOProgramie.h"
 #include "uOpcje.h"
 #include "uWitamy.h"
 #include "uZaawansowane.h"
@@ -155,6 +155,7 @@ void TfMain::FormShow()
     ui::ustawPodpowiedzi(fOpcje->CheckBox9->isChecked(), fOpcje->TrackBar1->value());
     // The list editor, ZUS and tax-office dialogs and the list-of-forms editor.
     fDialog = new ui::TfDialog(this);
+    utworzOknaZusUs();
     QGuiApplication::restoreOverrideCursor();
     witamy().hide();
 }

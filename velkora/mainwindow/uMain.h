@@ -45,6 +45,8 @@ struct StanDrukow;
 namespace druk {
 class TfDrukarka;
 class TfEdycjaListyDrukow;
+class TfMainUS;
+class TfMainZus;
 class TfOpcjeBlankietu;
 class TfOpcjeKoperty;
 struct WierszDruku;
@@ -133,6 +135,8 @@ public:
     druk::TfOpcjeKoperty* fOpcjeKoperty = nullptr;
     druk::TfOpcjeBlankietu* fOpcjeBlankietu = nullptr;
     druk::TfEdycjaListyDrukow* fEdycjaListyDrukow = nullptr;
+    druk::TfMainZus* fMainZus = nullptr;
+    druk::TfMainUS* fMainUS = nullptr;
 
     // The windows created in FormShow live until the exit, and other modules read the live
     // option values from them; null before FormShow.
@@ -209,6 +213,8 @@ private:
     void uruchomSiostre(Siostra s);
     void utworzListeDrukow();
     void utworzOknaDruku();
+    // The ZUS and tax-office dialogs, and the print driver that shows them.
+    void utworzOknaZusUs();
     // LoadConfig's [DRUK]: the remembered form becomes current when the list has it.
     void przywrocDruk();
     druk::ZlecenieDruku zlecenieDruku(const druk::WierszDruku& w);

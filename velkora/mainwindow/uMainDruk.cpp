@@ -7,6 +7,8 @@
 #include "printing/okna/Drukowanie.h"
 #include "printing/okna/uDrukarka.h"
 #include "printing/okna/uEdycjaListyDrukow.h"
+#include "printing/okna/uMainUS.h"
+#include "printing/okna/uMainZus.h"
 #include "printing/okna/uOpcjeBlankietu.h"
 #include "printing/okna/uOpcjeKoperty.h"
 #include "printing/okna/uProfil.h"
@@ -130,9 +132,15 @@ void TfMain::utworzOknaDruku()
     fOpcjeBlankietu->poZapisie = [this] { WczytajProfil(); };
     fEdycjaListyDrukow = new druk::TfEdycjaListyDrukow(this);
     fEdycjaListyDrukow->poZmianie = [this] { WczytajProfil(); };
-    druki_->sterownik =
-        std::make_unique<druk::SterownikDruku>(polaczenie_, *fDrukarka, *fOpcjeKoperty);
     druk::TfSeria::zerujPrzelacznik();
+}
+
+void TfMain::utworzOknaZusUs()
+{
+    fMainZus = new druk::TfMainZus(this);
+    fMainUS = new druk::TfMainUS(this);
+    druki_->sterownik = std::make_unique<druk::SterownikDruku>(polaczenie_, *fDrukarka,
+                                                               *fOpcjeKoperty, *fMainZus, *fMainUS);
 }
 
 void TfMain::WczytajProfile()
@@ -271,8 +279,7 @@ void TfMain::BitBtn3Click()
         WczytajDaneDoEdycji(baza::Tabela::Adresat, id);
         UstawEdytowanyRekord(id);
         WlaczOpcjeBlankietu();
-        // A run stops at a printer that failed; a form it cannot print yet does not stop it.
-        if (Drukowanie(druk::TrybDruku::Seryjny) == druk::Przebieg::Nieudany)
+        if (!druk::seriaTrwa(Drukowanie(druk::TrybDruku::Seryjny)))
             break;
     }
 }

@@ -2,12 +2,19 @@
 
 #include "baza/Baza.h"
 #include "core/Komunikaty.h"
+#include "printing/BlankietPrzelewu.h"
+#include "printing/DataBlankietu.h"
 #include "printing/TekstyWydruku.h"
 #include "printing/UkladOgolny.h"
+#include "printing/UsRaport.h"
+#include "printing/ZusRaport.h"
 #include "raport/Eksport.h"
 #include "raport/UslugaWydruku.h"
 #include "register/DodajDoVederovu.h"
+#include "uDataPrzelewu.h"
 #include "uDrukarka.h"
+#include "uMainUS.h"
+#include "uMainZus.h"
 #include "uOpcjeKoperty.h"
 #include "ui/Dialogi.h"
 
@@ -32,6 +39,13 @@ public:
 private:
     bool aktywna_ = true;
 };
+
+// The date of a bank or tax-office slip; a serial run asks no one.
+QString dataDruku(TrybDruku tryb, const ZlecenieDruku& z)
+{
+    return dataBlankietu(datowanie(z.opcje), tryb == TrybDruku::Seryjny, QDate::currentDate(),
+                         &zapytajODatePrzelewu);
+}
 
 } // namespace
 
@@ -72,14 +86,21 @@ QString pytanieODruk(const QString& blankiet, const QString& typ, const QString&
            QString::fromUtf8("w ilości : ") + iloscEgz + QStringLiteral(" ?");
 }
 
-int kopieRaportuOgolnego(bool wyborDrukarki, int kopieDialogu, int indeksEgz)
+int kopieRaportu(RodzajRaportu rodzaj, bool wyborDrukarki, int kopieDialogu, int indeksEgz)
 {
-    return wyborDrukarki ? kopieDialogu : qMax(0, indeksEgz) + 1;
+    if (wyborDrukarki)
+        return kopieDialogu;
+    return rodzaj == RodzajRaportu::Ogolny ? qMax(0, indeksEgz) + 1 : 1;
+}
+
+bool seriaTrwa(Przebieg p)
+{
+    return p != Przebieg::Nieudany && p != Przebieg::Przerwany;
 }
 
 SterownikDruku::SterownikDruku(baza::Polaczenie& polaczenie, TfDrukarka& drukarka,
-                               TfOpcjeKoperty& koperta)
-    : polaczenie_(polaczenie), drukarka_(drukarka), koperta_(koperta)
+                               TfOpcjeKoperty& koperta, TfMainZus& zus, TfMainUS& us)
+    : polaczenie_(polaczenie), drukarka_(drukarka), koperta_(koperta), zus_(zus), us_(us)
 {
 }
 
@@ -89,9 +110,9 @@ Przebieg SterownikDruku::Drukowanie(TrybDruku tryb, ZlecenieDruku z)
     case RodzajRaportu::Ogolny:
         return drukujOgolny(tryb, z);
     case RodzajRaportu::Zus:
+        return drukujZus(tryb, z);
     case RodzajRaportu::UrzadSkarbowy:
-        // Their reports and dialogs come with the slip modules; until then nothing prints.
-        break;
+        return drukujUs(tryb, z);
     }
     return Przebieg::Niedostepny;
 }
@@ -122,30 +143,87 @@ Przebieg SterownikDruku::drukujOgolny(TrybDruku tryb, ZlecenieDruku& z)
         return Przebieg::Przerwany;
     if (koperta(z.dane.druk) && !opcjeKoperty(tryb, z))
         return Przebieg::Przerwany;
+    if (jestBlankietemPrzelewu(z.dane.druk))
+        z.dane.data = dataDruku(tryb, z);
     const raport::Raport raport = raportOgolny(z.dane);
     klepsydra.zwolnij();
-    const int kopie = kopieRaportuOgolnego(z.opcje.wyborDrukarki, drukarka_.kopie(), z.indeksEgz);
+    const int kopie =
+        kopieRaportu(RodzajRaportu::Ogolny, z.opcje.wyborDrukarki, drukarka_.kopie(), z.indeksEgz);
+    const Przebieg p = drukuj(tryb, z, raport, kopie);
+    if (p == Przebieg::Wydrukowany && tryb != TrybDruku::Testowy)
+        zapiszWRejestrze(z, tekstKwoty(z.dane.kwota), z.dane.tytul);
+    return p;
+}
 
+Przebieg SterownikDruku::drukujZus(TrybDruku tryb, ZlecenieDruku& z)
+{
+    Klepsydra klepsydra;
+    if (core::komunikaty().pytanie(pytanieOAdresataZus(z.dane.kartaAdresata),
+                                   core::RodzajPytania::TakNie,
+                                   core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
+        return Przebieg::Pominiety;
+    DaneZus dane = zus_.dane();
+    wypelnijPlatnikaZus(dane, z.dane.kartaNadawcy);
+    zus_.ustaw(dane);
+    if (ui::pokazModalnie(zus_) != QDialog::Accepted)
+        return Przebieg::Przerwany;
+    if (!wyborDrukarki(tryb, z))
+        return Przebieg::Przerwany;
+    const std::vector<WplataDoDruku> wplaty = wydrukiZus(zus_.dane(), z.dane);
+    klepsydra.zwolnij();
+    const int kopie =
+        kopieRaportu(RodzajRaportu::Zus, z.opcje.wyborDrukarki, drukarka_.kopie(), z.indeksEgz);
+    Przebieg wynik = Przebieg::Przerwany;
+    for (const WplataDoDruku& w : wplaty) {
+        const Przebieg p = drukuj(tryb, z, w.raport, kopie);
+        if (p == Przebieg::Nieudany || wynik == Przebieg::Przerwany)
+            wynik = p;
+        // Recorded even when the print was declined: the payment is due either way.
+        if (tryb == TrybDruku::Pojedynczy)
+            zapiszWRejestrze(z, w.kwota, w.uwagi);
+    }
+    return wynik;
+}
+
+Przebieg SterownikDruku::drukujUs(TrybDruku tryb, ZlecenieDruku& z)
+{
+    Klepsydra klepsydra;
+    us_.ustawSiatki(z.dane.kartaNadawcy, z.dane.kartaAdresata, z.dane.kwota);
+    if (ui::pokazModalnie(us_) != QDialog::Accepted)
+        return Przebieg::Przerwany;
+    if (!wyborDrukarki(tryb, z))
+        return Przebieg::Przerwany;
+    const QString data = dataDruku(tryb, z);
+    const std::optional<WydrukUs> wydruk = wydrukUs(us_.dane(), z.dane, data);
+    if (!wydruk)
+        return Przebieg::Przerwany;
+    klepsydra.zwolnij();
+    const int kopie = kopieRaportu(RodzajRaportu::UrzadSkarbowy, z.opcje.wyborDrukarki,
+                                   drukarka_.kopie(), z.indeksEgz);
+    const Przebieg p = drukuj(tryb, z, wydruk->raport, kopie);
+    // A test print of this slip is recorded too.
+    if (p == Przebieg::Wydrukowany)
+        zapiszWRejestrze(z, wydruk->kwota, wydruk->uwagi);
+    return p;
+}
+
+Przebieg SterownikDruku::drukuj(TrybDruku tryb, const ZlecenieDruku& z,
+                                const raport::Raport& raport, int kopie)
+{
     if (tryb != TrybDruku::Seryjny) {
         raport::UslugaWydruku usluga;
         usluga.ustawDrukarke(drukarka_.drukarka());
         usluga.ustawKopie(kopie);
         // Printed from the preview window: the job is done, a second copy would be one too many.
-        if (z.opcje.podglad && usluga.pokazPodglad(raport)) {
-            if (tryb == TrybDruku::Pojedynczy)
-                zapiszWRejestrze(z);
+        if (z.opcje.podglad && usluga.pokazPodglad(raport))
             return Przebieg::Wydrukowany;
-        }
         if (z.opcje.potwierdzenieDruku &&
             core::komunikaty().pytanie(pytanieODruk(z.blankiet, z.typ, z.iloscEgz, z.dane.rewers),
                                        core::RodzajPytania::TakNie,
                                        core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
             return Przebieg::Przerwany;
     }
-    const Przebieg p = wyslij(raport, kopie);
-    if (p == Przebieg::Wydrukowany && tryb != TrybDruku::Testowy)
-        zapiszWRejestrze(z);
-    return p;
+    return wyslij(raport, kopie);
 }
 
 Przebieg SterownikDruku::wyslij(const raport::Raport& raport, int kopie)
@@ -170,12 +248,12 @@ Przebieg SterownikDruku::wyslij(const raport::Raport& raport, int kopie)
     return w.udany ? Przebieg::Wydrukowany : Przebieg::Nieudany;
 }
 
-void SterownikDruku::zapiszWRejestrze(const ZlecenieDruku& z)
+void SterownikDruku::zapiszWRejestrze(const ZlecenieDruku& z, const QString& kwota,
+                                      const QString& uwagi)
 {
     const rejestr::KontekstRejestru k{
         polaczenie_.db(), {z.opcje.autoRejestr, z.opcje.potwierdzenieRejestru}, z.dane.rewers};
-    rejestr::DodajDoVederovu(k, z.adresat, z.nadawca, z.blankiet, tekstKwoty(z.dane.kwota),
-                             z.dane.tytul);
+    rejestr::DodajDoVederovu(k, z.adresat, z.nadawca, z.blankiet, kwota, uwagi);
 }
 
 } // namespace velkora::druk
