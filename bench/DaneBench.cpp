@@ -5,6 +5,7 @@
 #include "core/KatalogDanych.h"
 
 #include <QFile>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace bench {
@@ -31,6 +32,17 @@ bool przygotujDaneDuze(const QString& katalog, const std::function<bool(QSqlData
     }
     QFile f(znacznik);
     return f.open(QIODevice::WriteOnly);
+}
+
+int uruchomNaDanychDuzych(int argc, char** argv, const QString& katalog,
+                          const std::function<bool(QSqlDatabase)>& dostosuj)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !przygotujDaneDuze(katalog, dostosuj))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

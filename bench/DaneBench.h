@@ -12,4 +12,8 @@ namespace bench {
 bool przygotujDaneDuze(const QString& katalog,
                        const std::function<bool(QSqlDatabase)>& dostosuj = {});
 
+// The whole main of a benchmark on the large set, after the caller made its application object.
+int uruchomNaDanychDuzych(int argc, char** argv, const QString& katalog,
+                          const std::function<bool(QSqlDatabase)>& dostosuj = {});
+
 } // namespace bench

@@ -40,10 +40,5 @@ BENCHMARK(BM_StartVelkory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !bench::przygotujDaneDuze(kKatalog))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::uruchomNaDanychDuzych(argc, argv, kKatalog);
 }

@@ -84,11 +84,5 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (dom.path() + "/config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (dom.path() + "/run").toUtf8());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) ||
-        !bench::przygotujDaneDuze(kKatalog, powiekszGrupe))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::uruchomNaDanychDuzych(argc, argv, kKatalog, powiekszGrupe);
 }
