@@ -147,9 +147,9 @@ kratki::Wyglad wyglad(int druk)
 {
     switch (druk) {
     case 29:
-        return {true, Qt::red, Qt::red, kratki::jasnoczerwony};
+        return kratki::wygladCzerwony();
     case 30:
-        return {true, Qt::black, QColor(128, 128, 128), kratki::srebrny};
+        return kratki::wygladSzary();
     default:
         return {false};
     }

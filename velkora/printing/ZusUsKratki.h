@@ -28,6 +28,9 @@ struct Wyglad {
 };
 inline const QColor jasnoczerwony{255, 221, 221};
 inline const QColor srebrny{192, 192, 192};
+// The two drawn versions of a slip: red with a light-red band, black and grey with a silver one.
+inline Wyglad wygladCzerwony() { return {true, Qt::red, Qt::red, jasnoczerwony}; }
+inline Wyglad wygladSzary() { return {true, Qt::black, QColor(128, 128, 128), srebrny}; }
 
 enum class Ksztalt {
     Ramka,     // outline only

@@ -1,4 +1,5 @@
 #include "uMainUS.h"
+#include "PrzyciskiWypelnienia.h"
 
 #include "core/Komunikaty.h"
 #include "ui/ListyWyboru.h"
@@ -124,16 +125,11 @@ TfMainUS::TfMainUS(QWidget* parent) : QDialog(parent)
     pola->addRow(QString(), CheckBox2);
     uklad->addLayout(pola, 1, 0, 1, 2);
 
-    bZapis = new QPushButton(QStringLiteral("&Zapis ustawień"), this);
-    bAnuluj = new QPushButton(QStringLiteral("Anuluj <Esc>"), this);
-    bOK = new QPushButton(QStringLiteral("&OK"), this);
-    bOK->setDefault(true);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(bZapis);
-    przyciski->addStretch(1);
-    przyciski->addWidget(bAnuluj);
-    przyciski->addWidget(bOK);
-    uklad->addLayout(przyciski, 2, 0, 1, 2);
+    const PrzyciskiWypelnienia przyciski = przyciskiWypelnienia(this);
+    bZapis = przyciski.bZapis;
+    bAnuluj = przyciski.bAnuluj;
+    bOK = przyciski.bOK;
+    uklad->addLayout(przyciski.uklad, 2, 0, 1, 2);
 
     connect(Edit6, &QLineEdit::editingFinished, this, &TfMainUS::Edit6Exit);
     connect(RadioButton6, &QRadioButton::toggled, this, &TfMainUS::pogrubWybrany);

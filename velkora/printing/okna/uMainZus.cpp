@@ -1,4 +1,5 @@
 #include "uMainZus.h"
+#include "PrzyciskiWypelnienia.h"
 
 #include "core/Komunikaty.h"
 
@@ -63,18 +64,13 @@ TfMainZus::TfMainZus(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(stronaWplat(), QStringLiteral("Ustalenie drukowanych wpłat"));
     PageControl1->addTab(stronaOpcji(), QStringLiteral("Opcje drukowania"));
 
-    bZapis = new QPushButton(QStringLiteral("&Zapis ustawień"), this);
-    bAnuluj = new QPushButton(QStringLiteral("Anuluj <Esc>"), this);
-    bOK = new QPushButton(QStringLiteral("&OK"), this);
-    bOK->setDefault(true);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(bZapis);
-    przyciski->addStretch(1);
-    przyciski->addWidget(bAnuluj);
-    przyciski->addWidget(bOK);
+    const PrzyciskiWypelnienia przyciski = przyciskiWypelnienia(this);
+    bZapis = przyciski.bZapis;
+    bAnuluj = przyciski.bAnuluj;
+    bOK = przyciski.bOK;
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(PageControl1);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.uklad);
 
     for (int f = 0; f < kFunduszeZus; ++f) {
         connect(CheckBoxFundusz[f], &QCheckBox::toggled, this, &TfMainZus::ustawDostepnosc);
