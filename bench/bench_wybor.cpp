@@ -61,7 +61,8 @@ void BM_LinieGrupy50000(benchmark::State& stan)
 }
 BENCHMARK(BM_LinieGrupy50000)->Unit(benchmark::kMillisecond);
 
-// A surname search over all groups (a few thousand rows) and one that finds nothing.
+// A surname of the large set searched over all groups (a few thousand rows, a Polish letter in
+// the pattern) and one that finds nothing.
 void BM_SzukanieWszedzie(benchmark::State& stan, const char* wzorzec)
 {
     velkora::TfMain& o = okno();
@@ -71,7 +72,7 @@ void BM_SzukanieWszedzie(benchmark::State& stan, const char* wzorzec)
         wierszy = velkora::szukaj(o.polaczenie().db(), z).size();
     stan.counters["wierszy"] = double(wierszy);
 }
-BENCHMARK_CAPTURE(BM_SzukanieWszedzie, nazwisko, "KOWALSKI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SzukanieWszedzie, nazwisko, "KOZŁOWSKI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SzukanieWszedzie, nic, "NIKT TAKI")->Unit(benchmark::kMillisecond);
 
 } // namespace

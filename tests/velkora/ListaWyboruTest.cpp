@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Przedsiębiorstwo Wielobranżowe Usług Komunalnych Sp. z o.o.",
                                      "", "", "Łódź", "", "", TrybLinii::Miasto,
                                      QString::fromUtf8("Łódź"),
-                                     (kDluga + ' ' + kDluga).left(89).trimmed()}));
+                                     (kDluga + ' ' + kDluga).left(89).trimmed()},
+                      // A character of two UTF-16 units that would straddle the cut is left
+                      // out whole, so the ID stays in characters 141–148.
+                      PrzypadekLinii{"", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA😀", "",
+                                     "", "", "", TrybLinii::Nazwa, QString(48, 'A'), ""}));
 
 class Lista : public BazaTestowa {};
 

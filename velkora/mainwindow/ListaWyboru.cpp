@@ -3,40 +3,99 @@
 #include "LiniaListy.h"
 #include "StanWyboru.h"
 #include "baza/TabeleAdresowe.h"
-#include "baza/Zapytania.h"
+#include "baza/WierszeUtf8.h"
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QSqlQuery>
+#include <algorithm>
+#include <string_view>
 
 namespace velkora {
 namespace {
 
-// The engine builds the lines: reading seven columns of 50 000 rows and joining them here costs
-// several times more. "%!" counts characters, not bytes, so Polish letters keep the widths.
-QString liniaSql(TrybLinii tryb)
+// Appends the UTF-8 text as UTF-16 units while room is left; a character that would not fit
+// whole ends it. A stray byte (no UTF-8 lead, or a sequence cut short) becomes U+FFFD.
+void dopisz(char16_t*& z, char16_t* koniec, std::string_view t)
 {
-    const QString nazwa =
-        QStringLiteral("CASE WHEN Firma <> '' THEN Firma || ' ' || Nazwisko || ' ' || Imie "
-                       "ELSE Nazwisko || ' ' || Imie END");
-    const QString miasto = QStringLiteral("Miasto || ' ' || Ulica || ' ' || Nr_posesji");
-    const bool nazwaNajpierw = tryb == TrybLinii::Nazwa;
-    return "SELECT printf('%!-49.49s  %!-89.89s%08d', " + (nazwaNajpierw ? nazwa : miasto) + ", " +
-           (nazwaNajpierw ? miasto : nazwa) + ", ID), ID FROM ";
+    const auto* b = reinterpret_cast<const unsigned char*>(t.data());
+    const auto* e = b + t.size();
+    while (b < e && z < koniec) {
+        char32_t c = *b;
+        int dl = 1;
+        if (c >= 0x80) {
+            dl = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+            if (dl == 0 || e - b < dl) {
+                c = 0xFFFD;
+                dl = 1;
+            } else {
+                c &= 0x3F >> (dl - 1);
+                for (int i = 1; i < dl; ++i)
+                    c = (c << 6) | (b[i] & 0x3F);
+            }
+        }
+        b += dl;
+        if (c < 0x10000) {
+            *z++ = char16_t(c);
+        } else {
+            if (koniec - z < 2)
+                break;
+            *z++ = char16_t(0xD7C0 + (c >> 10));
+            *z++ = char16_t(0xDC00 | (c & 0x3FF));
+        }
+    }
 }
 
-ZawartoscListy wczytajLinie(QSqlDatabase db, const baza::Zapytanie& z)
+// Words joined by single spaces into a part of that width, cut or padded with spaces.
+void czesc(char16_t*& z, int szerokosc, std::initializer_list<std::string_view> slowa)
+{
+    char16_t* const koniec = z + szerokosc;
+    bool pierwsze = true;
+    for (std::string_view s : slowa) {
+        if (!pierwsze && z < koniec)
+            *z++ = u' ';
+        pierwsze = false;
+        dopisz(z, koniec, s);
+    }
+    std::fill(z, koniec, u' ');
+    z = koniec;
+}
+
+// Rows come as Firma, Nazwisko, Imie, Miasto, Ulica, Nr_posesji, ID; read as UTF-8 and joined
+// here, since Qt's per-value conversions of 50 000 rows would cost several times more.
+ZawartoscListy wczytajLinie(QSqlDatabase db, const QString& skad, const QVariantList& wartosci,
+                            TrybLinii tryb)
 {
     ZawartoscListy wynik;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!baza::OtworzZapytanie(q, z))
-        return wynik;
-    while (q.next()) {
-        wynik.linie << q.value(0).toString();
-        wynik.ostatnieId = q.value(1).toLongLong();
-    }
-    q.finish();
+    baza::czytajWierszeUtf8(
+        db, {"SELECT Firma, Nazwisko, Imie, Miasto, Ulica, Nr_posesji, ID FROM " + skad, wartosci},
+        [&](baza::WierszUtf8 w) {
+            QString linia(kDlugoscLinii, Qt::Uninitialized);
+            auto* z = reinterpret_cast<char16_t*>(linia.data());
+            const auto nazwa = [&](int szerokosc) {
+                if (w[0].empty())
+                    czesc(z, szerokosc, {w[1], w[2]});
+                else
+                    czesc(z, szerokosc, {w[0], w[1], w[2]});
+            };
+            const auto miasto = [&](int szerokosc) { czesc(z, szerokosc, {w[3], w[4], w[5]}); };
+            if (tryb == TrybLinii::Nazwa) {
+                nazwa(49);
+                czesc(z, 2, {});
+                miasto(89);
+            } else {
+                miasto(49);
+                czesc(z, 2, {});
+                nazwa(89);
+            }
+            // The ID right-aligned in eight digits, zero-filled.
+            const std::string_view id = w[6].substr(w[6].size() > 8 ? w[6].size() - 8 : 0);
+            std::fill(z, z + (8 - id.size()), u'0');
+            z += 8 - id.size();
+            for (char c : id)
+                *z++ = char16_t(c);
+            wynik.linie << std::move(linia);
+            wynik.ostatnieId = QByteArrayView(w[6]).toLongLong();
+        });
     posortujLinie(wynik.linie);
     return wynik;
 }
@@ -45,14 +104,14 @@ ZawartoscListy wczytajLinie(QSqlDatabase db, const baza::Zapytanie& z)
 
 ZawartoscListy listaNadawcow(QSqlDatabase db)
 {
-    return wczytajLinie(db, {liniaSql(TrybLinii::Nazwa) + "nadawca ORDER BY ID", {}});
+    return wczytajLinie(db, "nadawca ORDER BY ID", {}, TrybLinii::Nazwa);
 }
 
 ZawartoscListy listaGrupy(QSqlDatabase db, qint64 grupa, TrybLinii tryb)
 {
     // The rows of baza::adresaciGrupy, whose further order terms never matter after the unique
     // ID; the last row is the group's newest addressee.
-    return wczytajLinie(db, {liniaSql(tryb) + "adresat WHERE Grupa = ? ORDER BY ID", {grupa}});
+    return wczytajLinie(db, "adresat WHERE Grupa = ? ORDER BY ID", {grupa}, tryb);
 }
 
 TrybLinii trybSortowania(const QString& sortowanie)
