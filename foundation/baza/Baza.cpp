@@ -1,5 +1,6 @@
 #include "Baza.h"
 
+#include "FunkcjeSql.h"
 #include "Indeksy.h"
 #include "Sterownik.h"
 #include "Uchwyt.h"
@@ -16,110 +17,6 @@
 
 namespace baza {
 namespace {
-
-// SQLite's own upper() knows ASCII only; searches must also match Polish letters.
-void upperUnicode(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    if (!tekst) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const int n = sqlite3_value_bytes(argv[0]);
-    bool ascii = true;
-    for (int i = 0; i < n && ascii; ++i)
-        ascii = static_cast<unsigned char>(tekst[i]) < 0x80;
-    if (ascii) {
-        // Most values are plain ASCII; spare them the round trip through QString.
-        char* wynik = static_cast<char*>(sqlite3_malloc(n + 1));
-        if (!wynik) {
-            sqlite3_result_error_nomem(ctx);
-            return;
-        }
-        for (int i = 0; i < n; ++i)
-            wynik[i] = (tekst[i] >= 'a' && tekst[i] <= 'z') ? char(tekst[i] - 'a' + 'A') : tekst[i];
-        sqlite3_result_text(ctx, wynik, n, sqlite3_free);
-        return;
-    }
-    const QByteArray wynik = QString::fromUtf8(tekst, n).toUpper().toUtf8();
-    sqlite3_result_text(ctx, wynik.constData(), int(wynik.size()), SQLITE_TRANSIENT);
-}
-
-char32_t wielka(char32_t z)
-{
-    if (z < 0x80)
-        return z >= 'a' && z <= 'z' ? z - 'a' + 'A' : z;
-    return z <= 0xFFFF ? QChar::toUpper(z) : z;
-}
-
-// The code point at t (of n bytes left) upper-cased; dl takes its length in bytes.
-char32_t wielkaZnakuUtf8(const unsigned char* t, int n, int& dl)
-{
-    char32_t z = t[0];
-    dl = 1;
-    if (z >= 0xF0 && n >= 4) {
-        z = ((z & 0x07) << 18) | ((t[1] & 0x3F) << 12) | ((t[2] & 0x3F) << 6) | (t[3] & 0x3F);
-        dl = 4;
-    } else if (z >= 0xE0 && n >= 3) {
-        z = ((z & 0x0F) << 12) | ((t[1] & 0x3F) << 6) | (t[2] & 0x3F);
-        dl = 3;
-    } else if (z >= 0xC0 && n >= 2) {
-        z = ((z & 0x1F) << 6) | (t[1] & 0x3F);
-        dl = 2;
-    }
-    return wielka(z);
-}
-
-bool zawieraTekst(const unsigned char* t, int n, const std::vector<char32_t>& szukane)
-{
-    for (int i = 0; i < n;) {
-        int dl = 0;
-        int j = i;
-        size_t k = 0;
-        while (k < szukane.size() && j < n && wielkaZnakuUtf8(t + j, n - j, dl) == szukane[k]) {
-            j += dl;
-            ++k;
-        }
-        if (k == szukane.size())
-            return true;
-        wielkaZnakuUtf8(t + i, n - i, dl);
-        i += dl;
-    }
-    return false;
-}
-
-// zawiera(wzorzec, tekst, ...): whether any of the texts holds the pattern, ignoring case letter
-// by letter (Polish letters too); an empty text never matches. One call per row and nothing
-// allocated per text: a search over every addressee must stay quick.
-void zawiera(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-{
-    const auto* wzorzec = sqlite3_value_text(argv[0]);
-    if (!wzorzec) {
-        sqlite3_result_int(ctx, 0);
-        return;
-    }
-    // The pattern is the same for every row: upper-cased once and kept with the statement.
-    const auto* zapamietane =
-        static_cast<const std::vector<char32_t>*>(sqlite3_get_auxdata(ctx, 0));
-    std::vector<char32_t> nowe;
-    if (!zapamietane) {
-        const int n = sqlite3_value_bytes(argv[0]);
-        for (int i = 0, dl = 0; i < n; i += dl)
-            nowe.push_back(wielkaZnakuUtf8(wzorzec + i, n - i, dl));
-        sqlite3_set_auxdata(ctx, 0, new std::vector<char32_t>(nowe),
-                            [](void* p) { delete static_cast<std::vector<char32_t>*>(p); });
-    }
-    const std::vector<char32_t>& szukane = zapamietane ? *zapamietane : nowe;
-    for (int a = 1; a < argc; ++a) {
-        const auto* tekst = sqlite3_value_text(argv[a]);
-        const int n = sqlite3_value_bytes(argv[a]);
-        if (tekst && n > 0 && zawieraTekst(tekst, n, szukane)) {
-            sqlite3_result_int(ctx, 1);
-            return;
-        }
-    }
-    sqlite3_result_int(ctx, 0);
-}
 
 bool wykonaj(QSqlDatabase& db, const QString& sql, const QVariantList& wartosci = {})
 {
@@ -162,16 +59,7 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
     // Validate every page as it is read, so damage is reported before it spreads; the start-up
     // check relies on it.
     QSqlQuery(db).exec("PRAGMA cell_size_check = ON");
-    if (sqlite3_create_function_v2(uchwyt_, "upper", 1,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                   &upperUnicode, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        core::komunikaty().blad(QString::fromUtf8(sqlite3_errmsg(uchwyt_)));
-        zamknij();
-        return false;
-    }
-    if (sqlite3_create_function_v2(uchwyt_, "zawiera", -1,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                   &zawiera, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (detail::zarejestrujFunkcjeSql(uchwyt_) != SQLITE_OK) {
         core::komunikaty().blad(QString::fromUtf8(sqlite3_errmsg(uchwyt_)));
         zamknij();
         return false;

@@ -90,6 +90,33 @@ TEST_F(Zapytania, ContainsIgnoresCaseOfPolishLettersBothWays)
     }
 }
 
+TEST_F(Zapytania, ContainsFunctionMatchesAnyTextLetterByLetter)
+{
+    const struct {
+        const char* wzorzec;
+        const char* teksty[2];
+        bool znaleziony;
+    } przypadki[] = {
+        {"AAB", {"xaaab", ""}, true},               // a partial match restarts one letter on
+        {"źródło", {"", "Drukarnia ŹRÓDŁO"}, true}, // second text, at its very end
+        {"ŁÓDŹ", {"łódź", ""}, true},
+        {"Kraków", {"Krak", "ów"}, false},  // never across two texts
+        {"Kraków ", {"Kraków", ""}, false}, // longer than the text
+        {"😀 a", {"Uśmiech 😀 A", ""}, true}, // four-byte characters
+        {"", {"", ""}, false},              // empty texts never match
+        {"", {"", "x"}, true},
+    };
+    for (const auto& p : przypadki) {
+        QSqlQuery q(db());
+        ASSERT_TRUE(
+            baza::OtworzZapytanie(q, "SELECT zawiera(?, ?, ?)",
+                                  {QString::fromUtf8(p.wzorzec), QString::fromUtf8(p.teksty[0]),
+                                   QString::fromUtf8(p.teksty[1])}));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), p.znaleziony ? 1 : 0) << p.wzorzec;
+    }
+}
+
 TEST_F(Zapytania, EmptyPatternFindsRowsWithAValueInASearchedColumn)
 {
     core::RekordAdresowy pusty;

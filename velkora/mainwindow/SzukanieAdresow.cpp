@@ -1,9 +1,8 @@
 #include "SzukanieAdresow.h"
 
 #include "LiniaListy.h"
+#include "baza/WierszeUtf8.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 
 namespace velkora {
@@ -74,26 +73,24 @@ QList<WynikSzukania> szukaj(QSqlDatabase db, const baza::Zapytanie& z,
                             std::optional<KolumnaWyniku> porzadek)
 {
     QList<WynikSzukania> wyniki;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!baza::OtworzZapytanie(q, z))
-        return wyniki;
-    while (q.next()) {
+    baza::czytajWierszeUtf8(db, z, [&](baza::WierszUtf8 k) {
+        const auto tekst = [&](int i) {
+            return QString::fromUtf8(k[size_t(i)].data(), qsizetype(k[size_t(i)].size()));
+        };
         WynikSzukania w;
-        w.Adresat = q.value(0).toString();
-        w.ID = q.value(1).toLongLong();
-        w.Grupa = q.value(2).toLongLong();
-        w.Firma = q.value(3).toString();
-        w.Nazwisko = q.value(4).toString();
-        w.Miasto = q.value(5).toString();
-        w.Ulica = q.value(6).toString();
-        w.Nr_posesji = q.value(7).toString();
-        w.Rachunek = q.value(8).toString();
-        w.Bank = q.value(9).toString();
-        w.Nazwa_grupy = q.value(10).toString();
+        w.Adresat = tekst(0);
+        w.ID = QByteArrayView(k[1]).toLongLong();
+        w.Grupa = QByteArrayView(k[2]).toLongLong();
+        w.Firma = tekst(3);
+        w.Nazwisko = tekst(4);
+        w.Miasto = tekst(5);
+        w.Ulica = tekst(6);
+        w.Nr_posesji = tekst(7);
+        w.Rachunek = tekst(8);
+        w.Bank = tekst(9);
+        w.Nazwa_grupy = tekst(10);
         wyniki << std::move(w);
-    }
-    q.finish();
+    });
     uporzadkuj(wyniki, porzadek);
     return wyniki;
 }
