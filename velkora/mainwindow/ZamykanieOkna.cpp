@@ -19,4 +19,22 @@ Zamkniecie zamkniecieOkna(bool zmienione, const QString& pytanie)
     }
 }
 
+bool zamknijOkno(bool zmienione, const QString& pytanie, const std::function<void()>& zapisz,
+                 const std::function<void()>& przywroc)
+{
+    switch (zamkniecieOkna(zmienione, pytanie)) {
+    case Zamkniecie::Zostan:
+        return false;
+    case Zamkniecie::Zapisz:
+        zapisz();
+        break;
+    case Zamkniecie::Przywroc:
+        przywroc();
+        break;
+    case Zamkniecie::Zamknij:
+        break;
+    }
+    return true;
+}
+
 } // namespace velkora

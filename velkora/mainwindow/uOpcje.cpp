@@ -7,9 +7,9 @@
 #include "ZamykanieOkna.h"
 #include "uZaawansowane.h"
 #include "ui/Dialogi.h"
+#include "ui/Kontrolki.h"
 #include "ui/Podpowiedzi.h"
 #include "ui/PolozenieFormy.h"
-#include "ui/Kontrolki.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +75,6 @@ QFrame* panel(QWidget* rodzic, const char* nazwa)
     p->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     return p;
 }
-
 
 QLabel* etykieta(QWidget* rodzic, const QString& tekst)
 {
@@ -411,19 +410,15 @@ void TfOpcje::b_ZapiszClick()
 
 void TfOpcje::b_PowrotClick()
 {
-    switch (zamkniecieOkna(opcje() != migawka_, kPytanie)) {
-    case Zamkniecie::Zostan:
+    const bool zamknij = zamknijOkno(
+        opcje() != migawka_, kPytanie,
+        [this] {
+            SaveConfig();
+            LoadConfig();
+        },
+        [this] { REStore(); });
+    if (!zamknij)
         return;
-    case Zamkniecie::Zapisz:
-        SaveConfig();
-        LoadConfig();
-        break;
-    case Zamkniecie::Przywroc:
-        REStore();
-        break;
-    case Zamkniecie::Zamknij:
-        break;
-    }
     QDialog::reject();
 }
 

@@ -28,7 +28,6 @@ std::optional<QColor> oknoKoloru(const QColor& kolor, QWidget* rodzic)
 using ui::kontrolka;
 using ui::przycisk;
 
-
 } // namespace
 
 TfZaawansowane::TfZaawansowane(UmowaZPoczta* umowa, QWidget* parent)
@@ -168,19 +167,15 @@ void TfZaawansowane::b_ZapiszClick()
 void TfZaawansowane::reject()
 {
     const bool zmienione = std::pair(ComboBox1->currentIndex(), kolor_) != migawka_;
-    switch (zamkniecieOkna(zmienione, kPytanie)) {
-    case Zamkniecie::Zostan:
+    const bool zamknij = zamknijOkno(
+        zmienione, kPytanie,
+        [this] {
+            SaveConfig();
+            Store();
+        },
+        [this] { REStore(); });
+    if (!zamknij)
         return;
-    case Zamkniecie::Zapisz:
-        SaveConfig();
-        Store();
-        break;
-    case Zamkniecie::Przywroc:
-        REStore();
-        break;
-    case Zamkniecie::Zamknij:
-        break;
-    }
     QDialog::reject();
 }
 
