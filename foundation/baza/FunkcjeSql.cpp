@@ -1,5 +1,7 @@
 #include "FunkcjeSql.h"
 
+#include "core/Utf8.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -43,26 +45,11 @@ char32_t wielka(char32_t z)
     return z <= 0xFFFF ? QChar::toUpper(z) : z;
 }
 
-// The text as upper-cased code points, appended to w. A stray byte stands for itself.
+// The text as upper-cased code points, appended to w.
 void wielkieZnaki(const unsigned char* t, int n, std::vector<char32_t>& w)
 {
-    for (int i = 0; i < n;) {
-        char32_t z = t[i];
-        int dl = 1;
-        if (z >= 0xF0 && n - i >= 4) {
-            z = ((z & 0x07) << 18) | ((t[i + 1] & 0x3F) << 12) | ((t[i + 2] & 0x3F) << 6) |
-                (t[i + 3] & 0x3F);
-            dl = 4;
-        } else if (z >= 0xE0 && n - i >= 3) {
-            z = ((z & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
-            dl = 3;
-        } else if (z >= 0xC0 && n - i >= 2) {
-            z = ((z & 0x1F) << 6) | (t[i + 1] & 0x3F);
-            dl = 2;
-        }
-        w.push_back(wielka(z));
-        i += dl;
-    }
+    for (const unsigned char* e = t + n; t < e;)
+        w.push_back(wielka(core::nastepnyZnakUtf8(t, e)));
 }
 
 bool zawieraZnaki(const std::vector<char32_t>& tekst, const std::vector<char32_t>& szukane)
@@ -102,15 +89,13 @@ void zawiera(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     auto* w = static_cast<Wzorzec*>(sqlite3_get_auxdata(ctx, 0));
     Wzorzec lokalny;
     if (!w) {
-        auto* nowy = new Wzorzec;
-        wielkieZnaki(wzorzec, sqlite3_value_bytes(argv[0]), nowy->szukane);
-        sqlite3_set_auxdata(ctx, 0, nowy, [](void* p) { delete static_cast<Wzorzec*>(p); });
+        wielkieZnaki(wzorzec, sqlite3_value_bytes(argv[0]), lokalny.szukane);
+        sqlite3_set_auxdata(ctx, 0, new Wzorzec(lokalny),
+                            [](void* p) { delete static_cast<Wzorzec*>(p); });
         // SQLite may have dropped it at once (short of memory); then it serves this row only.
         w = static_cast<Wzorzec*>(sqlite3_get_auxdata(ctx, 0));
-        if (!w) {
-            wielkieZnaki(wzorzec, sqlite3_value_bytes(argv[0]), lokalny.szukane);
+        if (!w)
             w = &lokalny;
-        }
     }
     for (int a = 1; a < argc; ++a) {
         const auto* tekst = sqlite3_value_text(argv[a]);

@@ -39,10 +39,8 @@ bool zwiaz(sqlite3_stmt* s, int i, const QVariant& w)
 // The same words OtworzZapytanie would show for this failure.
 void zglosBlad(sqlite3* h)
 {
-    const int kod = sqlite3_errcode(h) & 0xff;
-    core::komunikaty().blad(kod == SQLITE_BUSY || kod == SQLITE_LOCKED
-                                ? kTekstBazaZajeta
-                                : QString::fromUtf8(sqlite3_errmsg(h)));
+    core::komunikaty().blad(kodBlokady(sqlite3_errcode(h)) ? kTekstBazaZajeta
+                                                           : QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
 } // namespace

@@ -23,8 +23,14 @@ bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& warto
 bool bladBlokady(const QSqlError& e)
 {
     bool liczba = false;
-    const int kod = e.nativeErrorCode().toInt(&liczba) & 0xff;
-    return liczba && (kod == 5 /* SQLITE_BUSY */ || kod == 6 /* SQLITE_LOCKED */);
+    const int kod = e.nativeErrorCode().toInt(&liczba);
+    return liczba && kodBlokady(kod);
+}
+
+bool kodBlokady(int kodSilnika)
+{
+    const int kod = kodSilnika & 0xff;
+    return kod == 5 /* SQLITE_BUSY */ || kod == 6 /* SQLITE_LOCKED */;
 }
 
 QString tekstBledu(const QSqlError& e)

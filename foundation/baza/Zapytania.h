@@ -28,6 +28,8 @@ inline bool OtworzZapytanie(QSqlQuery& q, const Zapytanie& z)
 // another program held the lock past the busy timeout.
 QString tekstBledu(const QSqlError& e);
 bool bladBlokady(const QSqlError& e);
+// The same for an engine result code (extended codes too): busy or locked.
+bool kodBlokady(int kodSilnika);
 inline const QString kTekstBazaZajeta =
     QStringLiteral("Baza danych jest zajęta przez inny program. Spróbuj ponownie.");
 

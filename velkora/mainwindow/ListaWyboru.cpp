@@ -4,6 +4,7 @@
 #include "StanWyboru.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/WierszeUtf8.h"
+#include "core/Utf8.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -14,26 +15,13 @@ namespace velkora {
 namespace {
 
 // Appends the UTF-8 text as UTF-16 units while room is left; a character that would not fit
-// whole ends it. A stray byte (no UTF-8 lead, or a sequence cut short) becomes U+FFFD.
+// whole ends it.
 void dopisz(char16_t*& z, char16_t* koniec, std::string_view t)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(t.data());
     const auto* e = b + t.size();
     while (b < e && z < koniec) {
-        char32_t c = *b;
-        int dl = 1;
-        if (c >= 0x80) {
-            dl = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-            if (dl == 0 || e - b < dl) {
-                c = 0xFFFD;
-                dl = 1;
-            } else {
-                c &= 0x3F >> (dl - 1);
-                for (int i = 1; i < dl; ++i)
-                    c = (c << 6) | (b[i] & 0x3F);
-            }
-        }
-        b += dl;
+        const char32_t c = core::nastepnyZnakUtf8(b, e);
         if (c < 0x10000) {
             *z++ = char16_t(c);
         } else {
