@@ -4,12 +4,12 @@
 #include "FormatyRegionalne.h"
 #include "PanelDaty.h"
 #include "PlikLogo.h"
-#include "ZamykanieOkna.h"
 #include "uZaawansowane.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
 #include "ui/Podpowiedzi.h"
 #include "ui/PolozenieFormy.h"
+#include "ui/ZamykanieOkna.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -410,11 +410,12 @@ void TfOpcje::b_ZapiszClick()
 
 void TfOpcje::b_PowrotClick()
 {
-    const bool zamknij = zamknijOkno(
+    const bool zamknij = ui::zamknijOkno(
         opcje() != migawka_, kPytanie,
         [this] {
             SaveConfig();
             LoadConfig();
+            return true;
         },
         [this] { REStore(); });
     if (!zamknij)

@@ -1,8 +1,8 @@
 #include "uZaawansowane.h"
 
 #include "UmowaZPoczta.h"
-#include "ZamykanieOkna.h"
 #include "ui/Kontrolki.h"
+#include "ui/ZamykanieOkna.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -167,11 +167,12 @@ void TfZaawansowane::b_ZapiszClick()
 void TfZaawansowane::reject()
 {
     const bool zmienione = std::pair(ComboBox1->currentIndex(), kolor_) != migawka_;
-    const bool zamknij = zamknijOkno(
+    const bool zamknij = ui::zamknijOkno(
         zmienione, kPytanie,
         [this] {
             SaveConfig();
             Store();
+            return true;
         },
         [this] { REStore(); });
     if (!zamknij)

@@ -3,6 +3,7 @@
 #include "baza/Baza.h"
 #include "core/Komunikaty.h"
 #include "ui/PolozenieFormy.h"
+#include "ui/ZamykanieOkna.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,18 +233,9 @@ void TfOpcjeBlankietu::BitBtn5Click()
 
 bool TfOpcjeBlankietu::moznaZamknac()
 {
-    if (stan() == zapisany_)
-        return true;
-    switch (core::komunikaty().pytanie(kPytanieOZapisOpcji, core::RodzajPytania::TakNieAnuluj,
-                                       core::Odpowiedz::Tak)) {
-    case core::Odpowiedz::Tak:
-        return zapisz();
-    case core::Odpowiedz::Nie:
-        przywroc(zapisany_);
-        return true;
-    default:
-        return false;
-    }
+    return ui::zamknijOkno(
+        stan() != zapisany_, kPytanieOZapisOpcji, [this] { return zapisz(); },
+        [this] { przywroc(zapisany_); });
 }
 
 void TfOpcjeBlankietu::reject()
