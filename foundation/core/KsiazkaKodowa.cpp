@@ -90,19 +90,26 @@ std::optional<QString> kodDoWyszukania(const QString& kod)
 
 QString MiastoDlaKodu(const QString& katalog, const QString& kod)
 {
-    const QList<Adres> adresy = adresyKodu(katalog, kod);
-    return adresy.isEmpty() ? QString() : adresy.first().miasto;
+    return AdresyDlaKodu(katalog, kod).miasto;
 }
 
 QStringList UliceDlaKodu(const QString& katalog, const QString& kod)
 {
-    QStringList ulice;
-    for (const Adres& a : adresyKodu(katalog, kod))
-        ulice << a.adres;
+    return AdresyDlaKodu(katalog, kod).ulice;
+}
+
+AdresyKodu AdresyDlaKodu(const QString& katalog, const QString& kod)
+{
+    const QList<Adres> adresy = adresyKodu(katalog, kod);
+    AdresyKodu wynik;
+    if (!adresy.isEmpty())
+        wynik.miasto = adresy.first().miasto;
+    for (const Adres& a : adresy)
+        wynik.ulice << a.adres;
     QCollator polski{QLocale(QLocale::Polish, QLocale::Poland)};
-    std::stable_sort(ulice.begin(), ulice.end(),
+    std::stable_sort(wynik.ulice.begin(), wynik.ulice.end(),
                      [&](const QString& a, const QString& b) { return polski.compare(a, b) < 0; });
-    return ulice;
+    return wynik;
 }
 
 } // namespace core

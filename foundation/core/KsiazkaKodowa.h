@@ -22,4 +22,11 @@ QString MiastoDlaKodu(const QString& katalog, const QString& kod);
 // The code's address ranges in ascending (Polish) order; empty in the cases above.
 QStringList UliceDlaKodu(const QString& katalog, const QString& kod);
 
+// Both of the above from one reading of the tables, for the editor that shows both at once.
+struct AdresyKodu {
+    QString miasto;
+    QStringList ulice;
+};
+AdresyKodu AdresyDlaKodu(const QString& katalog, const QString& kod);
+
 } // namespace core

@@ -4,68 +4,37 @@
 #include "core/Komunikaty.h"
 #include "core/KsiazkaKodowa.h"
 #include "core/PojedynczaInstancja.h"
+#include "ui/Klepsydra.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProcess>
 
 namespace ui {
 namespace {
 
-// The busy cursor for the life of a look-up, restored however it ends.
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
-
-// The streets; a code that is not looked up at all never shows the busy cursor.
-QStringList ulice(const QString& katalog, const QString& kod)
+core::AdresyKodu adresy(const QString& katalog, const QString& kod)
 {
+    // A code that is not looked up at all never shows the busy cursor.
     if (!core::kodDoWyszukania(kod) || !core::brakujacyPlikKsiazki(katalog).isEmpty())
         return {};
     Klepsydra k;
-    return core::UliceDlaKodu(katalog, kod);
+    return core::AdresyDlaKodu(katalog, kod);
 }
 
 } // namespace
 
-QString MiastoDlaKodu(const QString& katalog, const QString& kod)
+void WypelnijWgKodu(QComboBox* miasto, QComboBox* ulice, const QString& katalog, const QString& kod)
 {
-    if (!core::kodDoWyszukania(kod) || !core::brakujacyPlikKsiazki(katalog).isEmpty())
-        return {};
-    Klepsydra k;
-    return core::MiastoDlaKodu(katalog, kod);
-}
-
-void UliceDlaKodu(QComboBox* box, const QString& katalog, const QString& kod)
-{
-    const QStringList u = ulice(katalog, kod);
-    if (u.isEmpty())
+    const core::AdresyKodu a = adresy(katalog, kod);
+    miasto->setEditText(a.miasto);
+    if (a.ulice.isEmpty())
         return;
-    box->clear();
-    box->addItems(u);
-    box->setCurrentIndex(0);
-}
-
-void UliceDlaKodu(QListWidget* box, const QString& katalog, const QString& kod)
-{
-    const QStringList u = ulice(katalog, kod);
-    if (u.isEmpty())
-        return;
-    box->clear();
-    box->addItems(u);
-    box->setCurrentRow(0);
-}
-
-void UliceDlaKodu(QPlainTextEdit* box, const QString& katalog, const QString& kod)
-{
-    const QStringList u = ulice(katalog, kod);
-    if (!u.isEmpty())
-        box->setPlainText(u.join('\n'));
+    ulice->clear();
+    ulice->addItems(a.ulice);
+    ulice->setCurrentIndex(0);
 }
 
 QString programKsiazkiKodowej()

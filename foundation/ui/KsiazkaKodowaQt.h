@@ -4,18 +4,15 @@
 #include <QString>
 
 class QComboBox;
-class QListWidget;
-class QPlainTextEdit;
 
 namespace ui {
 
-QString MiastoDlaKodu(const QString& katalog, const QString& kod);
-
-// Fills the box with the code's address ranges and selects the first; a code without rows
-// (or not looked up) leaves the box as it was.
-void UliceDlaKodu(QComboBox* box, const QString& katalog, const QString& kod);
-void UliceDlaKodu(QListWidget* box, const QString& katalog, const QString& kod);
-void UliceDlaKodu(QPlainTextEdit* box, const QString& katalog, const QString& kod);
+// Looks the code up (one reading of the tables, under the busy cursor) and puts its town into
+// the town box's text, empty when none; fills the street box with the code's address ranges and
+// selects the first, leaving it as it was when there are none. A code that is not looked up at
+// all (not five characters, files missing) only empties the town.
+void WypelnijWgKodu(QComboBox* miasto, QComboBox* ulice, const QString& katalog,
+                    const QString& kod);
 
 // "&Książka kodowa": starts the code-book program from the data directory, or says why not.
 void UruchomKsiazkeKodowa();

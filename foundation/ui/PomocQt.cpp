@@ -1,5 +1,6 @@
 #include "PomocQt.h"
 
+#include "Klepsydra.h"
 #include "core/Ustawienia.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void DostepDoPomocyQt::otworz(const QString& sciezka)
 bool DostepDoPomocyQt::pobierz(const QString& adres, const QString& sciezka)
 {
 #ifdef SUITE_QT_NETWORK
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Klepsydra klepsydra;
     QNetworkAccessManager siec;
     QNetworkRequest zadanie{QUrl(adres)};
     zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -45,7 +46,6 @@ bool DostepDoPomocyQt::pobierz(const QString& adres, const QString& sciezka)
     } else {
         odpowiedz->abort();
     }
-    QApplication::restoreOverrideCursor();
     return udane;
 #else
     Q_UNUSED(adres);

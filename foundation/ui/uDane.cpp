@@ -272,8 +272,7 @@ void TfDane::Edit9KeyUp()
     }
     if (Edit9->text().size() != 6)
         return;
-    ComboBox1->setEditText(MiastoDlaKodu(katalog, Edit9->text()));
-    UliceDlaKodu(ComboBox5, katalog, Edit9->text());
+    WypelnijWgKodu(ComboBox1, ComboBox5, katalog, Edit9->text());
     ComboBox1->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "uListaAdresatow.h"
 #include "uMain.h"
 #include "ui/Dialogi.h"
+#include "ui/Klepsydra.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -82,7 +83,7 @@ void TfMain::pokazWynikiSzukania(const QString& tytul, QList<WynikSzukania> wyni
     if (!okno.wybrany())
         return;
     const WynikSzukania& w = *okno.wybrany();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::Klepsydra klepsydra;
     if (stan_.rodzajListy == RodzajListy::Adresaci) {
         GrupyAdresatow->setCurrentIndex(GrupyAdresatow->findText(w.Nazwa_grupy, Qt::MatchExactly));
         WczytajGrupe();
@@ -91,7 +92,6 @@ void TfMain::pokazWynikiSzukania(const QString& tytul, QList<WynikSzukania> wyni
     } else {
         WczytajDaneDoEdycji(baza::Tabela::Nadawca, w.ID);
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace velkora
