@@ -296,8 +296,9 @@ TEST_F(Polozenia, EveryListedElementAtItsPlaceWithItsTextAndSize)
                 } else if (const auto* b = el->jako<raport::BlokTekstu>()) {
                     EXPECT_EQ(b->ramka.topLeft(), miejsce);
                     EXPECT_EQ(b->ramka.width(), e.w);
-                    if (e.h > 0)
+                    if (e.h > 0) {
                         EXPECT_EQ(b->ramka.height(), e.h);
+                    }
                 } else if (const auto* obraz = el->jako<raport::Obraz>()) {
                     EXPECT_EQ(obraz->ramka, QRectF(miejsce, QSizeF(e.w, e.h)));
                     EXPECT_FALSE(obraz->obraz.isNull());

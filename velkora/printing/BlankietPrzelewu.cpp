@@ -38,11 +38,6 @@ constexpr int kZapasKopii = 10;
 constexpr QPoint kData(590, 705);
 constexpr QPoint kDataJednejCzesci(50, 275);
 
-bool nalezy(int druk, std::initializer_list<int> druki)
-{
-    return std::find(druki.begin(), druki.end(), druk) != druki.end();
-}
-
 bool jednaCzesc(int druk)
 {
     return druk == 5 || druk == 6;

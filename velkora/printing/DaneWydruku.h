@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace velkora::druk {
 
@@ -24,6 +26,12 @@ enum class Pole {
     Inne
 };
 inline constexpr int kPolaKarty = 11;
+
+// Whether the form number is one of druki.
+inline bool nalezy(int druk, std::initializer_list<int> druki)
+{
+    return std::find(druki.begin(), druki.end(), druk) != druki.end();
+}
 
 // The texts of the four geometry boxes of the form options dialog: the margin values
 // ("-500" .. "1500") and the form's size in tenths of a millimetre.

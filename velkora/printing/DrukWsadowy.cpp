@@ -17,7 +17,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSqlQuery>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -140,9 +139,8 @@ std::optional<Blad> czytajArgumenty(const QStringList& a, Argumenty& w)
     return std::nullopt;
 }
 
-OpcjeDruku opcjeProgramu()
+OpcjeDruku opcjeProgramu(const core::OpcjeProgramu& o)
 {
-    const core::OpcjeProgramu o = core::wczytajOpcjeProgramu();
     const QStringList rodziny = QFontDatabase::families();
     OpcjeDruku p;
     p.czcionka = czcionkaDruku(
@@ -255,7 +253,7 @@ int wydrukuj(const std::vector<raport::Raport>& zadania, const Argumenty& a, QTe
 bool trybWsadowy(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--print-form") == 0)
+        if (kArgumentDruku == QLatin1String(argv[i]))
             return true;
     return false;
 }
@@ -294,10 +292,10 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
         return b->kod;
     }
 
-    const OpcjeDruku program = opcjeProgramu();
+    const core::OpcjeProgramu opcje = core::wczytajOpcjeProgramu();
+    const OpcjeDruku program = opcjeProgramu(opcje);
     // Dated as a serial run dates the bank slips: asking no one.
-    const QString data =
-        dataBlankietu(datowanie(core::wczytajOpcjeProgramu()), true, QDate::currentDate(), {});
+    const QString data = dataBlankietu(datowanie(opcje), true, QDate::currentDate(), {});
     std::vector<raport::Raport> zadania;
     for (const core::RekordAdresowy& adresat : std::get<QList<core::RekordAdresowy>>(lista)) {
         DaneWydruku d = daneWydruku(a, std::get<WierszDruku>(wiersz), program, *nadawca, adresat);

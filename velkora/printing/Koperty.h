@@ -7,6 +7,11 @@
 
 namespace velkora::druk {
 
+inline bool jestKoperta(int druk)
+{
+    return nalezy(druk, {15, 16, 17, 18});
+}
+
 inline const QString kBrakSymbolu = QStringLiteral("Brak jednego z wybranych symboli");
 
 // Words of the whole złoty of "kwota zł", ", ", grosze and "/100", also for 0; empty when the

@@ -13,11 +13,6 @@
 namespace velkora::druk {
 namespace {
 
-bool nalezy(int druk, std::initializer_list<int> druki)
-{
-    return std::find(druki.begin(), druki.end(), druk) != druki.end();
-}
-
 std::optional<int> liczba(const QString& tekst)
 {
     bool ok = false;
@@ -104,7 +99,7 @@ RaportOgolny przygotujRaport(const DaneWydruku& d, const TekstyWydruku& t)
 
 UkladDruku ukladDruku(int druk)
 {
-    if (nalezy(druk, {15, 16, 17, 18}))
+    if (jestKoperta(druk))
         return &ulozKoperte;
     if (jestFormularzPocztowy(druk))
         return &ulozFormularzPocztowy;

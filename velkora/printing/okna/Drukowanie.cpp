@@ -4,6 +4,7 @@
 #include "core/Komunikaty.h"
 #include "printing/BlankietPrzelewu.h"
 #include "printing/DataBlankietu.h"
+#include "printing/Koperty.h"
 #include "printing/TekstyWydruku.h"
 #include "printing/UkladOgolny.h"
 #include "printing/UsRaport.h"
@@ -17,6 +18,7 @@
 #include "uMainZus.h"
 #include "uOpcjeKoperty.h"
 #include "ui/Dialogi.h"
+#include "ui/Klepsydra.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,21 +26,6 @@
 
 namespace velkora::druk {
 namespace {
-
-// The hourglass from the start of a printout until its layout is done, restored on every way out.
-class Klepsydra {
-public:
-    Klepsydra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { zwolnij(); }
-    void zwolnij()
-    {
-        if (std::exchange(aktywna_, false))
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool aktywna_ = true;
-};
 
 // The date of a bank or tax-office slip; a serial run asks no one.
 QString dataDruku(TrybDruku tryb, const ZlecenieDruku& z)
@@ -51,23 +38,11 @@ QString dataDruku(TrybDruku tryb, const ZlecenieDruku& z)
 
 RodzajRaportu rodzajRaportu(int druk)
 {
-    switch (druk) {
-    case 3:
-    case 24:
-    case 27:
+    if (jestFormularzemZus(druk))
         return RodzajRaportu::Zus;
-    case 28:
-    case 29:
-    case 30:
+    if (jestFormularzemUs(druk))
         return RodzajRaportu::UrzadSkarbowy;
-    default:
-        return RodzajRaportu::Ogolny;
-    }
-}
-
-bool koperta(int druk)
-{
-    return druk >= 15 && druk <= 18;
+    return RodzajRaportu::Ogolny;
 }
 
 QString brakDanychDoDruku(qint64 nadawca, qint64 adresat)
@@ -138,10 +113,10 @@ bool SterownikDruku::opcjeKoperty(TrybDruku tryb, ZlecenieDruku& z)
 
 Przebieg SterownikDruku::drukujOgolny(TrybDruku tryb, ZlecenieDruku& z)
 {
-    Klepsydra klepsydra;
+    ui::Klepsydra klepsydra;
     if (!wyborDrukarki(tryb, z))
         return Przebieg::Przerwany;
-    if (koperta(z.dane.druk) && !opcjeKoperty(tryb, z))
+    if (jestKoperta(z.dane.druk) && !opcjeKoperty(tryb, z))
         return Przebieg::Przerwany;
     if (jestBlankietemPrzelewu(z.dane.druk))
         z.dane.data = dataDruku(tryb, z);
@@ -157,7 +132,7 @@ Przebieg SterownikDruku::drukujOgolny(TrybDruku tryb, ZlecenieDruku& z)
 
 Przebieg SterownikDruku::drukujZus(TrybDruku tryb, ZlecenieDruku& z)
 {
-    Klepsydra klepsydra;
+    ui::Klepsydra klepsydra;
     if (core::komunikaty().pytanie(pytanieOAdresataZus(z.dane.kartaAdresata),
                                    core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
@@ -187,7 +162,7 @@ Przebieg SterownikDruku::drukujZus(TrybDruku tryb, ZlecenieDruku& z)
 
 Przebieg SterownikDruku::drukujUs(TrybDruku tryb, ZlecenieDruku& z)
 {
-    Klepsydra klepsydra;
+    ui::Klepsydra klepsydra;
     us_.ustawSiatki(z.dane.kartaNadawcy, z.dane.kartaAdresata, z.dane.kwota);
     if (ui::pokazModalnie(us_) != QDialog::Accepted)
         return Przebieg::Przerwany;

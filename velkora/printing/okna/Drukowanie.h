@@ -23,7 +23,6 @@ enum class TrybDruku { Pojedynczy = 0, Seryjny = 1, Testowy = 2 };
 
 enum class RodzajRaportu { Ogolny, Zus, UrzadSkarbowy };
 RodzajRaportu rodzajRaportu(int druk);
-bool koperta(int druk);
 
 inline const QString kBrakNadawcy = QStringLiteral("Brak NADAWCY");
 inline const QString kBrakAdresata = QStringLiteral("Brak ADRESATA");

@@ -4,6 +4,7 @@
 #include "baza/KatalogDrukow.h"
 #include "baza/Zapytania.h"
 #include "core/Komunikaty.h"
+#include "printing/ListaDrukow.h"
 
 namespace velkora::druk {
 namespace {
@@ -16,11 +17,10 @@ std::optional<qint64> liczba(QSqlDatabase db, const QString& sql, const QVariant
     return q.value(0).toLongLong();
 }
 
-std::optional<qint64> idProfilu(QSqlDatabase db, const QString& nazwa)
+std::optional<qint64> istniejacyProfil(QSqlDatabase db, const QString& nazwa)
 {
-    return liczba(db,
-                  QStringLiteral("SELECT ID FROM profil WHERE Profil = ? ORDER BY rowid LIMIT 1"),
-                  {nazwa});
+    const baza::Zapytanie z = zapytanieIdProfilu(nazwa);
+    return liczba(db, z.sql, z.wartosci);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ qint64 profilWzorcowy(QSqlDatabase db)
 
 std::optional<qint64> dodajProfil(QSqlDatabase db, const QString& nazwa)
 {
-    if (idProfilu(db, nazwa)) {
+    if (istniejacyProfil(db, nazwa)) {
         core::komunikaty().informacja(kProfilZajety);
         return std::nullopt;
     }
@@ -75,7 +75,7 @@ std::optional<qint64> dodajProfil(QSqlDatabase db, const QString& nazwa)
 
 bool zmienNazweProfilu(QSqlDatabase db, const QString& stara, const QString& nowa)
 {
-    const std::optional<qint64> id = idProfilu(db, stara);
+    const std::optional<qint64> id = istniejacyProfil(db, stara);
     if (!id)
         return false;
     baza::Transakcja t(db);
@@ -107,7 +107,7 @@ UsuwanieProfilu usunProfil(QSqlDatabase db, const QString& nazwa)
         k.informacja(kJedynyProfil);
         return UsuwanieProfilu::Nic;
     }
-    const std::optional<qint64> id = idProfilu(db, nazwa);
+    const std::optional<qint64> id = istniejacyProfil(db, nazwa);
     if (!id)
         return UsuwanieProfilu::Nic;
     baza::Transakcja t(db);
