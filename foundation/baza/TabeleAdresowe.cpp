@@ -81,6 +81,15 @@ QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne)
     return grupy;
 }
 
+qint64 idGrupy(QSqlDatabase db, const QString& nazwa)
+{
+    for (const core::RekordGrupy& g : wczytajGrupy(db, false)) {
+        if (g.Nazwa_grupy == nazwa)
+            return g.ID;
+    }
+    return 0;
+}
+
 std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa)
 {
     return detail::wstaw(db, "INSERT INTO grupy (Nazwa_grupy, Aktualny) VALUES (?, 1)", {nazwa});

@@ -26,6 +26,8 @@ bool usunRekord(QSqlDatabase db, Tabela t, qint64 id);
 
 // Groups in table order; withdrawn ones (Aktualny false) only when asked for.
 QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne = true);
+// The ID of the first group of that name, withdrawn ones included; 0 when none.
+qint64 idGrupy(QSqlDatabase db, const QString& nazwa);
 // A new current group; the number is returned.
 std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa);
 bool ustawAktualny(QSqlDatabase db, qint64 id, bool aktualny);

@@ -99,9 +99,7 @@ WynikGrupy PoprawGrupe(KontekstGrup& k, const QString& stara, const QString& now
     if (s == Sprawdzenie::Wolna) {
         QSqlQuery q(k.baza());
         baza::Transakcja t(k.baza());
-        if (!t.rozpoczeta() ||
-            !baza::OtworzZapytanie(q, "SELECT ID FROM grupy WHERE Nazwa_grupy = ? ORDER BY ID",
-                                   {stara}))
+        if (!t.rozpoczeta() || !baza::OtworzZapytanie(q, baza::grupaWgNazwy(stara)))
             return WynikGrupy::Ponow;
         QList<qint64> numery;
         while (q.next())
@@ -131,11 +129,8 @@ WynikGrupy UsunGrupe(KontekstGrup& k, const QString& nazwa)
     if (core::komunikaty().pytanie(u("Czy napewno usunąć grupę : \"") + nazwa +
                                    u("\" wraz z ewentualną zawartością ?")) != core::Odpowiedz::Tak)
         return WynikGrupy::Przerwane;
-    for (const core::RekordGrupy& g : baza::wczytajGrupy(k.baza(), false))
-        if (g.Nazwa_grupy == nazwa) {
-            baza::ustawAktualny(k.baza(), g.ID, false);
-            break;
-        }
+    if (const qint64 id = baza::idGrupy(k.baza(), nazwa))
+        baza::ustawAktualny(k.baza(), id, false);
     const QStringList zostale = nazwyGrup(k.baza());
     const QString ostatnia = zostale.isEmpty() ? QString() : zostale.last();
     k.wczytajGrupy();

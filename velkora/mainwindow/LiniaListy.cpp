@@ -130,12 +130,6 @@ int indeksLinii(const QStringList& linie, qint64 id)
     return -1;
 }
 
-bool przedWPorzadkuPolskim(const QString& a, const QString& b)
-{
-    const std::u16string ka = kluczPolski(a), kb = kluczPolski(b);
-    return ka != kb ? ka < kb : a < b;
-}
-
 void posortujLinie(QStringList& linie)
 {
     // One block of ranks, zero-padded to the longest line, so that comparing two lines is one

@@ -16,7 +16,6 @@ int indeksLinii(const QStringList& linie, qint64 id);
 // Alphabetical as a Polish reader expects it: letters ignore case and Ł follows L, not Z;
 // blanks come before punctuation, digits and letters. Equal keys fall back to the raw text.
 void posortujLinie(QStringList& linie);
-bool przedWPorzadkuPolskim(const QString& a, const QString& b);
 // The text as ranks in that order; comparing keys compares the texts without their case.
 // Every rank is above zero, so a zero can join several keys into one.
 std::u16string kluczPolski(const QString& tekst);

@@ -5,6 +5,7 @@
 #include "baza/TabeleAdresowe.h"
 #include "baza/WierszeUtf8.h"
 #include "core/Utf8.h"
+#include "ui/Grupy.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -107,15 +108,6 @@ TrybLinii trybSortowania(const QString& sortowanie)
     return sortowanie == QLatin1String("nazwa") ? TrybLinii::Nazwa : TrybLinii::Miasto;
 }
 
-qint64 idGrupy(QSqlDatabase db, const QString& nazwa)
-{
-    for (const core::RekordGrupy& g : baza::wczytajGrupy(db, false)) {
-        if (g.Nazwa_grupy == nazwa)
-            return g.ID;
-    }
-    return 0;
-}
-
 QString naglowekNadawcow(int liczba)
 {
     return QString::fromUtf8("LISTA NADAWCÓW (%1)").arg(liczba);
@@ -123,8 +115,7 @@ QString naglowekNadawcow(int liczba)
 
 QString naglowekAdresatow(const QString& grupa, int liczba)
 {
-    return QString::fromUtf8("LISTA ADRESATÓW Z GRUPY : \"%1\" (%2)")
-        .arg(grupa, QString::number(liczba));
+    return ui::naglowekGrupy(grupa) + QStringLiteral(" (%1)").arg(liczba);
 }
 
 QColor kolorPanelu(RodzajListy rodzaj)

@@ -29,10 +29,8 @@ ZawartoscListy listaGrupy(QSqlDatabase db, qint64 grupa, TrybLinii tryb);
 // Sort mode "nazwa" gives name mode; anything else town mode.
 TrybLinii trybSortowania(const QString& sortowanie);
 
-// The ID of the first group of that name, withdrawn ones included; 0 when none.
-qint64 idGrupy(QSqlDatabase db, const QString& nazwa);
-
 QString naglowekNadawcow(int liczba);
+// The group header of the group editor with the count; the name is never empty here.
 QString naglowekAdresatow(const QString& grupa, int liczba);
 
 // Teal behind senders, the active-caption colour (the palette's highlight) behind addressees.

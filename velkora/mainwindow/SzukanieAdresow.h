@@ -11,7 +11,6 @@ namespace velkora {
 
 // Columns of the result grid, in its order.
 enum class KolumnaWyniku { Adresat, Miasto, Ulica, Nr_posesji, Nazwa_grupy, Rachunek, Bank };
-inline constexpr int kKolumnyWyniku = 7;
 
 struct WynikSzukania {
     qint64 ID = 0;

@@ -1,7 +1,6 @@
 // TfMain's printing: the PROFIL combo, the list of forms, the print buttons and the windows of
 // form printing.
 #include "KonfiguracjaVek.h"
-#include "LiniaListy.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "printing/okna/Drukowanie.h"
@@ -264,9 +263,8 @@ void TfMain::BitBtn3Click()
         core::komunikaty().informacja(druk::kSeriaBezListyAdresatow);
         return;
     }
-    QStringList linie = modelListy_->stringList();
-    posortujLinie(linie);
-    druk::TfSeria seria(linie, this);
+    // The list's lines are kept in their sorted order (ustawListe is fed sorted lists only).
+    druk::TfSeria seria(modelListy_->stringList(), this);
     const druk::WierszDruku* w = biezacyDruk();
     if (ui::pokazModalnie(seria) != QDialog::Accepted || !w ||
         !druk::potwierdzSerie(w->Blankiet, w->Typ))

@@ -1,4 +1,5 @@
 // TfMain's searches for senders and addressees and what is taken from their result window.
+#include "KontekstMain.h"
 #include "core/Komunikaty.h"
 #include "uListaAdresatow.h"
 #include "uMain.h"
@@ -85,7 +86,7 @@ void TfMain::pokazWynikiSzukania(const QString& tytul, QList<WynikSzukania> wyni
     const WynikSzukania& w = *okno.wybrany();
     ui::Klepsydra klepsydra;
     if (stan_.rodzajListy == RodzajListy::Adresaci) {
-        GrupyAdresatow->setCurrentIndex(GrupyAdresatow->findText(w.Nazwa_grupy, Qt::MatchExactly));
+        kontekst_->wybierzGrupe(w.Nazwa_grupy);
         WczytajGrupe();
         if (modelListy_->rowCount() > 0)
             WczytajDaneDoEdycji(baza::Tabela::Adresat, w.ID);

@@ -159,7 +159,7 @@ void TfMain::WczytajGrupe()
 {
     ClearData(2);
     const QString nazwa = GrupyAdresatow->currentText();
-    stan_.grupa = polaczenie_.otwarte() ? idGrupy(polaczenie_.db(), nazwa) : 0;
+    stan_.grupa = polaczenie_.otwarte() ? baza::idGrupy(polaczenie_.db(), nazwa) : 0;
     if (nazwa.isEmpty() || stan_.grupa == 0)
         return;
     ZawartoscListy lista =
