@@ -1,10 +1,8 @@
 #include "OpcjeProgramu.h"
 
 #include "KatalogDanych.h"
-#include "Komunikaty.h"
 #include "PlikTekstowy.h"
 
-#include <QDir>
 #include <algorithm>
 #include <array>
 
@@ -157,12 +155,7 @@ OpcjeProgramu wczytajOpcjeProgramu()
 
 bool zapiszOpcjeProgramu(const OpcjeProgramu& o)
 {
-    QDir().mkpath(sciezkaDanych(QStringLiteral("Config")));
-    QString blad;
-    if (zapiszLinie(sciezkaDanych(QStringLiteral("Config/admin.vek")), linieOpcji(o), &blad))
-        return true;
-    komunikaty().blad(blad);
-    return false;
+    return zapiszPlikKonfiguracji(QStringLiteral("admin.vek"), linieOpcji(o));
 }
 
 int czasPodpowiedziMs(int pozycja)

@@ -3,6 +3,7 @@
 #include "KatalogDanych.h"
 #include "Komunikaty.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -114,6 +115,12 @@ bool ZapiszZmianyDoPliku(const QString& nazwaPliku, const QStringList& elementy)
         return false;
     }
     return true;
+}
+
+bool zapiszPlikKonfiguracji(const QString& nazwaPliku, const QStringList& linie)
+{
+    QDir().mkpath(sciezkaDanych(QStringLiteral("Config")));
+    return ZapiszZmianyDoPliku(nazwaPliku, linie);
 }
 
 } // namespace core

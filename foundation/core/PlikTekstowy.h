@@ -20,7 +20,10 @@ bool zapiszLinie(const QString& sciezka, const QStringList& linie, QString* blad
 
 // List files of Config/: the items of one drop-down box (empty when the file is missing).
 QStringList wczytajListe(const QString& nazwaPliku);
-// ZapiszZmianyDoPliku: the items to Config/ + name; reports a write error through the message service.
+// ZapiszZmianyDoPliku: the items to Config/ + name; reports a write error through the message
+// service.
 bool ZapiszZmianyDoPliku(const QString& nazwaPliku, const QStringList& elementy);
+// A configuration file of Config/, creating the folder first; write errors are reported.
+bool zapiszPlikKonfiguracji(const QString& nazwaPliku, const QStringList& linie);
 
 } // namespace core

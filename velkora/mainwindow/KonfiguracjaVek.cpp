@@ -1,10 +1,8 @@
 #include "KonfiguracjaVek.h"
 
 #include "core/KatalogDanych.h"
-#include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
 
-#include <QDir>
 
 namespace velkora {
 namespace {
@@ -68,13 +66,7 @@ QStringList linieKonfiguracji(const KonfiguracjaVek& k)
 
 bool zapiszKonfiguracje(const KonfiguracjaVek& k)
 {
-    QDir().mkpath(core::sciezkaDanych(QStringLiteral("Config")));
-    QString blad;
-    if (core::zapiszLinie(core::sciezkaDanych(QStringLiteral("Config/config.vek")),
-                          linieKonfiguracji(k), &blad))
-        return true;
-    core::komunikaty().blad(blad);
-    return false;
+    return core::zapiszPlikKonfiguracji(QStringLiteral("config.vek"), linieKonfiguracji(k));
 }
 
 WierszDruku znajdzDruk(const QList<qint64>& idDrukow, qint64 id)

@@ -1,10 +1,8 @@
 #include "OpcjeZaawansowane.h"
 
 #include "core/KatalogDanych.h"
-#include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
 
-#include <QDir>
 #include <optional>
 
 namespace velkora {
@@ -88,12 +86,8 @@ OpcjeZaawansowane wczytajOpcjeZaawansowane()
 
 bool zapiszOpcjeZaawansowane(const OpcjeZaawansowane& o)
 {
-    QDir().mkpath(core::sciezkaDanych(QStringLiteral("Config")));
-    QString blad;
-    if (core::zapiszLinie(sciezka(), linieOpcjiZaawansowanych(o), &blad))
-        return true;
-    core::komunikaty().blad(blad);
-    return false;
+    return core::zapiszPlikKonfiguracji(QStringLiteral("advanced.vek"),
+                                        linieOpcjiZaawansowanych(o));
 }
 
 } // namespace velkora
