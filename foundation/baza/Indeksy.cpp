@@ -92,9 +92,9 @@ QString tekstUszkodzenia(Tabela t, const QString& szczegoly)
 
 bool plikUszkodzony(const QSqlError& e)
 {
-    bool liczba = false;
-    const int kod = e.nativeErrorCode().toInt(&liczba) & 0xff;
-    return liczba && (kod == 11 /* SQLITE_CORRUPT */ || kod == 26 /* SQLITE_NOTADB */);
+    const std::optional<int> kod = kodSilnika(e);
+    return kod &&
+           ((*kod & 0xff) == 11 /* SQLITE_CORRUPT */ || (*kod & 0xff) == 26 /* SQLITE_NOTADB */);
 }
 
 bool OdtworzIndeksy(QSqlDatabase db, Tabela t, const QStringList& kolumnyKlucza)

@@ -1,6 +1,7 @@
 #include "Rejestr.h"
 
 #include "Operacje.h"
+#include "TabeleAdresowe.h"
 #include "core/Formaty.h"
 
 namespace baza {
@@ -54,8 +55,7 @@ bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w)
 
 bool usunWpis(QSqlDatabase db, qint64 id)
 {
-    const std::optional<int> n = detail::zmien(db, "DELETE FROM vederov WHERE ID = ?", {id});
-    return n && *n > 0;
+    return usunRekord(db, Tabela::Vederov, id);
 }
 
 } // namespace baza

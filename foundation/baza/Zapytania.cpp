@@ -20,11 +20,17 @@ bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& warto
     return false;
 }
 
-bool bladBlokady(const QSqlError& e)
+std::optional<int> kodSilnika(const QSqlError& e)
 {
     bool liczba = false;
     const int kod = e.nativeErrorCode().toInt(&liczba);
-    return liczba && kodBlokady(kod);
+    return liczba ? std::optional<int>(kod) : std::nullopt;
+}
+
+bool bladBlokady(const QSqlError& e)
+{
+    const std::optional<int> kod = kodSilnika(e);
+    return kod && kodBlokady(*kod);
 }
 
 bool kodBlokady(int kodSilnika)

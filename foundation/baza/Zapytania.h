@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace baza {
 
@@ -28,6 +29,8 @@ inline bool OtworzZapytanie(QSqlQuery& q, const Zapytanie& z)
 // another program held the lock past the busy timeout.
 QString tekstBledu(const QSqlError& e);
 bool bladBlokady(const QSqlError& e);
+// The engine's result code behind the error (extended codes included), when it gave one.
+std::optional<int> kodSilnika(const QSqlError& e);
 // The same for an engine result code (extended codes too): busy or locked.
 bool kodBlokady(int kodSilnika);
 inline const QString kTekstBazaZajeta =
