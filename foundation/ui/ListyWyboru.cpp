@@ -27,4 +27,12 @@ void WczytajListBox(const QString& nazwaPliku, QListWidget* lista)
         lista->setCurrentRow(0);
 }
 
+QStringList elementyListy(const QComboBox* box)
+{
+    QStringList e;
+    for (int i = 0; i < box->count(); ++i)
+        e << box->itemText(i);
+    return e;
+}
+
 } // namespace ui

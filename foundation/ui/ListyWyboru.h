@@ -1,6 +1,7 @@
 #pragma once
 // Drop-down and list boxes filled from the list files of Config/.
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -11,5 +12,8 @@ namespace ui {
 // a missing file leaves the box empty with nothing selected.
 void WczytajComboBox(const QString& nazwaPliku, QComboBox* box);
 void WczytajListBox(const QString& nazwaPliku, QListWidget* lista);
+
+// Every item text of the box, in its order.
+QStringList elementyListy(const QComboBox* box);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "uDialog.h"
 
 #include "Dialogi.h"
+#include "Kontrolki.h"
 #include "ListyWyboru.h"
 #include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
@@ -51,11 +52,8 @@ TfDialog::TfDialog(QWidget* parent) : QDialog(parent)
 
     Panel1 = new QWidget(this);
     Panel1->setFixedHeight(kWysokoscPanelu);
-    auto przycisk = [&](const char* nazwa, const QString& napis) {
-        auto* b = new QPushButton(napis, Panel1);
-        b->setObjectName(nazwa);
-        b->setAutoDefault(false);
-        return b;
+    const auto przycisk = [&](const char* nazwa, const QString& napis) {
+        return ui::przycisk(Panel1, nazwa, napis);
     };
     BitBtn4 = przycisk("BitBtn4", "A-");
     BitBtn4->setToolTip(u("Mniejsza czcionka"));

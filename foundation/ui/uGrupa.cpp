@@ -1,6 +1,7 @@
 #include "uGrupa.h"
 
 #include "Dialogi.h"
+#include "Kontrolki.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,11 +35,8 @@ TfGrupa::TfGrupa(KontekstGrup& kontekst, QWidget* parent) : QDialog(parent), kon
     Edit1->setObjectName("Edit1");
     Edit1->setMaxLength(25);
     Edit1->setToolTip(u("Aby dodać grupę - wpisz nową nazwę i naciśnij \"Zapisz\""));
-    auto przycisk = [this](const char* nazwa, const QString& napis) {
-        auto* b = new QPushButton(napis, this);
-        b->setObjectName(nazwa);
-        b->setAutoDefault(false);
-        return b;
+    const auto przycisk = [this](const char* nazwa, const QString& napis) {
+        return ui::przycisk(this, nazwa, napis);
     };
     BitBtn1 = przycisk("BitBtn1", u("&Usuń"));
     BitBtn2 = przycisk("BitBtn2", u("&Popraw"));

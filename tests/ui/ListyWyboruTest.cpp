@@ -1,6 +1,7 @@
+#include "ui/ListyWyboru.h"
+
 #include "KatalogTestowy.h"
 #include "core/PlikTekstowy.h"
-#include "ui/ListyWyboru.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -10,10 +11,7 @@ namespace {
 
 QStringList elementy(const QComboBox& box)
 {
-    QStringList e;
-    for (int i = 0; i < box.count(); ++i)
-        e << box.itemText(i);
-    return e;
+    return ui::elementyListy(&box);
 }
 
 TEST(ListyWyboru, ComboBoxTakesEveryLineAndSelectsTheFirst)

@@ -10,6 +10,7 @@
 #include "mainwindow/LiniaListy.h"
 #include "mainwindow/uMain.h"
 #include "ui/DaneEdytora.h"
+#include "ui/ListyWyboru.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -55,26 +56,14 @@ protected:
         okno.GrupyAdresatow->setCurrentIndex(okno.GrupyAdresatow->findText(nazwa));
         okno.GrupyAdresatowChange();
     }
-    QStringList linie() const
-    {
-        QStringList l;
-        for (int i = 0; i < okno.Lista_adresatow->count(); ++i)
-            l << okno.Lista_adresatow->itemText(i);
-        return l;
-    }
+    QStringList linie() const { return ui::elementyListy(okno.Lista_adresatow); }
     void wybierzLinie(qint64 id)
     {
         okno.Lista_adresatow->setCurrentIndex(velkora::indeksLinii(linie(), id));
         okno.Lista_adresatowChange();
     }
     qint64 wybranaLinia() const { return ui::numerZLinii(okno.Lista_adresatow->currentText()); }
-    QStringList grupy() const
-    {
-        QStringList g;
-        for (int i = 0; i < okno.GrupyAdresatow->count(); ++i)
-            g << okno.GrupyAdresatow->itemText(i);
-        return g;
-    }
+    QStringList grupy() const { return ui::elementyListy(okno.GrupyAdresatow); }
     QString karta(QTableWidget* k, int wiersz) const { return k->item(wiersz, 1)->text(); }
 
     KatalogTestowy katalog;

@@ -1,6 +1,7 @@
 #include "KontekstMain.h"
 
 #include "uMain.h"
+#include "ui/ListyWyboru.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,10 +41,7 @@ void KontekstMain::ustawTrybEdycji(bool edycja)
 
 QStringList KontekstMain::grupy() const
 {
-    QStringList g;
-    for (int i = 0; i < okno_.GrupyAdresatow->count(); ++i)
-        g << okno_.GrupyAdresatow->itemText(i);
-    return g;
+    return ui::elementyListy(okno_.GrupyAdresatow);
 }
 
 QString KontekstMain::wybranaGrupa() const

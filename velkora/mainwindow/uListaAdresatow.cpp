@@ -1,5 +1,6 @@
 #include "uListaAdresatow.h"
 
+#include "ui/Kontrolki.h"
 #include "ui/PolozenieFormy.h"
 
 #include <QHeaderView>
@@ -41,11 +42,9 @@ TfListaAdresatow::TfListaAdresatow(const QString& tytul, QList<WynikSzukania> wy
             &TfListaAdresatow::TytulKolumnyClick);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TfListaAdresatow::WczytajClick);
 
+    // Enter belongs to the grid, not to the buttons.
     const auto przycisk = [this](const char* nazwa, const QString& tekst) {
-        auto* b = new QPushButton(tekst, this);
-        b->setObjectName(QLatin1String(nazwa));
-        b->setAutoDefault(false); // Enter belongs to the grid
-        return b;
+        return ui::przycisk(this, nazwa, tekst);
     };
     b_SzukajWszedzie = przycisk("b_SzukajWszedzie", QString::fromUtf8("&Szukaj wszędzie"));
     b_Wczytaj = przycisk("b_Wczytaj", QStringLiteral("&Wczytaj"));

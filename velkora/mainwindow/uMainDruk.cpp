@@ -19,6 +19,7 @@
 #include "uZaawansowane.h"
 #include "ui/DaneEdytora.h"
 #include "ui/Dialogi.h"
+#include "ui/ListyWyboru.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -196,10 +197,8 @@ void TfMain::ListaDrukowClick(int wiersz)
 
 void TfMain::BitBtn8Click()
 {
-    QStringList profile;
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        profile << ComboBox1->itemText(i);
-    druk::TfProfil okno(polaczenie_.db(), profile, ComboBox1->currentIndex(), this);
+    druk::TfProfil okno(polaczenie_.db(), ui::elementyListy(ComboBox1), ComboBox1->currentIndex(),
+                        this);
     okno.ustawProfil = [this](const QString& nazwa) {
         WczytajProfile();
         ComboBox1->setCurrentIndex(qMax(0, ComboBox1->findText(nazwa, Qt::MatchExactly)));

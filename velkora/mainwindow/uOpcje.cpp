@@ -7,6 +7,7 @@
 #include "uZaawansowane.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
+#include "ui/ListyWyboru.h"
 #include "ui/Podpowiedzi.h"
 #include "ui/PolozenieFormy.h"
 #include "ui/ZamykanieOkna.h"
@@ -322,10 +323,7 @@ void TfOpcje::ustawOpcje(const core::OpcjeProgramu& o)
 
 QStringList TfOpcje::rodzinyCzcionek() const
 {
-    QStringList rodziny;
-    for (int i = 0; i < FONTCombo->count(); ++i)
-        rodziny << FONTCombo->itemText(i);
-    return rodziny;
+    return ui::elementyListy(FONTCombo);
 }
 
 void TfOpcje::wypelnijCzcionki(const QStringList& rodziny)
