@@ -3,6 +3,7 @@
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/KatalogDanych.h"
+#include "core/Ustawienia.h"
 #include "printing/DrukWsadowy.h"
 #include "printing/UkladOgolny.h"
 #include "printing/ZusRaport.h"
@@ -121,8 +122,8 @@ void BM_ZusTrzyFunduszeDoPdf(benchmark::State& stan)
             stan.SkipWithError("PDF failed");
         benchmark::DoNotOptimize(bufor.size());
     }
-    stan.counters["stron/s"] = benchmark::Counter(double(stan.iterations()) * 3,
-                                                  benchmark::Counter::kIsRate);
+    stan.counters["stron/s"] =
+        benchmark::Counter(double(stan.iterations()) * 3, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ZusTrzyFunduszeDoPdf)->Unit(benchmark::kMillisecond);
 
@@ -213,8 +214,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName("Uvek Software");
-    QGuiApplication::setApplicationName("Velkora");
+    core::nazwijProgram("Velkora");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,5 @@
 // Lamivet: prints addressee labels on sheets of self-adhesive labels.
+#include "core/Ustawienia.h"
 #include "uMain.h"
 #include "ui/StartProgramu.h"
 
@@ -7,13 +8,13 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
-    QApplication::setApplicationName(QStringLiteral("Lamivet"));
+    core::nazwijProgram(QStringLiteral("Lamivet"));
     ui::ustawUslugiProgramu();
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
-    if (!ui::rozpocznijProgram({QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny},
-                               instancja, QApplication::arguments()))
+    if (!ui::rozpocznijProgram(
+            {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
+            QApplication::arguments()))
         return 1;
 
     lamivet::TfMain okno;

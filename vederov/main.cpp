@@ -1,4 +1,5 @@
 // Vivurid: browses and edits the correspondence register.
+#include "core/Ustawienia.h"
 #include "uVederov.h"
 #include "ui/StartProgramu.h"
 
@@ -7,13 +8,13 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
-    QApplication::setApplicationName(QStringLiteral("Vivurid korespondencji"));
+    core::nazwijProgram(QStringLiteral("Vivurid korespondencji"));
     ui::ustawUslugiProgramu();
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
-    if (!ui::rozpocznijProgram({QApplication::applicationName(), core::ZrodloKatalogu::BiezacyKatalog},
-                               instancja, QApplication::arguments()))
+    if (!ui::rozpocznijProgram(
+            {QApplication::applicationName(), core::ZrodloKatalogu::BiezacyKatalog}, instancja,
+            QApplication::arguments()))
         return 1;
 
     vederov::TfVederov okno;

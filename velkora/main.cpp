@@ -1,4 +1,5 @@
 // Velkora: the address book and form-printing program.
+#include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
 #include "printing/DrukWsadowy.h"
 #include "ui/StartProgramu.h"
@@ -13,13 +14,13 @@ int main(int argc, char** argv)
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Uvek Software"));
-    QApplication::setApplicationName(QStringLiteral("Velkora"));
+    core::nazwijProgram(QStringLiteral("Velkora"));
     ui::ustawUslugiProgramu();
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
-    if (!ui::rozpocznijProgram({QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny},
-                               instancja, QApplication::arguments()))
+    if (!ui::rozpocznijProgram(
+            {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
+            QApplication::arguments()))
         return 1;
 
     velkora::TfMain okno(&instancja);

@@ -2,11 +2,19 @@
 
 #include "Komunikaty.h"
 
+#include <QCoreApplication>
+
 namespace core {
+
+void nazwijProgram(const QString& tytul)
+{
+    QCoreApplication::setOrganizationName(kProducent);
+    QCoreApplication::setApplicationName(tytul);
+}
 
 std::unique_ptr<QSettings> ustawienia()
 {
-    return std::make_unique<QSettings>(QStringLiteral("Uvek Software"), tytulAplikacji());
+    return std::make_unique<QSettings>(kProducent, tytulAplikacji());
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 // One main for every test binary: a widget application offscreen, Polish-independent locale,
 // settings and locks kept inside a temporary folder so tests never touch the user's.
+#include "core/Ustawienia.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -15,8 +17,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Uvek Software");
-    QApplication::setApplicationName("Velkora");
+    core::nazwijProgram("Velkora");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

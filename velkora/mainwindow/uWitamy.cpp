@@ -2,6 +2,7 @@
 
 #include "Wersja.h"
 #include "core/Komunikaty.h"
+#include "core/Ustawienia.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -96,8 +97,7 @@ QImage obrazWitamy(const QString& tytul, const QString& wersja)
     p.drawText(QRectF(190, 150, 220, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QLatin1String("ver.: ") + wersja);
     p.setPen(QColor(200, 215, 235));
-    p.drawText(QRectF(34, 226, 360, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Uvek Software"));
+    p.drawText(QRectF(34, 226, 360, 24), Qt::AlignLeft | Qt::AlignVCenter, core::kProducent);
     return obraz;
 }
 

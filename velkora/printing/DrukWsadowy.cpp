@@ -8,6 +8,7 @@
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
 #include "core/OpcjeProgramu.h"
+#include "core/Ustawienia.h"
 #include "mainwindow/CzcionkaDruku.h"
 #include "mainwindow/KartyAdresowe.h"
 #include "mainwindow/OpcjeZaawansowane.h"
@@ -310,8 +311,7 @@ int uruchomDrukWsadowy(int argc, char** argv)
     // No window system is needed: fonts come from fontconfig, pages go to PDF or the printer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Uvek Software"));
-    QGuiApplication::setApplicationName(QStringLiteral("Velkora"));
+    core::nazwijProgram(QStringLiteral("Velkora"));
     QTextStream wyjscie(stdout);
     QTextStream bledy(stderr);
     return drukujWsadowo(QGuiApplication::arguments(), wyjscie, bledy);
