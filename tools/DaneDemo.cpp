@@ -1,6 +1,8 @@
 #include "DaneDemo.h"
 
 #include "baza/Baza.h"
+#include "baza/Rejestr.h"
+#include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
@@ -198,19 +200,6 @@ private:
     QString blad_;
 };
 
-QVariantList wartosciAdresowe(const core::RekordAdresowy& r)
-{
-    QVariantList w{r.Grupa};
-    for (int i = 0; i < 16; ++i)
-        w << (r.tekst(i).isNull() ? QString("") : r.tekst(i));
-    return w << 1;
-}
-
-const QString kWstawAdresowy =
-    "INSERT INTO %1 (Grupa, Stanowisko, Imie, Nazwisko, Firma, NIP, Ulica, Nr_posesji, "
-    "Nr_lokalu, Kod_pocztowy, Miasto, Wojewodztwo, Panstwo, Bank, Rachunek, Telefon, Inne, "
-    "Visible) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
 bool wypelnijBazy(QSqlDatabase db, bool duze, QString* blad)
 {
     std::mt19937 los(20240601);
@@ -219,21 +208,20 @@ bool wypelnijBazy(QSqlDatabase db, bool duze, QString* blad)
     const int wpisow = duze ? 1000000 : 60;
 
     Zapis n(db), g(db), a(db), v(db);
-    bool ok = n.przygotuj(kWstawAdresowy.arg("nadawca")) &&
+    bool ok = n.przygotuj(baza::sqlDodaniaRekordu(baza::Tabela::Nadawca)) &&
               g.przygotuj("INSERT INTO grupy (Nazwa_grupy, Aktualny) VALUES (?, 1)") &&
-              a.przygotuj(kWstawAdresowy.arg("adresat")) &&
-              v.przygotuj("INSERT INTO vederov (ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, "
-                          "Uwagi) VALUES (?, ?, ?, ?, ?, ?)");
+              a.przygotuj(baza::sqlDodaniaRekordu(baza::Tabela::Adresat)) &&
+              v.przygotuj(baza::sqlDodaniaWpisu());
     const QList<core::RekordAdresowy> listaNadawcow = nadawcy();
     for (const auto& r : listaNadawcow)
-        ok = ok && n.wykonaj(wartosciAdresowe(r));
+        ok = ok && n.wykonaj(baza::wartosciRekordu(r));
 
     const QStringList maleGrupy = {"KONTRAHENCI", t("URZĘDY I INSTYTUCJE"), "DOSTAWCY",
                                    t("KLIENCI ŁÓDŹ")};
     for (int i = 0; ok && i < liczbaGrup; ++i)
         ok = g.wykonaj({duze ? QString("GRUPA %1").arg(i + 1, 3, 10, QChar('0')) : maleGrupy[i]});
     for (int i = 0; ok && i < liczbaGrup * adresatowNaGrupe; ++i)
-        ok = a.wykonaj(wartosciAdresowe(adresat(1 + i / adresatowNaGrupe, los)));
+        ok = a.wykonaj(baza::wartosciRekordu(adresat(1 + i / adresatowNaGrupe, los)));
 
     // Entries in the order they would have been written: a few minutes apart, oldest first.
     // Texts are formatted by hand: a million QDateTime and QLocale round trips cost seconds.
@@ -307,8 +295,7 @@ QStringList tabeleZDanymi()
     const bool otwarte = polaczenie.otworz();
     for (baza::Tabela tab : baza::wszystkieTabele()) {
         // The catalogue tables come with the shipped catalogue and the demo never writes them.
-        if (tab == baza::Tabela::Druki || tab == baza::Tabela::Parametr ||
-            tab == baza::Tabela::Profil)
+        if (baza::katalogowa(tab))
             continue;
         QSqlQuery q(polaczenie.db());
         if (!otwarte || !q.exec("SELECT 1 FROM " + baza::nazwaTabeli(tab) + " LIMIT 1") || q.next())

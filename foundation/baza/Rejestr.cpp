@@ -19,6 +19,12 @@ QVariantList wartosci(const WpisRejestru& w)
 
 } // namespace
 
+QString sqlDodaniaWpisu()
+{
+    return QStringLiteral("INSERT INTO vederov (ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, "
+                          "Uwagi) VALUES (?, ?, ?, ?, ?, ?)");
+}
+
 std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id)
 {
     QSqlQuery q(db);
@@ -37,10 +43,7 @@ std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id)
 
 std::optional<qint64> dodajWpis(QSqlDatabase db, const WpisRejestru& w)
 {
-    return detail::wstaw(db,
-                         "INSERT INTO vederov (ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, "
-                         "Uwagi) VALUES (?, ?, ?, ?, ?, ?)",
-                         wartosci(w));
+    return detail::wstaw(db, sqlDodaniaWpisu(), wartosci(w));
 }
 
 bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w)

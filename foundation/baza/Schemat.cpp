@@ -81,12 +81,12 @@ Definicja definicja(Tabela t)
     return {};
 }
 
+} // namespace
+
 bool katalogowa(Tabela t)
 {
     return t == Tabela::Druki || t == Tabela::Parametr || t == Tabela::Profil;
 }
-
-} // namespace
 
 QString nazwaTabeli(Tabela t)
 {

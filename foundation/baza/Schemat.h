@@ -14,6 +14,8 @@ QString nazwaTabeli(Tabela t);
 // File relative to the data directory: "Bazy/nadawca.db".
 QString plikTabeli(Tabela t);
 const QList<Tabela>& wszystkieTabele();
+// The form catalogue's tables (druki, parametr, profil), filled from the shipped catalogue.
+bool katalogowa(Tabela t);
 
 // Fills a freshly created druki, parametr or profil table. Runs inside the transaction that
 // created the table, so a false return leaves no half-made file behind and the next start tries

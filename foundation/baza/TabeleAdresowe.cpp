@@ -6,6 +6,13 @@
 namespace baza {
 namespace {
 
+QStringList kolumnyBezID()
+{
+    return QStringList{"Grupa"} + core::RekordAdresowy::kolumnyTekstowe() + QStringList{"Visible"};
+}
+
+} // namespace
+
 QVariantList wartosciRekordu(const core::RekordAdresowy& r)
 {
     QVariantList w{r.Grupa};
@@ -15,12 +22,12 @@ QVariantList wartosciRekordu(const core::RekordAdresowy& r)
     return w;
 }
 
-QStringList kolumnyBezID()
+QString sqlDodaniaRekordu(Tabela t)
 {
-    return QStringList{"Grupa"} + core::RekordAdresowy::kolumnyTekstowe() + QStringList{"Visible"};
+    const QStringList k = kolumnyBezID();
+    return QString("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(nazwaTabeli(t), k.join(", "), QStringList(k.size(), "?").join(", "));
 }
-
-} // namespace
 
 core::RekordAdresowy rekordZWiersza(const QSqlRecord& w)
 {
@@ -44,11 +51,7 @@ std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qin
 
 std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)
 {
-    const QStringList k = kolumnyBezID();
-    const QString sql =
-        QString("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(nazwaTabeli(t), k.join(", "), QStringList(k.size(), "?").join(", "));
-    return detail::wstaw(db, sql, wartosciRekordu(r));
+    return detail::wstaw(db, sqlDodaniaRekordu(t), wartosciRekordu(r));
 }
 
 bool zapiszRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)

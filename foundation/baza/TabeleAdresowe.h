@@ -17,6 +17,10 @@ namespace baza {
 std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id);
 // The record of a row of a statement that selects the address columns (SELECT * and the like).
 core::RekordAdresowy rekordZWiersza(const QSqlRecord& w);
+// The INSERT of every column but ID (Grupa, the text columns, Visible) and its values in that
+// order, for writers that prepare it once for many rows.
+QString sqlDodaniaRekordu(Tabela t);
+QVariantList wartosciRekordu(const core::RekordAdresowy& r);
 // Inserts every column but ID; the table gives the number, which is returned.
 std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r);
 // Stores every column of the record with number r.ID; false when it no longer exists
