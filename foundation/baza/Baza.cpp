@@ -2,6 +2,7 @@
 
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
+#include "Operacje.h"
 #include "Sterownik.h"
 #include "Uchwyt.h"
 #include "Zapytania.h"
@@ -17,12 +18,6 @@
 
 namespace baza {
 namespace {
-
-bool wykonaj(QSqlDatabase& db, const QString& sql, const QVariantList& wartosci = {})
-{
-    QSqlQuery q(db);
-    return OtworzZapytanie(q, sql, wartosci);
-}
 
 } // namespace
 
@@ -178,6 +173,11 @@ bool Transakcja::zatwierdz()
         return true;
     QSqlQuery(db_).exec("ROLLBACK");
     return false;
+}
+
+std::optional<int> wykonajZapis(QSqlDatabase db, const QString& sql, const QVariantList& wartosci)
+{
+    return detail::wZapisie(db, sql, wartosci, [](QSqlQuery& q) { return q.numRowsAffected(); });
 }
 
 } // namespace baza

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
+#include <optional>
 
 struct sqlite3;
 
@@ -71,5 +73,10 @@ private:
     bool wlasna_ = false;
     bool zakonczona_ = false;
 };
+
+// One write statement as one transaction (joining one already open): the number of rows it
+// touched, or std::nullopt after a reported failure.
+std::optional<int> wykonajZapis(QSqlDatabase db, const QString& sql,
+                                const QVariantList& wartosci = {});
 
 } // namespace baza

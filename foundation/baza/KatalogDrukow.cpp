@@ -53,12 +53,6 @@ QList<PozycjaKatalogu> wczytaj()
     return pozycje;
 }
 
-bool wstaw(QSqlDatabase& db, const QString& sql, const QVariantList& wartosci)
-{
-    QSqlQuery q(db);
-    return OtworzZapytanie(q, sql, wartosci);
-}
-
 bool wypelnijDruki(QSqlDatabase& db)
 {
     QString kolumny = QStringLiteral("ID, Blankiet, Typ, Obrazek");
@@ -72,7 +66,7 @@ bool wypelnijDruki(QSqlDatabase& db)
         QVariantList w = {p.ID, p.Blankiet, p.Typ, p.Obrazek};
         for (bool o : p.opcje)
             w << int(o);
-        if (!wstaw(db, sql, w))
+        if (!wykonaj(db, sql, w))
             return false;
     }
     return true;
@@ -81,11 +75,11 @@ bool wypelnijDruki(QSqlDatabase& db)
 bool wypelnijParametr(QSqlDatabase& db)
 {
     for (const PozycjaKatalogu& p : katalogDrukow())
-        if (!wstaw(db,
-                   QStringLiteral("INSERT INTO parametr (ID_Profil, ID_Druk, \"Left\", \"Top\", "
-                                  "Width, Height, Visible) VALUES (?, ?, ?, ?, ?, ?, 1)"),
-                   {kProfilWzorcowy, p.ID, kIndeksZerowegoMarginesu, kIndeksZerowegoMarginesu,
-                    p.Width, p.Height}))
+        if (!wykonaj(db,
+                     QStringLiteral("INSERT INTO parametr (ID_Profil, ID_Druk, \"Left\", \"Top\", "
+                                    "Width, Height, Visible) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                     {kProfilWzorcowy, p.ID, kIndeksZerowegoMarginesu, kIndeksZerowegoMarginesu,
+                      p.Width, p.Height}))
             return false;
     return true;
 }
@@ -113,8 +107,8 @@ bool wypelnijKatalogDrukow(QSqlDatabase& db, Tabela t)
     case Tabela::Parametr:
         return wypelnijParametr(db);
     case Tabela::Profil:
-        return wstaw(db, QStringLiteral("INSERT INTO profil (ID, Profil) VALUES (?, ?)"),
-                     {kProfilWzorcowy, nazwaProfiluWzorcowego()});
+        return wykonaj(db, QStringLiteral("INSERT INTO profil (ID, Profil) VALUES (?, ?)"),
+                       {kProfilWzorcowy, nazwaProfiluWzorcowego()});
     default:
         return true;
     }

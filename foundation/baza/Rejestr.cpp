@@ -48,12 +48,11 @@ std::optional<qint64> dodajWpis(QSqlDatabase db, const WpisRejestru& w)
 
 bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w)
 {
-    const std::optional<int> n =
-        detail::zmien(db,
-                      "UPDATE vederov SET ID_adresat = ?, ID_nadawca = ?, Data = ?, Zdarzenie = ?, "
-                      "Kwota = ?, Uwagi = ? WHERE ID = ?",
-                      wartosci(w) << w.ID);
-    return n && *n > 0;
+    return detail::zmienIstniejacy(
+        db,
+        "UPDATE vederov SET ID_adresat = ?, ID_nadawca = ?, Data = ?, Zdarzenie = ?, "
+        "Kwota = ?, Uwagi = ? WHERE ID = ?",
+        wartosci(w) << w.ID);
 }
 
 bool usunWpis(QSqlDatabase db, qint64 id)

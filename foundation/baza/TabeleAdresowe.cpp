@@ -58,15 +58,13 @@ bool zapiszRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)
 {
     const QString sql = QString("UPDATE %1 SET %2 = ? WHERE ID = ?")
                             .arg(nazwaTabeli(t), kolumnyBezID().join(" = ?, "));
-    const std::optional<int> n = detail::zmien(db, sql, wartosciRekordu(r) << r.ID);
-    return n && *n > 0;
+    return detail::zmienIstniejacy(db, sql, wartosciRekordu(r) << r.ID);
 }
 
 bool usunRekord(QSqlDatabase db, Tabela t, qint64 id)
 {
-    const std::optional<int> n =
-        detail::zmien(db, QString("DELETE FROM %1 WHERE ID = ?").arg(nazwaTabeli(t)), {id});
-    return n && *n > 0;
+    return detail::zmienIstniejacy(db, QString("DELETE FROM %1 WHERE ID = ?").arg(nazwaTabeli(t)),
+                                   {id});
 }
 
 QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne)
@@ -100,9 +98,8 @@ std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa)
 
 bool ustawAktualny(QSqlDatabase db, qint64 id, bool aktualny)
 {
-    const std::optional<int> n =
-        detail::zmien(db, "UPDATE grupy SET Aktualny = ? WHERE ID = ?", {int(aktualny), id});
-    return n && *n > 0;
+    return detail::zmienIstniejacy(db, "UPDATE grupy SET Aktualny = ? WHERE ID = ?",
+                                   {int(aktualny), id});
 }
 
 } // namespace baza

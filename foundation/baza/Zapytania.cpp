@@ -27,6 +27,12 @@ std::optional<int> kodSilnika(const QSqlError& e)
     return liczba ? std::optional<int>(kod) : std::nullopt;
 }
 
+bool wykonaj(QSqlDatabase db, const QString& sql, const QVariantList& wartosci)
+{
+    QSqlQuery q(db);
+    return OtworzZapytanie(q, sql, wartosci);
+}
+
 bool bladBlokady(const QSqlError& e)
 {
     const std::optional<int> kod = kodSilnika(e);

@@ -24,6 +24,9 @@ inline bool OtworzZapytanie(QSqlQuery& q, const Zapytanie& z)
 {
     return OtworzZapytanie(q, z.sql, z.wartosci);
 }
+// A statement whose result nobody reads (BEGIN, COMMIT, a catalogue row): run and finished,
+// failures reported as above.
+bool wykonaj(QSqlDatabase db, const QString& sql, const QVariantList& wartosci = {});
 
 // The text shown for a database error: the engine's own, or a plain Polish sentence when
 // another program held the lock past the busy timeout.

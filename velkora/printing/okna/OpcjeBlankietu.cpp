@@ -127,17 +127,11 @@ bool zapiszOpcjeBlankietu(QSqlDatabase db, const WierszDruku& w, const std::arra
 
 bool przelaczWidocznosc(QSqlDatabase db, qint64 idParametru)
 {
-    baza::Transakcja t(db);
-    QSqlQuery q(db);
-    if (!t.rozpoczeta() ||
-        !baza::OtworzZapytanie(
-            q,
-            QStringLiteral(
-                "UPDATE parametr SET Visible = CASE WHEN Visible THEN 0 ELSE 1 END WHERE ID = ?"),
-            {idParametru}))
-        return false;
-    q.finish();
-    return t.zatwierdz();
+    return baza::wykonajZapis(db,
+                              QStringLiteral("UPDATE parametr SET Visible = CASE WHEN Visible THEN "
+                                             "0 ELSE 1 END WHERE ID = ?"),
+                              {idParametru})
+        .has_value();
 }
 
 } // namespace velkora::druk

@@ -78,14 +78,9 @@ bool zmienNazweProfilu(QSqlDatabase db, const QString& stara, const QString& now
     const std::optional<qint64> id = istniejacyProfil(db, stara);
     if (!id)
         return false;
-    baza::Transakcja t(db);
-    QSqlQuery q(db);
-    if (!t.rozpoczeta() ||
-        !baza::OtworzZapytanie(q, QStringLiteral("UPDATE profil SET Profil = ? WHERE ID = ?"),
-                               {nowa, *id}))
-        return false;
-    q.finish();
-    return t.zatwierdz();
+    return baza::wykonajZapis(db, QStringLiteral("UPDATE profil SET Profil = ? WHERE ID = ?"),
+                              {nowa, *id})
+        .has_value();
 }
 
 UsuwanieProfilu usunProfil(QSqlDatabase db, const QString& nazwa)
