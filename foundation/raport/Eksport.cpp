@@ -10,14 +10,11 @@
 #include <QtMath>
 
 namespace raport {
-namespace {
 
 QString bladZapisu(const QString& opis, const QString& powod)
 {
     return QStringLiteral("Nie można zapisać pliku \"%1\".\n%2").arg(opis, powod);
 }
-
-} // namespace
 
 Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie)
 {
@@ -41,7 +38,12 @@ Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
     QFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Wynik::porazka(bladZapisu(sciezka, plik.errorString()));
-    Wynik wynik = zapiszPdf(raport, plik, sciezka, kopie);
+    return zapiszPdfIZamknij(raport, plik, sciezka, kopie);
+}
+
+Wynik zapiszPdfIZamknij(const Raport& raport, QFile& plik, const QString& opis, int kopie)
+{
+    Wynik wynik = zapiszPdf(raport, plik, opis, kopie);
     plik.close();
     if (!wynik.udany)
         plik.remove();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+class QFile;
 class QIODevice;
 
 namespace raport {
@@ -15,6 +16,11 @@ namespace raport {
 Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie = 1);
 // The same into a device already open for writing; the message names `opis`.
 Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie = 1);
+// The same into a file already open for writing, which is then closed, and removed when
+// writing failed (no half-written PDF stays behind).
+Wynik zapiszPdfIZamknij(const Raport& raport, QFile& plik, const QString& opis, int kopie = 1);
+// "Nie można zapisać pliku ..." with the reason, as the writers above report it.
+QString bladZapisu(const QString& opis, const QString& powod);
 
 // The page on white paper at `dpi` dots per inch.
 QImage renderujObraz(const Strona& strona, int dpi);

@@ -182,17 +182,11 @@ Wynik UslugaWydruku::doKataloguPdf(const Raport& raport, const QString& sciezka)
             if (plik.exists())
                 continue;
             return Wynik::porazka(
-                QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
-                    .arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
+                bladZapisu(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
         }
         const Wynik wynik =
-            zapiszPdf(raport, plik, QDir::toNativeSeparators(plik.fileName()), kopie_);
-        plik.close();
-        if (!wynik.udany) {
-            plik.remove();
-            return wynik;
-        }
-        return Wynik::sukces(plik.fileName());
+            zapiszPdfIZamknij(raport, plik, QDir::toNativeSeparators(plik.fileName()), kopie_);
+        return wynik.udany ? Wynik::sukces(plik.fileName()) : wynik;
     }
     return Wynik::porazka(QStringLiteral("Nie można nadać nazwy plikowi PDF w katalogu \"%1\".")
                               .arg(QDir::toNativeSeparators(katalog.absolutePath())));
