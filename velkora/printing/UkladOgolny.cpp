@@ -5,6 +5,7 @@
 #include "FormularzePocztowe.h"
 #include "Koperty.h"
 #include "Maski.h"
+#include "UsRaport.h"
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
 
@@ -32,11 +33,18 @@ QPointF przesuniecia(int druk, const Geometria& g)
     const int h = *lewy / 2;
     const int v = *gorny / 2;
     // The slips lie landscape in the printer: their margins turn with them.
-    if (jestBlankietemPrzelewu(druk))
+    if (jestBlankietemPrzelewu(druk) || jestFormularzemUs(druk))
         return QPointF(v, -h);
     if (nalezy(druk, {7, 8, 9, 15, 16, 17, 18}))
         return QPointF(v, h);
     return QPointF(h, v);
+}
+
+void przesunStrone(raport::Strona& s, const DaneWydruku& w)
+{
+    const QPointF o = przesuniecia(w.druk, w.geometria);
+    for (raport::Element& e : s.elementy())
+        e.przesun(o.x(), o.y());
 }
 
 raport::Strona papier(int druk, const Geometria& g)

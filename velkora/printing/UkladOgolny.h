@@ -9,8 +9,11 @@
 namespace velkora::druk {
 
 // (h, v): half of each margin value toward zero, both 0 when a box is not a number; forms 7, 8,
-// 9 and 15-18 take h from the top margin and v from the left one.
+// 9 and 15-18 take h from the top margin and v from the left one; the bank and tax-office slips,
+// lying landscape, give (v, -h).
 QPointF przesuniecia(int druk, const Geometria& g);
+// Every element of a page built whole (ZUS and tax-office slips) moved by those offsets.
+void przesunStrone(raport::Strona& s, const DaneWydruku& w);
 // The paper of a form; custom forms take Width div 10 by Height div 10 millimetres and keep the
 // design page (A4 landscape) when the size boxes give no paper.
 raport::Strona papier(int druk, const Geometria& g);

@@ -301,10 +301,7 @@ raport::Strona stronaUs(const DaneUs& d, const DaneWydruku& w, const QString& da
     raport::Strona s = projekt(w, data);
     wypelnij(s, d, w);
     powiel(s, w.druk != 28);
-    // The landscape page turns the margins: the top one moves across, the left one up.
-    const QPointF o = przesuniecia(w.druk, w.geometria);
-    for (raport::Element& e : s.elementy())
-        e.przesun(o.y(), -o.x());
+    przesunStrone(s, w);
     return s;
 }
 

@@ -315,9 +315,7 @@ raport::Strona stronaZus(const DaneZus& d, FunduszZus f, const DaneWydruku& w)
     raport::Strona s = projekt(w);
     wypelnij(s, d, f);
     odcinekPlatnika(s);
-    const QPointF o = przesuniecia(w.druk, w.geometria);
-    for (raport::Element& e : s.elementy())
-        e.przesun(o.x(), o.y());
+    przesunStrone(s, w);
     return s;
 }
 
