@@ -10,7 +10,9 @@
 namespace velkora::druk {
 namespace {
 
+using kratki::Figura;
 using kratki::Ksztalt;
+using kratki::nazwaKratki;
 using kratki::Podpis;
 using kratki::PoleRysunku;
 using raport::Obrot;
@@ -24,11 +26,6 @@ constexpr double kSzerokoscKratki = 9;
 constexpr int kKratki = 237;
 constexpr int kData = 238;
 const QString kBezSpacji = QStringLiteral(" -");
-
-QString nazwaKratki(int n)
-{
-    return QStringLiteral("QRLabel%1").arg(n);
-}
 
 std::vector<QString> kratki(int od, int ddo)
 {
@@ -56,17 +53,14 @@ const PoleRysunku kRysowanePola[] = {
 };
 
 // QRShape2 is the band.
-const struct {
-    QRectF ramka;
-    Ksztalt ksztalt;
-} kKsztaltyPod[] = {{{22, 8, 527, 385}, Ksztalt::Kropki},
-                    {{22, 8, 510, 327}, Ksztalt::Tlo},
-                    {{4, 8, 19, 297}, Ksztalt::Ramka}},
-  kKsztaltyNad[] = {
-      {{22, 304, 283, 85}, Ksztalt::Ramka},                                           // signature
-      {{396, 304, 85, 85}, Ksztalt::Ramka},                                           // stamp
-      {{410, 316, 60, 60}, Ksztalt::Kolo},      {{312, 358, 77, 21}, Ksztalt::Ramka}, // fee
-      {{490, 308, 41, 19}, Ksztalt::BialaLata},
+const Figura kKsztaltyPod[] = {{{22, 8, 527, 385}, Ksztalt::Kropki},
+                               {{22, 8, 510, 327}, Ksztalt::Tlo},
+                               {{4, 8, 19, 297}, Ksztalt::Ramka}};
+const Figura kKsztaltyNad[] = {
+    {{22, 304, 283, 85}, Ksztalt::Ramka},                                           // signature
+    {{396, 304, 85, 85}, Ksztalt::Ramka},                                           // stamp
+    {{410, 316, 60, 60}, Ksztalt::Kolo},      {{312, 358, 77, 21}, Ksztalt::Ramka}, // fee
+    {{490, 308, 41, 19}, Ksztalt::BialaLata},
 };
 
 Podpis tytul(int n, double x, double y, const QString& tekst, double szerokosc = 500,
@@ -143,30 +137,12 @@ std::vector<Podpis> podpisy()
     };
 }
 
-kratki::Wyglad wyglad(int druk)
-{
-    switch (druk) {
-    case 29:
-        return kratki::wygladCzerwony();
-    case 30:
-        return kratki::wygladSzary();
-    default:
-        return {false};
-    }
-}
-
 raport::Strona projekt(const DaneWydruku& w, const QString& data)
 {
     raport::Strona s = raport::Strona::a4(QPageLayout::Landscape);
-    kratki::Rysunek r(s, wyglad(w.druk), w.program.czcionka, kKolumny, kSzerokoscKratki);
-    for (const auto& k : kKsztaltyPod)
-        r.ksztalt(k.ramka, k.ksztalt);
-    for (const PoleRysunku& p : kRysowanePola)
-        r.pole(p);
-    for (const auto& k : kKsztaltyNad)
-        r.ksztalt(k.ramka, k.ksztalt);
-    for (const Podpis& p : podpisy())
-        r.podpis(p);
+    kratki::Rysunek r(s, kratki::wyglad(w.druk, 29, 30), w.program.czcionka, kKolumny,
+                      kSzerokoscKratki);
+    r.rysuj(kKsztaltyPod, kRysowanePola, kKsztaltyNad, podpisy());
 
     for (int n = 1; n <= kKratki; ++n) {
         const QPointF p = polozenieKratkiUs(n);

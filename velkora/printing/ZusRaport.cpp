@@ -10,7 +10,9 @@
 namespace velkora::druk {
 namespace {
 
+using kratki::Figura;
 using kratki::Ksztalt;
+using kratki::nazwaKratki;
 using kratki::Podpis;
 using kratki::PoleRysunku;
 using raport::Obrot;
@@ -72,11 +74,6 @@ int numerKratki(int wiersz, int kolumna)
     return (wiersz - 1) * 27 + kolumna;
 }
 
-QString nazwaKratki(int numer)
-{
-    return QStringLiteral("QRLabel%1").arg(numer);
-}
-
 std::vector<QString> kratkiPola(PoleZus p)
 {
     std::vector<QString> wynik;
@@ -106,20 +103,16 @@ const PoleRysunku kRysowanePola[] = {
     {372, 298, 280, 13, 27},            // 12
 };
 
-const struct {
-    QRectF ramka;
-    Ksztalt ksztalt;
-} kKsztaltyPod[] =
-    {
-        {{112, 40, 567, 402}, Ksztalt::Kropki},
-        {{144, 44, 508, 315}, Ksztalt::Tlo},
-        {{112, 44, 33, 287}, Ksztalt::Ramka},
-},
-  kKsztaltyNad[] = {
-      {{144, 340, 265, 84}, Ksztalt::Ramka},                                          // signature
-      {{516, 340, 83, 84}, Ksztalt::Ramka},                                           // stamp
-      {{528, 352, 60, 60}, Ksztalt::Kolo},      {{424, 378, 78, 21}, Ksztalt::Ramka}, // fee
-      {{604, 334, 41, 21}, Ksztalt::BialaLata},
+const Figura kKsztaltyPod[] = {
+    {{112, 40, 567, 402}, Ksztalt::Kropki},
+    {{144, 44, 508, 315}, Ksztalt::Tlo},
+    {{112, 44, 33, 287}, Ksztalt::Ramka},
+};
+const Figura kKsztaltyNad[] = {
+    {{144, 340, 265, 84}, Ksztalt::Ramka},                                          // signature
+    {{516, 340, 83, 84}, Ksztalt::Ramka},                                           // stamp
+    {{528, 352, 60, 60}, Ksztalt::Kolo},      {{424, 378, 78, 21}, Ksztalt::Ramka}, // fee
+    {{604, 334, 41, 21}, Ksztalt::BialaLata},
 };
 
 // Field titles stand in the 11 units between one row's rectangle and the next.
@@ -195,32 +188,13 @@ std::vector<Podpis> podpisy()
     };
 }
 
-kratki::Wyglad wyglad(int druk)
-{
-    switch (druk) {
-    case 24:
-        return kratki::wygladCzerwony();
-    case 27:
-        return kratki::wygladSzary();
-    default:
-        return {false};
-    }
-}
-
 // The design before filling: the drawn upper slip and the boxes of both slips.
 raport::Strona projekt(const DaneWydruku& w)
 {
     raport::Strona s = raport::Strona::a4();
-    const kratki::Wyglad wyg = wyglad(w.druk);
+    const kratki::Wyglad wyg = kratki::wyglad(w.druk, 24, 27);
     kratki::Rysunek r(s, wyg, w.program.czcionka, kKolumny, kSzerokoscKratki);
-    for (const auto& k : kKsztaltyPod)
-        r.ksztalt(k.ramka, k.ksztalt);
-    for (const PoleRysunku& p : kRysowanePola)
-        r.pole(p);
-    for (const auto& k : kKsztaltyNad)
-        r.ksztalt(k.ramka, k.ksztalt);
-    for (const Podpis& p : podpisy())
-        r.podpis(p);
+    r.rysuj(kKsztaltyPod, kRysowanePola, kKsztaltyNad, podpisy());
 
     // The payer's slip repeats the drawing lower down.
     const size_t rysunek = s.elementy().size();

@@ -47,6 +47,19 @@ double Rysunek::granica(int k) const
     return (kolumny_[size_t(k - 1)] + kolumny_[size_t(k)] + szerokoscKratki_) / 2;
 }
 
+void Rysunek::rysuj(std::span<const Figura> pod, std::span<const PoleRysunku> pola,
+                    std::span<const Figura> nad, const std::vector<Podpis>& podpisy)
+{
+    for (const Figura& f : pod)
+        ksztalt(f.ramka, f.ksztalt);
+    for (const PoleRysunku& p : pola)
+        pole(p);
+    for (const Figura& f : nad)
+        ksztalt(f.ramka, f.ksztalt);
+    for (const Podpis& p : podpisy)
+        podpis(p);
+}
+
 void Rysunek::ksztalt(const QRectF& ramka, Ksztalt k)
 {
     raport::Pioro pioro{w_.rysowany ? 1.0 : 0.0, w_.rysowany ? w_.linie : QColor(Qt::white)};

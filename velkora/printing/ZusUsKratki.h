@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velkora::druk::kratki {
@@ -29,8 +30,29 @@ struct Wyglad {
 inline const QColor jasnoczerwony{255, 221, 221};
 inline const QColor srebrny{192, 192, 192};
 // The two drawn versions of a slip: red with a light-red band, black and grey with a silver one.
-inline Wyglad wygladCzerwony() { return {true, Qt::red, Qt::red, jasnoczerwony}; }
-inline Wyglad wygladSzary() { return {true, Qt::black, QColor(128, 128, 128), srebrny}; }
+inline Wyglad wygladCzerwony()
+{
+    return {true, Qt::red, Qt::red, jasnoczerwony};
+}
+inline Wyglad wygladSzary()
+{
+    return {true, Qt::black, QColor(128, 128, 128), srebrny};
+}
+// The red version on form `czerwony`, the grey one on `szary`, none (data only) on any other.
+inline Wyglad wyglad(int druk, int czerwony, int szary)
+{
+    if (druk == czerwony)
+        return wygladCzerwony();
+    if (druk == szary)
+        return wygladSzary();
+    return {false};
+}
+
+// Box n of a slip.
+inline QString nazwaKratki(int n)
+{
+    return QStringLiteral("QRLabel%1").arg(n);
+}
 
 enum class Ksztalt {
     Ramka,     // outline only
@@ -39,6 +61,11 @@ enum class Ksztalt {
     Biale,     // a field: white with an outline
     BialaLata, // white without outline
     Kolo,      // dotted circle
+};
+
+struct Figura {
+    QRectF ramka;
+    Ksztalt ksztalt;
 };
 
 // A field rectangle divided into the cells of columns od..do (thin lines between columns that
@@ -68,6 +95,10 @@ public:
     Rysunek(raport::Strona& s, Wyglad w, QString czcionka, std::vector<double> kolumny,
             double szerokoscKratki, double wysokoscPola = 21);
 
+    // The whole drawing in its order: shapes under the fields, the fields, shapes over them,
+    // the captions.
+    void rysuj(std::span<const Figura> pod, std::span<const PoleRysunku> pola,
+               std::span<const Figura> nad, const std::vector<Podpis>& podpisy);
     void ksztalt(const QRectF& ramka, Ksztalt k);
     void pole(const PoleRysunku& p);
     // Captions keep their text only on a drawn slip.
