@@ -28,9 +28,7 @@ void TfMain::b_NadawcaEdytujClick()
         return;
     WczytajNadawce();
     WczytajDaneDoEdycji(baza::Tabela::Nadawca, stan_.nadawca);
-    stan_.trybEdycji = true;
     otworzEdytor(Edycja::Poprawa);
-    stan_.trybEdycji = false;
 }
 
 void TfMain::b_NadawcaUsunClick()
@@ -57,9 +55,7 @@ void TfMain::b_AdresatEdytujClick()
     b_ListaAdresatowClick();
     stan_.rodzajListy = RodzajListy::Adresaci;
     WczytajDaneDoEdycji(baza::Tabela::Adresat, stan_.adresat);
-    stan_.trybEdycji = true;
     otworzEdytor(Edycja::Poprawa);
-    stan_.trybEdycji = false;
 }
 
 void TfMain::b_AdresatUsunClick()
@@ -85,7 +81,10 @@ QString TfMain::otworzEdytor(Edycja e)
         ui::pokazModalnie(*fDane);
         break;
     case Edycja::Poprawa:
+        // The editor works in edit mode only while the correction is open.
+        stan_.trybEdycji = true;
         ui::pokazModalnie(*fDane);
+        stan_.trybEdycji = false;
         break;
     case Edycja::Usuniecie:
         fDane->Usuwanie();

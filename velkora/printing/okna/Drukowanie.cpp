@@ -186,9 +186,7 @@ Przebieg SterownikDruku::drukuj(TrybDruku tryb, const ZlecenieDruku& z,
                                 const raport::Raport& raport, int kopie)
 {
     if (tryb != TrybDruku::Seryjny) {
-        raport::UslugaWydruku usluga;
-        usluga.ustawDrukarke(drukarka_.drukarka());
-        usluga.ustawKopie(kopie);
+        const raport::UslugaWydruku usluga = uslugaWydruku(kopie);
         // Printed from the preview window: the job is done, a second copy would be one too many.
         if (z.opcje.podglad && usluga.pokazPodglad(raport))
             return Przebieg::Wydrukowany;
@@ -199,6 +197,14 @@ Przebieg SterownikDruku::drukuj(TrybDruku tryb, const ZlecenieDruku& z,
             return Przebieg::Przerwany;
     }
     return wyslij(raport, kopie);
+}
+
+raport::UslugaWydruku SterownikDruku::uslugaWydruku(int kopie) const
+{
+    raport::UslugaWydruku usluga;
+    usluga.ustawDrukarke(drukarka_.drukarka());
+    usluga.ustawKopie(kopie);
+    return usluga;
 }
 
 Przebieg SterownikDruku::wyslij(const raport::Raport& raport, int kopie)
@@ -215,10 +221,7 @@ Przebieg SterownikDruku::wyslij(const raport::Raport& raport, int kopie)
         if (!w.udany)
             core::komunikaty().blad(w.blad);
     } else {
-        raport::UslugaWydruku usluga;
-        usluga.ustawDrukarke(drukarka_.drukarka());
-        usluga.ustawKopie(kopie);
-        w = usluga.drukuj(raport);
+        w = uslugaWydruku(kopie).drukuj(raport);
     }
     return w.udany ? Przebieg::Wydrukowany : Przebieg::Nieudany;
 }

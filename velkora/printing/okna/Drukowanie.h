@@ -4,6 +4,7 @@
 #include "core/OpcjeProgramu.h"
 #include "printing/DaneWydruku.h"
 #include "raport/Raport.h"
+#include "raport/UslugaWydruku.h"
 
 #include <QString>
 
@@ -81,6 +82,8 @@ private:
     Przebieg drukuj(TrybDruku tryb, const ZlecenieDruku& z, const raport::Raport& raport,
                     int kopie);
     Przebieg wyslij(const raport::Raport& raport, int kopie);
+    // The print service on the printer chosen in TfDrukarka.
+    raport::UslugaWydruku uslugaWydruku(int kopie) const;
     void zapiszWRejestrze(const ZlecenieDruku& z, const QString& kwota, const QString& uwagi);
 
     baza::Polaczenie& polaczenie_;
