@@ -4,11 +4,8 @@
 #include "TabelaParadox.h"
 #include "Tekst.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QHash>
-#include <QLocale>
-#include <algorithm>
 
 namespace core {
 namespace {
@@ -106,9 +103,7 @@ AdresyKodu AdresyDlaKodu(const QString& katalog, const QString& kod)
         wynik.miasto = adresy.first().miasto;
     for (const Adres& a : adresy)
         wynik.ulice << a.adres;
-    QCollator polski{QLocale(QLocale::Polish, QLocale::Poland)};
-    std::stable_sort(wynik.ulice.begin(), wynik.ulice.end(),
-                     [&](const QString& a, const QString& b) { return polski.compare(a, b) < 0; });
+    sortujPolsku(wynik.ulice, Qt::CaseSensitive);
     return wynik;
 }
 

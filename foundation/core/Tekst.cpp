@@ -1,5 +1,9 @@
 #include "Tekst.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 namespace core {
 
 QString UsunZnaki(const QString& tekst, const QString& zbior)
@@ -19,6 +23,14 @@ QString ObetnijSpacje(const QString& tekst)
     while (b > a && tekst[b - 1] == QLatin1Char(' '))
         --b;
     return tekst.mid(a, b - a);
+}
+
+void sortujPolsku(QStringList& lista, Qt::CaseSensitivity wielkosc)
+{
+    QCollator polski{QLocale(QLocale::Polish, QLocale::Poland)};
+    polski.setCaseSensitivity(wielkosc);
+    std::stable_sort(lista.begin(), lista.end(),
+                     [&](const QString& a, const QString& b) { return polski.compare(a, b) < 0; });
 }
 
 } // namespace core

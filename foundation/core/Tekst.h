@@ -1,6 +1,7 @@
 #pragma once
 // Small text operations shared by several windows and reports.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -9,5 +10,8 @@ QString UsunZnaki(const QString& tekst, const QString& zbior);
 
 // Leading and trailing spaces removed; tabs and other blanks stay.
 QString ObetnijSpacje(const QString& tekst);
+
+// Polish alphabetical order (Ł after L, not after Z); equal texts keep their order.
+void sortujPolsku(QStringList& lista, Qt::CaseSensitivity wielkosc);
 
 } // namespace core

@@ -1,9 +1,8 @@
 #include "EdycjaListy.h"
 
 #include "core/Komunikaty.h"
+#include "core/Tekst.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 
 namespace ui {
@@ -34,15 +33,7 @@ int przesun(QStringList& lista, int k, int krok)
 
 void sortujAlfabetycznie(QStringList& lista)
 {
-    QCollator polski{QLocale(QLocale::Polish, QLocale::Poland)};
-    polski.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(lista.begin(), lista.end(),
-                     [&](const QString& a, const QString& b) { return polski.compare(a, b) < 0; });
-}
-
-bool listaZmieniona(const QStringList& lista, const QStringList& migawka)
-{
-    return lista != migawka;
+    core::sortujPolsku(lista, Qt::CaseInsensitive);
 }
 
 int rozmiarCzcionki(int biezacy, int krok)

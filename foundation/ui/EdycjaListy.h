@@ -26,9 +26,6 @@ int przesun(QStringList& lista, int k, int krok);
 // Alphabetical order of "Uporządkuj alfabetycznie": Polish collation, case-insensitive.
 void sortujAlfabetycznie(QStringList& lista);
 
-// Changed: another count, or another item at any position.
-bool listaZmieniona(const QStringList& lista, const QStringList& migawka);
-
 // Font size of the list after a step of ±2, held between 8 and 16.
 int rozmiarCzcionki(int biezacy, int krok);
 

@@ -64,6 +64,18 @@ QString naglowekGrupy(const QString& nazwa)
     return nazwa.isEmpty() ? QString() : u("LISTA ADRESATÓW Z GRUPY : \"") + nazwa + "\"";
 }
 
+namespace {
+
+// The group list read again with that group chosen and named in the header.
+void pokazGrupe(KontekstGrup& k, const QString& nazwa)
+{
+    k.wczytajGrupy();
+    k.wybierzGrupe(nazwa);
+    k.ustawNaglowek(naglowekGrupy(nazwa));
+}
+
+} // namespace
+
 WynikGrupy DodajGrupe(KontekstGrup& k, const QString& nazwa)
 {
     if (zaKrotka(nazwa))
@@ -82,9 +94,7 @@ WynikGrupy DodajGrupe(KontekstGrup& k, const QString& nazwa)
     case Sprawdzenie::Przywrocona:
         break;
     }
-    k.wczytajGrupy();
-    k.wybierzGrupe(nazwa);
-    k.ustawNaglowek(naglowekGrupy(nazwa));
+    pokazGrupe(k, nazwa);
     k.zmienGrupe();
     return WynikGrupy::Gotowe;
 }
@@ -114,9 +124,7 @@ WynikGrupy PoprawGrupe(KontekstGrup& k, const QString& stara, const QString& now
         if (!numery.isEmpty())
             k.ustawBiezacaGrupe(numery.last());
     }
-    k.wczytajGrupy();
-    k.wybierzGrupe(nowa);
-    k.ustawNaglowek(naglowekGrupy(nowa));
+    pokazGrupe(k, nowa);
     return WynikGrupy::Gotowe;
 }
 
@@ -133,9 +141,7 @@ WynikGrupy UsunGrupe(KontekstGrup& k, const QString& nazwa)
         baza::ustawAktualny(k.baza(), id, false);
     const QStringList zostale = nazwyGrup(k.baza());
     const QString ostatnia = zostale.isEmpty() ? QString() : zostale.last();
-    k.wczytajGrupy();
-    k.wybierzGrupe(ostatnia);
-    k.ustawNaglowek(naglowekGrupy(ostatnia));
+    pokazGrupe(k, ostatnia);
     k.wczytajGrupe();
     return WynikGrupy::Gotowe;
 }

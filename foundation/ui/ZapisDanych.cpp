@@ -26,6 +26,15 @@ std::optional<qint64> numerGrupy(const KontekstEdytora& k, const QString& nazwa)
     return std::nullopt;
 }
 
+// The saved record made current in the main window: an addressee with its group, or a sender.
+void pokazZapisany(KontekstEdytora& k, bool adresat, const QString& grupa, qint64 id)
+{
+    if (adresat)
+        k.pokazAdresata(grupa, id);
+    else
+        k.pokazNadawce(id);
+}
+
 } // namespace
 
 PoOperacji ZapiszDane(KontekstEdytora& k, const core::RekordAdresowy& pola, const QString& grupa)
@@ -55,10 +64,7 @@ PoOperacji ZapiszDane(KontekstEdytora& k, const core::RekordAdresowy& pola, cons
     const std::optional<qint64> id = baza::dodajRekord(k.baza(), tabela(k), r);
     if (!id)
         return PoOperacji::Zostan;
-    if (adresat)
-        k.pokazAdresata(grupa, *id);
-    else
-        k.pokazNadawce(*id);
+    pokazZapisany(k, adresat, grupa, *id);
     return PoOperacji::Zamknij;
 }
 
@@ -81,10 +87,7 @@ PoOperacji KorektaDanych(KontekstEdytora& k, const core::RekordAdresowy& pola, c
     }
     // A record deleted meanwhile is simply not found: nothing is written.
     if (baza::zapiszRekord(k.baza(), tabela(k), r)) {
-        if (adresat)
-            k.pokazAdresata(grupa, r.ID);
-        else
-            k.pokazNadawce(r.ID);
+        pokazZapisany(k, adresat, grupa, r.ID);
     }
     k.odswiezListe();
     return PoOperacji::Zamknij;

@@ -285,7 +285,7 @@ void TfDialog::BitBtn5Click()
 void TfDialog::BitBtn3Click()
 {
     const QStringList e = elementy();
-    if (listaZmieniona(e, migawka_)) {
+    if (e != migawka_) {
         switch (core::komunikaty().pytanie(u("Czy zapisać zmiany w zestawieniu : ") +
                                                windowTitle() + " ?",
                                            core::RodzajPytania::TakNieAnuluj)) {
