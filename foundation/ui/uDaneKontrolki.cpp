@@ -1,5 +1,6 @@
 // TfDane's controls: fields, labels, limits, buttons and the tab order.
 #include "uDane.h"
+
 #include "Kontrolki.h"
 
 #include <QComboBox>
@@ -21,8 +22,7 @@ QString u(const char* s)
 
 QLineEdit* pole(QWidget* rodzic, const char* nazwa, int limit)
 {
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(nazwa);
+    auto* e = kontrolka<QLineEdit>(rodzic, nazwa);
     e->setMaxLength(limit);
     return e;
 }
@@ -30,8 +30,7 @@ QLineEdit* pole(QWidget* rodzic, const char* nazwa, int limit)
 // An editable drop-down box; limit 0 means none.
 QComboBox* lista(QWidget* rodzic, const char* nazwa, int limit, bool edytowalna = true)
 {
-    auto* c = new QComboBox(rodzic);
-    c->setObjectName(nazwa);
+    auto* c = kontrolka<QComboBox>(rodzic, nazwa);
     c->setEditable(edytowalna);
     if (edytowalna) {
         c->setInsertPolicy(QComboBox::NoInsert);

@@ -37,8 +37,7 @@ TfDialog::TfDialog(QWidget* parent) : QDialog(parent)
 
     auto* wskazowka1 = new QLabel(u("Kliknij dwukrotnie nazwę aby ją zmienić."), this);
     auto* wskazowka2 = new QLabel(u(" Dodatkowe opcje - pod prawym klawiszem myszki."), this);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = kontrolka<QListWidget>(this, "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListBox1->setFont(font());

@@ -1,6 +1,7 @@
 #include "uDodaj.h"
 
 #include "EdycjaListy.h"
+#include "Kontrolki.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,15 +15,13 @@ TfDodaj::TfDodaj(Tryb tryb, const QString& tekst, const QStringList& lista, QWid
 {
     setObjectName("fDodaj");
     setWindowTitle("Edycja listy");
-    Edit1 = new QLineEdit(tekst, this);
-    Edit1->setObjectName("Edit1");
+    Edit1 = kontrolka<QLineEdit>(this, "Edit1");
+    Edit1->setText(tekst);
     Edit1->setMaxLength(255);
-    BitBtn1 = new QPushButton(QString::fromUtf8("&Anuluj"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(
-        tryb == Tryb::Zapisz ? QString::fromUtf8("&Zapisz") : QString::fromUtf8("&Korekta"), this);
-    BitBtn2->setObjectName("BitBtn2");
+    BitBtn1 = przycisk(this, "BitBtn1", QString::fromUtf8("&Anuluj"));
+    BitBtn2 = kontrolka<QPushButton>(this, "BitBtn2");
+    BitBtn2->setText(tryb == Tryb::Zapisz ? QString::fromUtf8("&Zapisz")
+                                          : QString::fromUtf8("&Korekta"));
     BitBtn2->setDefault(true); // Enter saves
 
     auto* przyciski = new QHBoxLayout;

@@ -27,12 +27,10 @@ TfGrupa::TfGrupa(KontekstGrup& kontekst, QWidget* parent) : QDialog(parent), kon
 {
     setObjectName("fGrupa");
     setWindowTitle("Edycja grupy");
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1 = kontrolka<QComboBox>(this, "ComboBox1");
     ComboBox1->setToolTip(u("Wybierz grupę do usunięcia lub zmiany nazwy"));
     ComboBox1->setMinimumWidth(260);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
+    Edit1 = kontrolka<QLineEdit>(this, "Edit1");
     Edit1->setMaxLength(25);
     Edit1->setToolTip(u("Aby dodać grupę - wpisz nową nazwę i naciśnij \"Zapisz\""));
     const auto przycisk = [this](const char* nazwa, const QString& napis) {
