@@ -22,7 +22,6 @@ bool przygotujDaneDuze(const QString& katalog, const std::function<bool(QSqlData
         std::fprintf(stderr, "%s\n", qPrintable(blad));
         return false;
     }
-    core::ustawKatalogDanych(katalog);
     if (dostosuj) {
         baza::Polaczenie p(QStringLiteral("przygotowanie"));
         if (!p.otworz() || !dostosuj(p.db())) {

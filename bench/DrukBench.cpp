@@ -52,17 +52,23 @@ velkora::druk::DaneWydruku dane(int druk)
     return d;
 }
 
-void strona(benchmark::State& stan, const velkora::druk::DaneWydruku& d)
+// The report built and written to PDF in memory once per iteration; stron pages each time.
+template <typename Budowa> void doPdf(benchmark::State& stan, Budowa budowa, int stron = 1)
 {
     for (auto _ : stan) {
         QBuffer bufor;
         bufor.open(QIODevice::WriteOnly);
-        if (!raport::zapiszPdf(velkora::druk::raportOgolny(d), bufor, "bench").udany)
+        if (!raport::zapiszPdf(budowa(), bufor, "bench").udany)
             stan.SkipWithError("PDF failed");
         benchmark::DoNotOptimize(bufor.size());
     }
     stan.counters["stron/s"] =
-        benchmark::Counter(double(stan.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(double(stan.iterations()) * stron, benchmark::Counter::kIsRate);
+}
+
+void strona(benchmark::State& stan, const velkora::druk::DaneWydruku& d)
+{
+    doPdf(stan, [&] { return velkora::druk::raportOgolny(d); });
 }
 
 void BM_PrzekazDoPdf(benchmark::State& stan)
@@ -115,15 +121,8 @@ void BM_ZusTrzyFunduszeDoPdf(benchmark::State& stan)
         z.wplaty[size_t(f)].konto = konta[f];
         z.wplaty[size_t(f)].tylkoCyfry = false;
     }
-    for (auto _ : stan) {
-        QBuffer bufor;
-        bufor.open(QIODevice::WriteOnly);
-        if (!raport::zapiszPdf(velkora::druk::raportZus(z, w), bufor, "bench").udany)
-            stan.SkipWithError("PDF failed");
-        benchmark::DoNotOptimize(bufor.size());
-    }
-    stan.counters["stron/s"] =
-        benchmark::Counter(double(stan.iterations()) * 3, benchmark::Counter::kIsRate);
+    doPdf(
+        stan, [&] { return velkora::druk::raportZus(z, w); }, velkora::druk::kFunduszeZus);
 }
 BENCHMARK(BM_ZusTrzyFunduszeDoPdf)->Unit(benchmark::kMillisecond);
 
