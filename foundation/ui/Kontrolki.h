@@ -1,5 +1,6 @@
 #pragma once
 // Building blocks of the windows' control trees: every control carries its system name.
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,16 @@ inline QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& 
     b->setText(tekst);
     b->setAutoDefault(false);
     return b;
+}
+
+// Whatever is typed into the field turns into capitals at once; the cursor stays in place.
+inline void wielkieLitery(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const int kursor = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(kursor);
+    });
 }
 
 } // namespace ui

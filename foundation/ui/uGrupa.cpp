@@ -54,11 +54,7 @@ TfGrupa::TfGrupa(KontekstGrup& kontekst, QWidget* parent) : QDialog(parent), kon
     uklad->addLayout(przyciski);
 
     // Group names are upper case as they are typed.
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int kursor = Edit1->cursorPosition();
-        Edit1->setText(t.toUpper());
-        Edit1->setCursorPosition(kursor);
-    });
+    ui::wielkieLitery(Edit1);
     connect(ComboBox1, &QComboBox::activated, this, &TfGrupa::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TfGrupa::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfGrupa::BitBtn2Click);

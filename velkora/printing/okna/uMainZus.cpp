@@ -2,6 +2,7 @@
 #include "PrzyciskiWypelnienia.h"
 
 #include "core/Komunikaty.h"
+#include "ui/Kontrolki.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,11 +26,7 @@ QLineEdit* pole(QWidget* rodzic, int dlugosc, bool wielkie = false)
     auto* e = new QLineEdit(rodzic);
     e->setMaxLength(dlugosc);
     if (wielkie)
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            const int kursor = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(kursor);
-        });
+        ui::wielkieLitery(e);
     return e;
 }
 

@@ -1,6 +1,7 @@
 #include "uProfil.h"
 
 #include "Profile.h"
+#include "ui/Kontrolki.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,11 +44,7 @@ TfProfil::TfProfil(QSqlDatabase db, const QStringList& profile, int wybrany, QWi
     uklad->addLayout(pola);
     uklad->addLayout(przyciski);
 
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int kursor = Edit1->cursorPosition();
-        Edit1->setText(t.toUpper());
-        Edit1->setCursorPosition(kursor);
-    });
+    ui::wielkieLitery(Edit1);
     connect(ComboBox1, &QComboBox::activated, this, &TfProfil::ComboBox1Change);
     connect(bUsun, &QPushButton::clicked, this, &TfProfil::UsunClick);
     connect(bPopraw, &QPushButton::clicked, this, &TfProfil::PoprawClick);
