@@ -27,6 +27,11 @@ void WczytajListBox(const QString& nazwaPliku, QListWidget* lista)
         lista->setCurrentRow(0);
 }
 
+void wybierzLubNic(QComboBox* box, int indeks)
+{
+    box->setCurrentIndex(indeks >= 0 && indeks < box->count() ? indeks : -1);
+}
+
 QStringList elementyListy(const QComboBox* box)
 {
     QStringList e;

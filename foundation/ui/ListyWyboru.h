@@ -13,6 +13,8 @@ namespace ui {
 void WczytajComboBox(const QString& nazwaPliku, QComboBox* box);
 void WczytajListBox(const QString& nazwaPliku, QListWidget* lista);
 
+// Selects that item; an index the box does not have selects nothing.
+void wybierzLubNic(QComboBox* box, int indeks);
 // Every item text of the box, in its order.
 QStringList elementyListy(const QComboBox* box);
 

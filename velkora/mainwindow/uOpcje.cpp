@@ -89,12 +89,6 @@ QComboBox* ileKopii(QWidget* rodzic, const char* nazwa)
     return c;
 }
 
-// An index the list does not have selects nothing.
-void wybierz(QComboBox* lista, int indeks)
-{
-    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
-}
-
 // Radio buttons cannot be switched off one by one while they are exclusive, and the file may
 // leave all three off.
 void ustawWybor(QRadioButton* r, bool wartosc)
@@ -316,9 +310,9 @@ void TfOpcje::ustawOpcje(const core::OpcjeProgramu& o)
         ustawWybor(this->*p.kontrolka, o.*p.opcja);
     Edit1->setText(o.sciezkaLogo);
     TrackBar1->setValue(o.czasPodpowiedzi);
-    wybierz(FONTCombo, o.czcionka ? *o.czcionka : domyslnaCzcionka(rodzinyCzcionek()));
-    wybierz(ile_standard, o.ileStandard);
-    wybierz(ile_pobranie, o.ilePobranie);
+    ui::wybierzLubNic(FONTCombo, o.czcionka ? *o.czcionka : domyslnaCzcionka(rodzinyCzcionek()));
+    ui::wybierzLubNic(ile_standard, o.ileStandard);
+    ui::wybierzLubNic(ile_pobranie, o.ilePobranie);
 }
 
 QStringList TfOpcje::rodzinyCzcionek() const

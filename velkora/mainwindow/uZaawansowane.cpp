@@ -2,6 +2,7 @@
 
 #include "UmowaZPoczta.h"
 #include "ui/Kontrolki.h"
+#include "ui/ListyWyboru.h"
 #include "ui/ZamykanieOkna.h"
 
 #include <QColorDialog>
@@ -92,8 +93,7 @@ OpcjeZaawansowane TfZaawansowane::opcje() const
 
 void TfZaawansowane::ustawOpcje(const OpcjeZaawansowane& o)
 {
-    ComboBox1->setCurrentIndex(o.szerokosc >= 0 && o.szerokosc < ComboBox1->count() ? o.szerokosc
-                                                                                    : -1);
+    ui::wybierzLubNic(ComboBox1, o.szerokosc);
     pokazKolor(o.kolor);
     RichEdit1->setPlainText(o.umowa);
 }
