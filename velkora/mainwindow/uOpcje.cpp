@@ -410,9 +410,8 @@ void TfOpcje::b_PowrotClick()
             return true;
         },
         [this] { REStore(); });
-    if (!zamknij)
-        return;
-    QDialog::reject();
+    if (zamknij)
+        QDialog::reject();
 }
 
 void TfOpcje::reject()

@@ -175,9 +175,8 @@ void TfZaawansowane::reject()
             return true;
         },
         [this] { REStore(); });
-    if (!zamknij)
-        return;
-    QDialog::reject();
+    if (zamknij)
+        QDialog::reject();
 }
 
 void TfZaawansowane::showEvent(QShowEvent* e)
