@@ -72,6 +72,14 @@ int groszeKwoty(double kwota)
     return int(std::fmod(grosze, 100.0));
 }
 
+bool kwotaWZakresie(double kwota)
+{
+    if (!std::isfinite(kwota))
+        return false;
+    const double grosze = std::nearbyint(kwota * 100.0);
+    return grosze >= 0.0 && grosze <= std::nearbyint(kNajwiekszaKwota * 100.0);
+}
+
 QString KwotaKodami(double kwota)
 {
     const qint64 zlote = qint64(std::trunc(kwota));

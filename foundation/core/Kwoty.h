@@ -4,6 +4,12 @@
 
 namespace core {
 
+// The largest amount the words can say; slips, the book and the words stop there.
+inline constexpr double kNajwiekszaKwota = 999999999.99;
+
+// An amount a slip may carry: not negative, not past kNajwiekszaKwota once rounded to grosze.
+bool kwotaWZakresie(double kwota);
+
 // Whole złoty 0..999 999 999 in words; 0 gives " zero " (spaces kept, slips print it so).
 QString slownie(qint64 n);
 
