@@ -107,11 +107,18 @@ QStringList wczytajListe(const QString& nazwaPliku)
     return *linie;
 }
 
+QString bladZapisuPliku(const QString& sciezka, const QString& powod)
+{
+    return QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
+        .arg(QDir::toNativeSeparators(sciezka), powod);
+}
+
 bool ZapiszZmianyDoPliku(const QString& nazwaPliku, const QStringList& elementy)
 {
+    const QString sciezka = sciezkaDanych("Config/" + nazwaPliku);
     QString blad;
-    if (!zapiszLinie(sciezkaDanych("Config/" + nazwaPliku), elementy, &blad)) {
-        komunikaty().blad(blad);
+    if (!zapiszLinie(sciezka, elementy, &blad)) {
+        komunikaty().blad(bladZapisuPliku(sciezka, blad));
         return false;
     }
     return true;

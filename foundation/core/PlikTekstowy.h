@@ -18,6 +18,10 @@ std::optional<QStringList> wczytajLinie(const QString& sciezka, QString* blad = 
 bool zapiszLinie(const QString& sciezka, const QStringList& linie, QString* blad = nullptr,
                  int* zastapione = nullptr);
 
+// "Nie można zapisać pliku ..." with the file's path and the reason: every write error of a file
+// the user would look for says which file it was.
+QString bladZapisuPliku(const QString& sciezka, const QString& powod);
+
 // List files of Config/: the items of one drop-down box (empty when the file is missing).
 QStringList wczytajListe(const QString& nazwaPliku);
 // ZapiszZmianyDoPliku: the items to Config/ + name; reports a write error through the message

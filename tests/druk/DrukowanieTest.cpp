@@ -8,6 +8,8 @@
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "Poppler.h"
+#include "raport/Podglad.h"
+#include "raport/Raport.h"
 #include "baza/Baza.h"
 #include "baza/Rejestr.h"
 #include "printing/okna/uDataPrzelewu.h"
@@ -348,6 +350,111 @@ TEST_F(Sterownik, ZusPrintsAndRecordsEveryTickedFundEvenWhenPrintingIsDeclined)
             EXPECT_EQ(w[i].Uwagi, uwagi[i]);
         }
     }
+}
+
+TEST_F(Sterownik, ZusPrinterDialogCopiesAndItsCancel)
+{
+    POMIN_BEZ_POPPLERA();
+    ZlecenieDruku z = zlecenie();
+    z.dane.druk = 24;
+    z.opcje.wyborDrukarki = true;
+    z.opcje.autoRejestr = true;
+
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    dialogi.potem<TfMainZus>(zatwierdzZus);
+    dialogi.potem<TfDrukarka>([](TfDrukarka& d) { d.reject(); });
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Przerwany);
+    EXPECT_TRUE(pliki().isEmpty());
+    EXPECT_TRUE(wpisy().isEmpty()) << "nothing printed, nothing recorded";
+
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    dialogi.potem<TfMainZus>(zatwierdzZus);
+    dialogi.potem<TfDrukarka>([](TfDrukarka& d) {
+        d.Edit3->setValue(2);
+        d.accept();
+    });
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Wydrukowany);
+    ASSERT_EQ(pliki().size(), kFunduszeZus);
+    for (const QString& plik : pliki())
+        EXPECT_EQ(poppler::liczbaStron(QDir(pdf.path()).filePath(plik)), 2)
+            << "the dialog's copies apply to the ZUS slip";
+    EXPECT_EQ(wpisy().size(), kFunduszeZus);
+}
+
+// The person at the preview: records each report shown and either closes the window or
+// prints from it.
+class PodgladOsoba final : public raport::Podglad {
+public:
+    PodgladOsoba() : poprzedni_(raport::ustawPodglad(this)) {}
+    ~PodgladOsoba() override { raport::ustawPodglad(poprzedni_); }
+    bool pokaz(const raport::Raport& r, QPrinter&) override
+    {
+        pokazane << r.tytul;
+        return drukujZPodgladu;
+    }
+    QStringList pokazane;
+    bool drukujZPodgladu = false;
+
+private:
+    raport::Podglad* poprzedni_;
+};
+
+TEST_F(Sterownik, PreviewComesBeforeTheQuestionAndPrintingFromItIsTheJob)
+{
+    const struct {
+        const char* nazwa;
+        TrybDruku tryb;
+        int druk;
+        bool drukujZPodgladu;
+        QList<Odpowiedz> odpowiedzi;
+        int podglady, pdf, wpisy;
+    } przypadki[] = {
+        {"closed: then the question and the print", TrybDruku::Pojedynczy, kFormularz, false,
+         {Odpowiedz::Tak}, 1, 1, 1},
+        {"closed, then declined", TrybDruku::Pojedynczy, kFormularz, false, {Odpowiedz::Nie}, 1,
+         0, 0},
+        {"printed from the preview: no question, no second print, recorded",
+         TrybDruku::Pojedynczy, kFormularz, true, {}, 1, 0, 1},
+        {"test print previewed, never recorded", TrybDruku::Testowy, kFormularz, false,
+         {Odpowiedz::Tak}, 1, 1, 0},
+        {"a serial item is never previewed", TrybDruku::Seryjny, kFormularz, false, {}, 0, 1, 1},
+        {"a drawn bank slip is previewed like the others", TrybDruku::Testowy, 22, false,
+         {Odpowiedz::Tak}, 1, 1, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        for (const QString& plik : pliki())
+            QFile::remove(QDir(pdf.path()).filePath(plik));
+        QSqlQuery(polaczenie.db()).exec("DELETE FROM vederov");
+        komunikaty.wyczysc();
+        for (Odpowiedz o : p.odpowiedzi)
+            komunikaty.odpowiedz(o);
+        PodgladOsoba osoba;
+        osoba.drukujZPodgladu = p.drukujZPodgladu;
+        ZlecenieDruku z = zlecenie();
+        z.dane.druk = p.druk;
+        z.opcje.podglad = true;
+        z.opcje.potwierdzenieDruku = true;
+        z.opcje.autoRejestr = true;
+        sterownik.Drukowanie(p.tryb, z);
+        EXPECT_EQ(osoba.pokazane.size(), p.podglady);
+        EXPECT_EQ(komunikaty.teksty().size(), p.odpowiedzi.size()) << "the question follows it";
+        EXPECT_EQ(pliki().size(), p.pdf);
+        EXPECT_EQ(wpisy().size(), p.wpisy);
+    }
+}
+
+TEST_F(Sterownik, ZusPreviewShowsEachFund)
+{
+    PodgladOsoba osoba;
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    dialogi.potem<TfMainZus>(zatwierdzZus);
+    ZlecenieDruku z = zlecenie();
+    z.dane.druk = 24;
+    z.opcje.podglad = true;
+    EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Wydrukowany);
+    EXPECT_EQ(osoba.pokazane.size(), kFunduszeZus);
+    EXPECT_EQ(pliki().size(), kFunduszeZus);
 }
 
 TEST_F(Sterownik, ZusEndsSilentlyOnNoOrCancelAndSerialItemsAreNotRecorded)

@@ -14,6 +14,7 @@
 #include "printing/ListaDrukow.h"
 #include "printing/okna/Profile.h"
 #include "printing/okna/uEdycjaListyDrukow.h"
+#include "printing/okna/uMainZus.h"
 #include "printing/okna/uOpcjeBlankietu.h"
 #include "printing/okna/uProfil.h"
 #include "printing/okna/uSeria.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -214,6 +216,101 @@ TEST_F(OknaDruku, OptionsCloseQuestionCountsOnlyBoxesOneToFive)
         }
         EXPECT_FALSE(d.isVisible());
     }
+}
+
+struct PolaFormularza {
+    qint64 druk;
+    QStringList podpisy; // box n's caption at n - 1; the boxes past the list stay hidden
+    QList<int> opcje;    // the form option each shown box loads from
+    bool zus = false, jedenIDwaZaznaczone = false;
+};
+
+TEST_F(OknaDruku, OptionsShowTheBoxesOfEachFormLoadedFromTheirOptions)
+{
+    const QStringList bankowy = {"drukuj \"X\"", "drukuj \"PLN\"", "druk egz. nr 1",
+                                 "druk egz. nr 2", "druk egz. nr 3", "druk egz. nr 4"};
+    const QStringList koperta = {"znak \"Polecony\"", "znak \"Express\"", "znak \"Pobranie\"",
+                                 "znak \"ParAvion\"", "znak \"Pm\"", "Umowa z UP",
+                                 "znak \"Priorytet\""};
+    const QList<int> kolejne = {1, 2, 3, 4, 5, 6, 7};
+    const PolaFormularza przypadki[] = {
+        {1, bankowy, kolejne.mid(0, 6)},
+        {2, bankowy, kolejne.mid(0, 6)},
+        {4, {QString::fromUtf8("pobranie<->wartość")}, {1}},
+        {5, bankowy.mid(0, 2), {1, 2}},
+        {6, bankowy.mid(0, 2), {1, 2}},
+        {15, koperta, kolejne},
+        {18, koperta, kolejne},
+        {28, {"drukuj \"PLN\"", "drukuj \"07\""}, {2, 3}},
+        {22, {}, {}, false, true},
+        {26, {}, {}, false, true},
+        {3, {}, {}, true},
+        {24, {}, {}, true},
+        {27, {}, {}, true},
+        {9, {}, {}},
+    };
+    druk::TfOpcjeBlankietu& d = *okno.fOpcjeBlankietu;
+    // Every option differs from its neighbours, so a box loaded from the wrong one shows it.
+    const std::array<bool, 10> zapisane = {true, false, false, true, false,
+                                           true, true, false, true, false};
+    for (const PolaFormularza& p : przypadki) {
+        SCOPED_TRACE(p.druk);
+        wybierzDruk(p.druk);
+        druk::WierszDruku w = *okno.biezacyDruk();
+        w.opcje = zapisane;
+        d.wczytajDruk(okno.polaczenie(), w, katalog.sciezka(""));
+        EXPECT_EQ(d.GroupBox2->isHidden(), p.podpisy.isEmpty());
+        EXPECT_EQ(d.BitBtn4->isHidden(), !p.zus);
+        for (int pole = 0; pole < druk::kPolaOpcji; ++pole) {
+            SCOPED_TRACE(pole + 1);
+            QCheckBox* box = d.CheckBox[size_t(pole)];
+            const bool pokazany = pole < p.podpisy.size();
+            EXPECT_EQ(!box->isHidden(), pokazany);
+            if (!pokazany)
+                continue;
+            EXPECT_EQ(box->text(), p.podpisy[pole]);
+            EXPECT_EQ(box->isChecked(), zapisane[size_t(p.opcje[pole] - 1)]);
+        }
+        if (p.jedenIDwaZaznaczone) {
+            EXPECT_TRUE(d.CheckBox[0]->isChecked());
+            EXPECT_TRUE(d.CheckBox[1]->isChecked());
+            EXPECT_TRUE(d.opcje()[0] && d.opcje()[1]) << "the drawn slip prints \"X\" and \"PLN\"";
+        }
+    }
+}
+
+TEST_F(OknaDruku, UstawieniaZusMakesATestPrintOfEveryTickedFundWithoutEntries)
+{
+    core::OpcjeProgramu o = okno.opcjeProgramu();
+    o.autoRejestr = true;
+    okno.fOpcje->ustawOpcje(o);
+    okno.WczytajNadawce();
+    okno.Lista_adresatow->setCurrentIndex(0);
+    okno.Lista_adresatowChange();
+    wybierzGrupe();
+    wybierzDruk(24);
+    okno.BitBtn1->click();
+    druk::TfOpcjeBlankietu& d = *okno.fOpcjeBlankietu;
+    ASSERT_TRUE(d.BitBtn4->isVisible());
+    EXPECT_EQ(d.BitBtn4->text(), "&Ustawienia ZUS");
+
+    komunikaty.odpowiedz(Odpowiedz::Tak); // "Czy adresatem jest: ...?"
+    dialogi.potem<druk::TfMainZus>([](druk::TfMainZus& z) {
+        for (int f = 0; f < druk::kFunduszeZus; ++f) {
+            z.CheckBoxFundusz[size_t(f)]->setChecked(f != 1);
+            z.EditKwota[size_t(f)]->setText("10,00");
+        }
+        z.ComboBox1->setEditText("2024");
+        z.ComboBox2->setEditText("05");
+        z.accept();
+    });
+    d.BitBtn4->click();
+    ASSERT_EQ(komunikaty.teksty().size(), 1);
+    EXPECT_TRUE(komunikaty.teksty()[0].startsWith("Czy adresatem jest: "));
+    EXPECT_EQ(pliki(), 2) << "one page per ticked fund";
+    QSqlQuery q(okno.polaczenie().db());
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM vederov") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0) << "a test print of a ZUS slip is not recorded";
 }
 
 TEST_F(OknaDruku, OptionsSaveStoresPlacementAndOptions)

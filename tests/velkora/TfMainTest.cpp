@@ -8,6 +8,7 @@
 #include "core/Ustawienia.h"
 #include "mainwindow/KonfiguracjaVek.h"
 #include "mainwindow/uMain.h"
+#include "printing/okna/uOpcjeBlankietu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -112,6 +114,10 @@ TEST_F(Okno, StartRestoresLastChoiceEvenWithVanishedForm)
     EXPECT_EQ(okno.stan().adresat, adresat) << "the saved one, not the group's newest";
     EXPECT_EQ(okno.SG_ADRESAT->item(1, 1)->text(), "Bank Pierwszy");
     EXPECT_EQ(okno.stan().druk, 99) << "kept until the user chooses a form";
+    ASSERT_GT(okno.ListaDrukow->model()->rowCount(), 1);
+    EXPECT_EQ(okno.ListaDrukow->currentIndex().row(), okno.ListaDrukow->model()->rowCount() - 1)
+        << "the walk ends on the last row";
+    EXPECT_EQ(okno.fOpcjeBlankietu->druk().ID, 0) << "no form options loaded for that row";
     EXPECT_EQ(okno.stan().rodzajListy, RodzajListy::Adresaci);
     EXPECT_EQ(okno.Label23->text(), QString::fromUtf8("LISTA ADRESATÓW Z GRUPY : \"Banki\" (2)"));
     EXPECT_EQ(okno.ComboBox3->count(), 2);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,19 @@ TEST_F(Wybor, GroupChangeMakesItsNewestAddresseeCurrent)
     EXPECT_EQ(okno.stan().adresat, wLodzkim);
     EXPECT_EQ(core::wczytajLinie(katalog.sciezka("Config/index.id")),
               (QStringList{QString::number(lodzkie), QString::number(wLodzkim)}));
+}
+
+TEST_F(Wybor, IndexIdThatCannotBeWrittenIsReportedAndTheChoiceStands)
+{
+    // A folder where index.id belongs: the write fails for root as for anybody.
+    ASSERT_TRUE(QDir().mkpath(katalog.sciezka("Config/index.id")));
+    wybierzGrupe("Lubelskie");
+    EXPECT_EQ(okno.stan().adresat, najnowszy);
+    EXPECT_EQ(karta(okno.SG_ADRESAT, 0), QString::fromUtf8("Łukasik"));
+    ASSERT_EQ(komunikaty.wszystkie().size(), 1);
+    EXPECT_EQ(komunikaty.wszystkie().first().rodzaj, Komunikat::Rodzaj::Blad);
+    EXPECT_TRUE(komunikaty.wszystkie().first().tekst.contains("index.id"))
+        << komunikaty.wszystkie().first().tekst.toStdString();
 }
 
 TEST_F(Wybor, ChosenAddresseeSurvivesSendersAndKeepFlag)

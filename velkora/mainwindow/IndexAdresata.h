@@ -5,7 +5,8 @@
 
 namespace velkora {
 
-// Rewrites the file with two lines, the group ID and the addressee ID. False on a write error.
+// Rewrites the file with two lines, the group ID and the addressee ID. A write error is reported
+// (Lamivet would otherwise take a stale addressee without anybody knowing) and gives false.
 bool ZapiszDoPlikuIndexAdresata(qint64 grupa, qint64 adresat);
 
 } // namespace velkora

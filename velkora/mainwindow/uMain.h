@@ -215,8 +215,10 @@ private:
     void utworzOknaDruku();
     // The ZUS and tax-office dialogs, and the print driver that shows them.
     void utworzOknaZusUs();
-    // LoadConfig's [DRUK]: the remembered form becomes current when the list has it.
+    // LoadConfig's [DRUK]: the remembered form becomes current when the list has it, else the
+    // cursor rests on the last row and the remembered ID stays.
     void przywrocDruk();
+    QList<qint64> idDrukow() const;
     druk::ZlecenieDruku zlecenieDruku(const druk::WierszDruku& w);
 
     core::PojedynczaInstancja* instancja_;

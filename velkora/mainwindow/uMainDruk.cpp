@@ -158,27 +158,37 @@ void TfMain::WczytajProfil()
     druki_->wiersze = polaczenie_.otwarte()
                           ? druk::WczytajProfil(polaczenie_.db(), ComboBox1->currentText())
                           : QList<druk::WierszDruku>();
-    QList<qint64> id;
     druki_->ladowanie = true;
     druki_->model->setRowCount(0);
-    for (const druk::WierszDruku& w : druki_->wiersze) {
+    for (const druk::WierszDruku& w : druki_->wiersze)
         druki_->model->appendRow({new QStandardItem(w.Blankiet), new QStandardItem(w.Typ)});
-        id << w.ID;
-    }
-    const int wiersz = znajdzDruk(id, druk).wiersz;
+    const int wiersz = znajdzDruk(idDrukow(), druk).wiersz;
     if (wiersz >= 0)
         ListaDrukow->setCurrentIndex(druki_->model->index(wiersz, 0));
     druki_->ladowanie = false;
 }
 
+QList<qint64> TfMain::idDrukow() const
+{
+    QList<qint64> id;
+    for (const druk::WierszDruku& w : druki_->wiersze)
+        id << w.ID;
+    return id;
+}
+
 void TfMain::przywrocDruk()
 {
-    for (int i = 0; i < druki_->wiersze.size(); ++i)
-        if (druki_->wiersze[i].ID == stan_.druk) {
-            ListaDrukow->setCurrentIndex(druki_->model->index(i, 0));
-            WlaczOpcjeBlankietu();
-            return;
-        }
+    const WierszDruku w = znajdzDruk(idDrukow(), stan_.druk);
+    if (w.znaleziony) {
+        ListaDrukow->setCurrentIndex(druki_->model->index(w.wiersz, 0));
+        WlaczOpcjeBlankietu();
+        return;
+    }
+    // A form gone from the list: the cursor rests on the last row, but that row is nobody's
+    // choice, so neither its options nor its ID replace the form read from config.vek.
+    druki_->ladowanie = true;
+    ListaDrukow->setCurrentIndex(druki_->model->index(w.wiersz, 0));
+    druki_->ladowanie = false;
 }
 
 const druk::WierszDruku* TfMain::biezacyDruk() const
