@@ -193,6 +193,10 @@ TEST_F(KsiazkaUszkodzona, DamagedFileIsNamedAndTheLookUpGivesNothing)
     komunikaty.wyczysc();
     EXPECT_EQ(core::MiastoDlaKodu(katalog, "00-95"), QString());
     EXPECT_TRUE(komunikaty.teksty().isEmpty());
+    // An empty book has no blocks at all and is not damaged.
+    ASSERT_TRUE(demo::zapiszKsiazkeKodowa(katalog, {}));
+    EXPECT_EQ(core::MiastoDlaKodu(katalog, "00-950"), QString());
+    EXPECT_TRUE(komunikaty.teksty().isEmpty());
 }
 
 TEST_F(KsiazkaUszkodzona, EveryMutantEndsWithoutACrash)
