@@ -43,8 +43,8 @@ QList<Adres> adresyKodu(const QString& katalog, const QString& kod)
     // Both files exist, so one that cannot be read is damaged; typing goes on without the help.
     if (!kody.otwarta() || !slownik.otwarta()) {
         komunikaty().informacja(
-            QString::fromUtf8("Błąd wyszukiwania wg kodu pocztowego: uszkodzony plik ")
-            + (kody.otwarta() ? plikMiejscowosci : plikKodow));
+            QString::fromUtf8("Błąd wyszukiwania wg kodu pocztowego: uszkodzony plik ") +
+            (kody.otwarta() ? plikMiejscowosci : plikKodow));
         return wynik;
     }
 

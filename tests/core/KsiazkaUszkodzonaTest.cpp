@@ -1,11 +1,10 @@
 // A damaged postal-code book: named damages are reported by file name and give nothing, and
 // our reader gets through every mutant of a real book (header fields, block chain,
 // truncations, random bytes). A reader that loops shows as this test's CTest timeout.
-#include "core/KsiazkaKodowa.h"
-
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "KsiazkaKodowaPx.h"
+#include "core/KsiazkaKodowa.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,25 +73,35 @@ QList<Mutant> mutanty(const QByteArray& plik)
     };
     for (int i = 0; i < kPolaWersji4; ++i)
         for (int v : {0x00, 0x01, 0x7F, 0x80, 0xFF})
-            dodaj(QStringLiteral("bajt %1 = %2").arg(i).arg(v), [&](QByteArray& b) { b[i] = char(v); });
+            dodaj(QStringLiteral("bajt %1 = %2").arg(i).arg(v),
+                  [&](QByteArray& b) { b[i] = char(v); });
     for (int i = kPolaWersji4; i < k.naglowek; i += 3)
-        dodaj(QStringLiteral("bajt %1 odwrócony").arg(i), [&](QByteArray& b) { b[i] = char(~b[i]); });
+        dodaj(QStringLiteral("bajt %1 odwrócony").arg(i),
+              [&](QByteArray& b) { b[i] = char(~b[i]); });
     for (int nr = 1; nr <= k.bloki; ++nr)
         for (int pole = 0; pole < 3; ++pole)
             for (int v : {0, 1, nr, nr - 1, nr + 1, k.bloki, k.bloki + 1, 0x7FFF, 0x8000, 0xFFFF,
                           k.blok, k.rekord * k.naBlok(), -k.rekord, -1})
                 dodaj(QStringLiteral("blok %1, słowo %2 = %3").arg(nr).arg(pole).arg(v),
                       [&](QByteArray& b) { ustawSlowo(b, k.poczatek(nr) + 2 * pole, v); });
-    const qsizetype ciecia[] = {0, 1, 0x20, 0x57, 0x77, k.naglowek - 1, k.naglowek,
-                                k.naglowek + kNaglowekBloku - 1, k.naglowek + k.blok - 1,
-                                plik.size() - k.blok, plik.size() - 1};
+    const qsizetype ciecia[] = {0,
+                                1,
+                                0x20,
+                                0x57,
+                                0x77,
+                                k.naglowek - 1,
+                                k.naglowek,
+                                k.naglowek + kNaglowekBloku - 1,
+                                k.naglowek + k.blok - 1,
+                                plik.size() - k.blok,
+                                plik.size() - 1};
     for (qsizetype n : ciecia)
         dodaj(QStringLiteral("ucięty do %1").arg(n), [&](QByteArray& b) { b.truncate(n); });
     std::mt19937 los(20240601);
     for (int i = 0; i < 400; ++i) {
         const int ile = 1 + int(los() % 8);
         dodaj(QStringLiteral("losowy %1").arg(i), [&](QByteArray& b) {
-            for (int k = 0; k < ile; ++k)
+            for (int j = 0; j < ile; ++j)
                 b[qsizetype(los() % quint32(b.size()))] = char(los());
         });
     }
