@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (targets given as arguments, everything by default).
+# BUDOWA names another build directory, OPCJE_CMAKE adds configure options (the sanitizer run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LAUNCHER=()
@@ -7,5 +8,7 @@ LAUNCHER=()
 if command -v ccache >/dev/null; then
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" >/dev/null
-cmake --build build -j "$(nproc)" ${1:+--target "$@"}
+BUDOWA="${BUDOWA:-build}"
+read -r -a OPCJE <<<"${OPCJE_CMAKE:-}"
+cmake -S . -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" "${OPCJE[@]}" >/dev/null
+cmake --build "$BUDOWA" -j "$(nproc)" ${1:+--target "$@"}

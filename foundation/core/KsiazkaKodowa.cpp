@@ -1,6 +1,7 @@
 #include "KsiazkaKodowa.h"
 
 #include "KatalogDanych.h"
+#include "Komunikaty.h"
 #include "TabelaParadox.h"
 #include "Tekst.h"
 
@@ -35,7 +36,18 @@ QList<Adres> adresyKodu(const QString& katalog, const QString& kod)
     if (!szukany)
         return wynik;
 
-    TabelaParadox slownik(sciezka(katalog, kPlikMiejscowosci));
+    const QString plikKodow = sciezka(katalog, kPlikKodow);
+    const QString plikMiejscowosci = sciezka(katalog, kPlikMiejscowosci);
+    TabelaParadox kody(plikKodow);
+    TabelaParadox slownik(plikMiejscowosci);
+    // Both files exist, so one that cannot be read is damaged; typing goes on without the help.
+    if (!kody.otwarta() || !slownik.otwarta()) {
+        komunikaty().informacja(
+            QString::fromUtf8("Błąd wyszukiwania wg kodu pocztowego: uszkodzony plik ") +
+            (kody.otwarta() ? plikMiejscowosci : plikKodow));
+        return wynik;
+    }
+
     const int slId = slownik.kolumna("SL_ID");
     const int slNazwa = slownik.kolumna("SL_NAZWA");
     QMultiHash<QString, QString> miasta;
@@ -43,7 +55,6 @@ QList<Adres> adresyKodu(const QString& katalog, const QString& kod)
         if (slownik.wczytaj(i))
             miasta.insert(slownik.tekst(slId).trimmed(), slownik.tekst(slNazwa));
 
-    TabelaParadox kody(sciezka(katalog, kPlikKodow));
     const int mKod = kody.kolumna("M_KOD");
     const int mAdres = kody.kolumna("M_ADRES");
     const int mMiasto = kody.kolumna("M_ID_SL_6");

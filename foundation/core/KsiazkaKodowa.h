@@ -16,7 +16,11 @@ QString brakujacyPlikKsiazki(const QString& katalog);
 // The code as looked up: without '-', and only when the rest is exactly five characters.
 std::optional<QString> kodDoWyszukania(const QString& kod);
 
-// The town of the code, or empty (files missing, code not of five characters, no row).
+// The look-ups below read the tables only for a code of five characters with both files
+// present; a file that cannot be read is reported by name through the message service.
+
+// The town of the code, or empty (files missing or damaged, code not of five characters, no
+// row).
 QString MiastoDlaKodu(const QString& katalog, const QString& kod);
 
 // The code's address ranges in ascending (Polish) order; empty in the cases above.

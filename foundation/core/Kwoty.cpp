@@ -1,5 +1,7 @@
 #include "Kwoty.h"
 
+#include "Formaty.h"
+
 #include <array>
 #include <cmath>
 
@@ -28,7 +30,12 @@ struct Skala {
 constexpr Skala kMiliony = {" jeden milion", " miliony", " milionów"};
 constexpr Skala kTysiace = {" jeden tysiąc", " tysiące", " tysięcy"};
 
+// Nine digits: what the three word groups can say.
+constexpr qint64 kNajwiecejZlotych = 999999999;
+
 QString u8(const char* s) { return QString::fromUtf8(s); }
+
+QString dwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // Words of one three-digit group, with its scale word when given.
 QString grupa(int h, int t, int u, const Skala* skala)
@@ -53,6 +60,8 @@ QString grupa(int h, int t, int u, const Skala* skala)
 
 QString slownie(qint64 n)
 {
+    if (n < 0 || n > kNajwiecejZlotych)
+        return {};
     if (n == 0)
         return QStringLiteral(" zero ");
     int d[9];
@@ -67,6 +76,8 @@ QString slownie(qint64 n)
 
 int groszeKwoty(double kwota)
 {
+    if (!kwotaWZakresie(kwota))
+        return 0;
     // Half to even, as the amount conversions of the suite round.
     const double grosze = std::nearbyint(kwota * 100.0);
     return int(std::fmod(grosze, 100.0));
@@ -80,11 +91,22 @@ bool kwotaWZakresie(double kwota)
     return grosze >= 0.0 && grosze <= std::nearbyint(kNajwiekszaKwota * 100.0);
 }
 
+std::optional<QString> kwotaBlankietu(const QString& tekst)
+{
+    const std::optional<QString> kwota = normalizujKwote(tekst);
+    // Checked as the field will show it, so rounding cannot carry it past the range.
+    if (!kwota || !kwotaWZakresie(parsujLiczbe(*kwota).value_or(-1)))
+        return std::nullopt;
+    return kwota;
+}
+
 QString KwotaKodami(double kwota)
 {
-    const qint64 zlote = qint64(std::trunc(kwota));
-    const QString z = QString::number(zlote);
-    const QString g = QStringLiteral("%1").arg(groszeKwoty(kwota), 2, 10, QLatin1Char('0'));
+    if (!kwotaWZakresie(kwota))
+        return {};
+    // In range the cast is defined and the text holds digits only (-0,004 truncates to 0).
+    const QString z = QString::number(qint64(std::trunc(kwota)));
+    const QString g = dwieCyfry(groszeKwoty(kwota));
     QString wynik = QStringLiteral("*");
     for (QChar c : z)
         wynik += u8(kKody[c.digitValue()]) + '*';
@@ -95,9 +117,9 @@ QString KwotaKodami(double kwota)
 
 QString KwotaSlownie(double kwota)
 {
-    const qint64 zlote = qint64(std::trunc(kwota));
-    return slownie(zlote) + ", " + QStringLiteral("%1").arg(groszeKwoty(kwota), 2, 10, QLatin1Char('0'))
-           + "/100";
+    if (!kwotaWZakresie(kwota))
+        return {};
+    return slownie(qint64(std::trunc(kwota))) + ", " + dwieCyfry(groszeKwoty(kwota)) + "/100";
 }
 
 } // namespace core

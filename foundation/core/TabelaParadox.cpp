@@ -3,6 +3,8 @@
 #include "PlikTekstowy.h"
 
 #include <QFile>
+#include <optional>
+#include <vector>
 
 extern "C" {
 #include <paradox.h>
@@ -14,11 +16,153 @@ namespace {
 // pxlib reports through a callback; a table that cannot be read simply yields no rows.
 void bezKomunikatow(pxdoc_t*, int, const char*, void*) {}
 
+// The header of a Paradox data file, little-endian: the fixed part up to 0x58, a second part
+// up to 0x78 from version 4.0 on, then the (type, size) byte pairs of the fields.
+constexpr int kRozmiarRekordu = 0x00;  // word
+constexpr int kRozmiarNaglowka = 0x02; // word
+constexpr int kTypPliku = 0x04;        // byte
+constexpr int kBlokKB = 0x05;          // byte: the size of a data block in KiB
+constexpr int kLiczbaRekordow = 0x06;  // longint
+constexpr int kLiczbaBlokow = 0x0C;    // word
+constexpr int kPierwszyBlok = 0x0E;    // word, 0 in an empty table
+constexpr int kLiczbaPol = 0x21;       // integer
+constexpr int kKlucz3 = 0x25;          // longint: the key of a 3.x table, 0xFF00FF00 later
+constexpr int kWersja = 0x39;          // byte: 3, 4 for 3.x; 5..12 for 4.0 to 7
+constexpr int kKlucz4 = 0x5C;          // longint: the key from 4.0 on
+constexpr int kPolaWersji3 = 0x58;
+constexpr int kPolaWersji4 = 0x78;
+constexpr quint32 kBezKlucza3 = 0xFF00FF00;
+// A data block begins with the next block's number (0 ends the chain), the previous one's and
+// the offset of its last record (negative when empty); blocks are numbered from 1.
+constexpr int kNaglowekBloku = 6;
+constexpr int kTypTabeli = 0, kTypTabeliBezKlucza = 2;
+constexpr int kTypBcd = 0x17, kRozmiarBcd = 17;
+
+int bajt(const QByteArray& b, int i)
+{
+    return quint8(b[i]);
+}
+
+int slowo(const QByteArray& b, int i)
+{
+    return bajt(b, i) | bajt(b, i + 1) << 8;
+}
+
+int calkowita(const QByteArray& b, int i)
+{
+    return qint16(slowo(b, i));
+}
+
+quint32 dlugie(const QByteArray& b, int i)
+{
+    return quint32(slowo(b, i)) | quint32(slowo(b, i + 2)) << 16;
+}
+
+bool rozmiarBlokuZnany(int kb)
+{
+    for (int znany : {1, 2, 3, 4, 8, 16, 32})
+        if (kb == znany)
+            return true;
+    return false;
+}
+
+// What the block chain is walked with, once the header holds together.
+struct Uklad {
+    int naglowek, blok, rekord, bloki, naBlok, pierwszy;
+};
+
+// The sum of the field sizes, or -1 for a field of no size.
+int sumaPol(const QByteArray& opisy)
+{
+    int suma = 0;
+    for (int i = 0; i + 1 < opisy.size(); i += 2) {
+        const int dlugosc = bajt(opisy, i) == kTypBcd ? kRozmiarBcd : bajt(opisy, i + 1);
+        if (dlugosc < 1)
+            return -1;
+        suma += dlugosc;
+    }
+    return suma;
+}
+
+std::optional<Uklad> ukladNaglowka(QFile& plik)
+{
+    const qint64 rozmiar = plik.size();
+    const QByteArray stale = plik.read(kPolaWersji4);
+    if (stale.size() < kPolaWersji3)
+        return std::nullopt;
+    const int wersja = bajt(stale, kWersja);
+    const bool od4 = wersja >= 5;
+    if (wersja < 3 || wersja > 12 || (od4 && stale.size() < kPolaWersji4))
+        return std::nullopt;
+    const int typ = bajt(stale, kTypPliku);
+    if (typ != kTypTabeli && typ != kTypTabeliBezKlucza)
+        return std::nullopt;
+    // The book is read without a password, so a key means a damaged header, and pxlib would
+    // decrypt the block chain into nonsense.
+    const quint32 klucz3 = dlugie(stale, kKlucz3);
+    if (od4 ? (klucz3 != 0 && klucz3 != kBezKlucza3) || dlugie(stale, kKlucz4) != 0 : klucz3 != 0)
+        return std::nullopt;
+
+    Uklad u;
+    u.rekord = slowo(stale, kRozmiarRekordu);
+    u.blok = bajt(stale, kBlokKB) * 1024;
+    if (u.rekord < 1 || !rozmiarBlokuZnany(u.blok / 1024) || u.blok < kNaglowekBloku + u.rekord)
+        return std::nullopt;
+    u.naglowek = slowo(stale, kRozmiarNaglowka);
+    const int pola = calkowita(stale, kLiczbaPol);
+    const int opisyPol = od4 ? kPolaWersji4 : kPolaWersji3;
+    if (pola < 1 || u.naglowek < opisyPol + 2 * pola || u.naglowek > rozmiar)
+        return std::nullopt;
+    if (!plik.seek(opisyPol) || sumaPol(plik.read(2 * pola)) != u.rekord)
+        return std::nullopt;
+
+    u.bloki = slowo(stale, kLiczbaBlokow);
+    u.naBlok = (u.blok - kNaglowekBloku) / u.rekord;
+    u.pierwszy = slowo(stale, kPierwszyBlok);
+    const qint64 rekordy = qint32(dlugie(stale, kLiczbaRekordow));
+    if (u.bloki > (rozmiar - u.naglowek) / u.blok || rekordy < 0 ||
+        rekordy > qint64(u.bloki) * u.naBlok)
+        return std::nullopt;
+    return u;
+}
+
+// Walks the chain from the first block: every number within the count, none twice, each
+// block's record count within what a block holds.
+bool lancuchBlokowSpojny(QFile& plik, const Uklad& u)
+{
+    std::vector<bool> odwiedzony(size_t(u.bloki) + 1, false);
+    for (int nr = u.pierwszy; nr != 0;) {
+        if (nr > u.bloki || odwiedzony[size_t(nr)])
+            return false;
+        odwiedzony[size_t(nr)] = true;
+        if (!plik.seek(u.naglowek + qint64(nr - 1) * u.blok))
+            return false;
+        const QByteArray b = plik.read(kNaglowekBloku);
+        if (b.size() != kNaglowekBloku)
+            return false;
+        // Counted as pxlib counts: the last record's offset over the record size, plus one.
+        const int wBloku = calkowita(b, 4) / u.rekord + 1;
+        if (wBloku < 0 || wBloku > u.naBlok)
+            return false;
+        nr = slowo(b, 0);
+    }
+    return true;
+}
+
 } // namespace
+
+bool plikParadoxSpojny(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<Uklad> uklad = ukladNaglowka(plik);
+    return uklad && lancuchBlokowSpojny(plik, *uklad);
+}
 
 TabelaParadox::TabelaParadox(const QString& sciezka)
 {
-    if (!QFile::exists(sciezka))
+    if (!QFile::exists(sciezka) || !plikParadoxSpojny(sciezka))
         return;
     pxdoc_t* dok = PX_new3(bezKomunikatow, nullptr, nullptr, nullptr, nullptr);
     if (!dok)

@@ -8,9 +8,15 @@ struct px_doc;
 
 namespace core {
 
+// Whether a Paradox data file holds together: its header, the block size, the record count
+// against the file's size, and the chain of data blocks, walked once. pxlib trusts all of
+// them and, on a chain that returns to a block it has read, loops for ever.
+bool plikParadoxSpojny(const QString& sciezka);
+
 class TabelaParadox {
 public:
-    // Opens the file read only; otwarta() tells whether that worked.
+    // Opens the file read only, unless plikParadoxSpojny refuses it; otwarta() tells whether
+    // that worked.
     explicit TabelaParadox(const QString& sciezka);
     ~TabelaParadox();
     TabelaParadox(const TabelaParadox&) = delete;

@@ -1,7 +1,9 @@
 #include "core/Kwoty.h"
 #include "core/Tekst.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -63,6 +65,87 @@ TEST(Kwoty, DigitCodesAndWordsLineOfSlips)
     for (const auto& p : przypadki) {
         EXPECT_EQ(core::KwotaKodami(p.kwota), QString::fromUtf8(p.kody)) << p.kwota;
         EXPECT_EQ(core::KwotaSlownie(p.kwota), QString::fromUtf8(p.slowa)) << p.kwota;
+    }
+}
+
+// Amounts the words cannot say give empty texts instead of reading past the word tables; the
+// sanitizer build runs this table too.
+TEST(Kwoty, OutsideTheRangeEveryConversionIsEmpty)
+{
+    using L = std::numeric_limits<double>;
+    const double pozaZakresem[] = {-5,
+                                   -0.01,
+                                   -0.006, // rounds to -0,01
+                                   999999999.996,
+                                   1e9,
+                                   999999999999.99,
+                                   9.3e18, // past qint64
+                                   -9.3e18,
+                                   1e300,
+                                   -1e300,
+                                   L::max(),
+                                   L::lowest(),
+                                   L::infinity(),
+                                   -L::infinity(),
+                                   L::quiet_NaN()};
+    for (double kwota : pozaZakresem) {
+        EXPECT_FALSE(core::kwotaWZakresie(kwota)) << kwota;
+        EXPECT_EQ(core::KwotaKodami(kwota), QString()) << kwota;
+        EXPECT_EQ(core::KwotaSlownie(kwota), QString()) << kwota;
+        EXPECT_EQ(core::groszeKwoty(kwota), 0) << kwota;
+    }
+    for (qint64 n : {qint64(-1), qint64(-5), qint64(1000000000), qint64(999999999999),
+                     std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()})
+        EXPECT_EQ(core::slownie(n), QString()) << n;
+}
+
+TEST(Kwoty, EdgesInsideTheRangeKeepTheirWords)
+{
+    const Kod przypadki[] = {
+        {999999999.99, "*DZI*DZI*DZI*DZI*DZI*DZI*DZI*DZI*DZI*ZŁ*DZI*DZI*GR*",
+         "dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt "
+         "dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć, 99/100"},
+        // rounds to 999 999 999,99, still sayable
+        {999999999.994, "*DZI*DZI*DZI*DZI*DZI*DZI*DZI*DZI*DZI*ZŁ*DZI*DZI*GR*",
+         "dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt "
+         "dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć, 99/100"},
+        {0, "*ZER*ZŁ*ZER*ZER*GR*", " zero , 00/100"},
+        // below half a grosz a minus sign is only rounding: zero, no sign
+        {-0.004, "*ZER*ZŁ*ZER*ZER*GR*", " zero , 00/100"},
+        {std::numeric_limits<double>::denorm_min(), "*ZER*ZŁ*ZER*ZER*GR*", " zero , 00/100"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_TRUE(core::kwotaWZakresie(p.kwota)) << p.kwota;
+        EXPECT_EQ(core::KwotaKodami(p.kwota), QString::fromUtf8(p.kody)) << p.kwota;
+        EXPECT_EQ(core::KwotaSlownie(p.kwota), QString::fromUtf8(p.slowa)) << p.kwota;
+    }
+}
+
+// The text a slip's amount field keeps on leaving it: money with two decimals, or refused.
+TEST(Kwoty, AmountFieldTextIsMoneyWithinTheRange)
+{
+    const struct {
+        const char* wpisane;
+        const char* pole; // nullptr: refused
+    } przypadki[] = {
+        {"12,5", "12,50"},
+        {" 7.5 ", "7,50"},
+        {"999999999,99", "999999999,99"},
+        {"-0,004", "0,00"},
+        {"-5", nullptr},
+        {"-0,01", nullptr},
+        {"1000000000", nullptr},
+        {"999999999,995", nullptr}, // shown as 1000000000,00
+        {"9999999999999999999999", nullptr},
+        {"abc", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& p : przypadki) {
+        const std::optional<QString> pole = core::kwotaBlankietu(p.wpisane);
+        if (p.pole)
+            EXPECT_EQ(pole, QString(p.pole)) << p.wpisane;
+        else
+            EXPECT_EQ(pole, std::nullopt) << p.wpisane;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +67,44 @@ TEST_F(OknaZusUs, ZusFieldsCheckedOnLeaving)
                            "Numer NIP nie może zawierać znaku \"-\" lub spacji.",
                            "Numer NIP nie może zawierać znaku \"-\" lub spacji.",
                            "Identyfikator nie może zawierać znaku \"-\" lub spacji."}));
+}
+
+// A minus sign or more than the words can say is refused like any text that is not a number:
+// the ZUS field falls back to "0,00", the tax-office field keeps the text; both keep the focus.
+TEST_F(OknaZusUs, NegativeAndTooLargeAmountsAreRefused)
+{
+    const char* kwoty[] = {"-5", "-0,01", "1000000000"};
+    TfMainZus zus;
+    zus.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&zus));
+    zus.EditKwota[1]->setFocus();
+    for (const char* kwota : kwoty) {
+        zus.EditKwota[1]->setText(kwota);
+        zus.EditKwota[0]->setFocus(); // leaving the field
+        EXPECT_EQ(zus.EditKwota[1]->text(), "0,00") << kwota;
+        EXPECT_TRUE(zus.EditKwota[1]->hasFocus()) << kwota;
+    }
+    zus.EditKwota[1]->setText("99999999,9"); // the ZUS field holds ten characters
+    zus.EditKwota[0]->setFocus();
+    EXPECT_EQ(zus.EditKwota[1]->text(), "99999999,9"); // ",90" cut by the field's limit
+    EXPECT_EQ(komunikaty.teksty(), QStringList(3, "Błędnie wprowadzona wartość."));
+    zus.hide();
+
+    komunikaty.wyczysc();
+    TfMainUS us;
+    us.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&us));
+    us.Edit6->setFocus();
+    for (const char* kwota : kwoty) {
+        us.Edit6->setText(kwota);
+        us.Edit1->setFocus();
+        EXPECT_EQ(us.Edit6->text(), kwota);
+        EXPECT_TRUE(us.Edit6->hasFocus()) << kwota;
+    }
+    us.Edit6->setText("999999999,99");
+    us.Edit1->setFocus();
+    EXPECT_EQ(us.Edit6->text(), "999999999,99");
+    EXPECT_EQ(komunikaty.teksty(), QStringList(3, "Błędna wartość w polu: \"Kwota wpłaty\"."));
 }
 
 TEST_F(OknaZusUs, ZusTypeClickFollowsAndDigitModeSpeaksOnlyOnTheOptionsTab)

@@ -1,8 +1,8 @@
 #include "UsDane.h"
 
 #include "DaneWydruku.h"
-#include "core/Formaty.h"
 #include "core/KatalogDanych.h"
+#include "core/Kwoty.h"
 #include "core/PlikTekstowy.h"
 
 namespace velkora::druk {
@@ -59,7 +59,7 @@ void wypelnijZSiatek(DaneUs& d, const QStringList& nadawca, const QStringList& a
 
 std::optional<QString> kwotaUs(const QString& tekst)
 {
-    return core::normalizujKwote(tekst);
+    return core::kwotaBlankietu(tekst);
 }
 
 OkresWplaty okresWplaty(const DaneUs& d)

@@ -43,7 +43,8 @@ inline constexpr int kKratkiAdresuUs = 54;
 void wypelnijZSiatek(DaneUs& d, const QStringList& nadawca, const QStringList& adresat,
                      const QString& kwota);
 
-// Leaving the amount: reformatted, or nothing for text that is not a number.
+// Leaving the amount: reformatted, or nothing for text that is not a number, a negative
+// amount or one past what the words can say.
 std::optional<QString> kwotaUs(const QString& tekst);
 
 // The period boxes 203..209 of the slip and the type letter: R, K, M or D.

@@ -1,7 +1,7 @@
 #include "ZusDane.h"
 
-#include "core/Formaty.h"
 #include "core/KatalogDanych.h"
+#include "core/Kwoty.h"
 #include "core/PlikTekstowy.h"
 
 #include <cstddef>
@@ -78,7 +78,7 @@ void ustawTypWplaty(DaneZus& d, FunduszZus f, int typ)
 
 std::optional<QString> kwotaZus(const QString& tekst)
 {
-    return core::normalizujKwote(tekst);
+    return core::kwotaBlankietu(tekst);
 }
 
 int dlugoscKontaZus(bool tylkoCyfry)

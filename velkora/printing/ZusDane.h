@@ -61,7 +61,8 @@ void ustawDomyslneZus(DaneZus& d, const QDate& dzis);
 // labour funds.
 void ustawTypWplaty(DaneZus& d, FunduszZus f, int typ);
 
-// Leaving an amount: the reformatted text, or nothing for text that is not a number.
+// Leaving an amount: the reformatted text, or nothing for text that is not a number, a
+// negative amount or one past what the words can say.
 std::optional<QString> kwotaZus(const QString& tekst);
 // The account box's limit with and without "nadruk tylko cyfr: 1, 2, 21".
 int dlugoscKontaZus(bool tylkoCyfry);
