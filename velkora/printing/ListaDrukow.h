@@ -4,6 +4,7 @@
 #include "baza/Zapytania.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
@@ -29,6 +30,9 @@ struct WierszDruku {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = false;
 };
+
+// The row of zapytanieDrukow's result.
+WierszDruku wierszDruku(const QSqlRecord& r);
 
 QStringList WczytajProfile(QSqlDatabase db);
 // 0 when no profile has that name (the list then shows the forms of all profiles).
