@@ -97,8 +97,15 @@ Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int 
     }
     if (!wynik.udany)
         return Wynik::porazka(bladZapisu(opis, wynik.blad));
-    if (zapis.nieudany())
-        return Wynik::porazka(bladZapisu(opis, plik.errorString()));
+    if (zapis.nieudany()) {
+        // A write cut short (a full disk) leaves no error on the file, only fewer bytes.
+        const auto* f = qobject_cast<const QFileDevice*>(&plik);
+        return Wynik::porazka(bladZapisu(
+            opis, f && f->error() != QFileDevice::NoError
+                      ? f->errorString()
+                      : QStringLiteral("Nie wszystkie dane zostały zapisane: brak miejsca na "
+                                       "dysku albo błąd nośnika.")));
+    }
     return Wynik::sukces(opis);
 }
 
