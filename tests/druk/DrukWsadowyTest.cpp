@@ -226,9 +226,8 @@ TEST_F(DrukWsadowy, PathsAreTakenFromWhereTheCommandWasStarted)
         ASSERT_TRUE(QDir::setCurrent(start));
         if (p.folderPdf)
             qputenv("VELKORA_PDF_DIR", p.folderPdf);
-        const int kod = uruchom(QStringList{"--data-dir", "..", "--print-form", "7"} + osoby() +
-                                    p.argumenty,
-                                true);
+        const int kod = uruchom(
+            QStringList{"--data-dir", "..", "--print-form", "7"} + osoby() + p.argumenty, true);
         qunsetenv("VELKORA_PDF_DIR");
         QDir::setCurrent(poprzedni);
         ASSERT_EQ(kod, 0) << bledy.toStdString();
@@ -245,10 +244,8 @@ TEST_F(DrukWsadowy, MissingDataDirectoryIsRefusedAndNothingIsCreated)
     ASSERT_TRUE(QDir().mkdir(pusty));
     for (const QString& dane : {katalog.sciezka("literowka"), pusty}) {
         SCOPED_TRACE(dane.toStdString());
-        EXPECT_EQ(uruchom(QStringList{"--data-dir", dane, "--print-form", "7"} + osoby(), true),
-                  2);
-        EXPECT_EQ(bledy.trimmed(),
-                  "Katalog danych " + dane + " nie istnieje lub nie zawiera baz.");
+        EXPECT_EQ(uruchom(QStringList{"--data-dir", dane, "--print-form", "7"} + osoby(), true), 2);
+        EXPECT_EQ(bledy.trimmed(), "Katalog danych " + dane + " nie istnieje lub nie zawiera baz.");
     }
     EXPECT_FALSE(QFile::exists(katalog.sciezka("literowka")));
     EXPECT_TRUE(QDir(pusty).isEmpty());
@@ -293,7 +290,8 @@ TEST_F(DrukWsadowy, AKilledOrFailedWriteLeavesTheEarlierFile)
         const char* opis;
         QString przed;
         int kod;
-    } przypadki[] = {{"killed", "ulimit -f 4;", -2}, {"disk full", "trap '' XFSZ; ulimit -f 4;", 1}};
+    } przypadki[] = {{"killed", "ulimit -f 4;", -2},
+                     {"disk full", "trap '' XFSZ; ulimit -f 4;", 1}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         QProcess program;
@@ -330,8 +328,8 @@ TEST_F(DrukWsadowy, LogoNamingAPipeIsNotRead)
     o.sciezkaLogo = potok;
     ASSERT_TRUE(core::zapiszOpcjeProgramu(o));
     QProcess program;
-    EXPECT_EQ(uruchomProgram(program, "", QStringList{"--print-form", "15", "--pdf", pdf} + osoby()),
-              0)
+    EXPECT_EQ(
+        uruchomProgram(program, "", QStringList{"--print-form", "15", "--pdf", pdf} + osoby()), 0)
         << program.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
 }
@@ -433,25 +431,19 @@ TEST_F(DrukWsadowy, AFailedRegisterWriteAfterPrintingNamesWhatWasPrinted)
         QString komunikat;
         int plikow; // in the PDF folder
     } przypadki[] = {
-        {"one form",
-         osoby() + QStringList{"--pdf", pdf},
-         false,
+        {"one form", osoby() + QStringList{"--pdf", pdf}, false,
          QString("Wydrukowano \"Przekaz pocztowy dwuczęściowy\" dla adresata nr %1 (plik %2), "
                  "ale nie zapisano tego w rejestrze korespondencji.")
              .arg(adresat)
              .arg(pdf),
          0},
-        {"a group into one file",
-         grupy() + QStringList{"--pdf", pdf},
-         false,
+        {"a group into one file", grupy() + QStringList{"--pdf", pdf}, false,
          QString("Wydrukowano \"Przekaz pocztowy dwuczęściowy\" dla 3 adresatów grupy nr %1 "
                  "(plik %2), ale nie zapisano tego w rejestrze korespondencji.")
              .arg(grupa)
              .arg(pdf),
          0},
-        {"a group into the PDF folder stops at the first",
-         grupy(),
-         true,
+        {"a group into the PDF folder stops at the first", grupy(), true,
          QString("Wydrukowano \"Przekaz pocztowy dwuczęściowy\" dla adresata nr %1 (plik %2), "
                  "ale nie zapisano tego w rejestrze korespondencji.")
              .arg(adresat - 2)

@@ -51,8 +51,7 @@ public:
     void informacja(const QString& t) override { wypisz(t); }
     void ostrzezenie(const QString& t) override { wypisz(t); }
     void blad(const QString& t) override { wypisz(t); }
-    core::Odpowiedz pytanie(const QString& t, core::RodzajPytania rodzaj,
-                            core::Odpowiedz) override
+    core::Odpowiedz pytanie(const QString& t, core::RodzajPytania rodzaj, core::Odpowiedz) override
     {
         wypisz(t);
         return rodzaj == core::RodzajPytania::TakNie ? core::Odpowiedz::Nie
@@ -85,7 +84,8 @@ std::optional<Blad> czytaj(QSqlDatabase db, const baza::Zapytanie& z,
     QStringList pliki;
     for (baza::Tabela t : tabele)
         pliki << QDir::toNativeSeparators(core::sciezkaDanych(baza::plikTabeli(t)));
-    return Blad{kBladWydruku, QStringLiteral("Błąd odczytu bazy danych: %1.").arg(pliki.join(", "))};
+    return Blad{kBladWydruku,
+                QStringLiteral("Błąd odczytu bazy danych: %1.").arg(pliki.join(", "))};
 }
 
 OpcjeDruku opcjeProgramu(const core::OpcjeProgramu& o)
@@ -128,8 +128,7 @@ std::variant<WierszDruku, Blad> formularz(QSqlDatabase db, const Argumenty& a)
                         }))
         return *b;
     if (!wiersz)
-        return zle(
-            QStringLiteral("Nieznany druk nr %1 w profilu \"%2\".").arg(a.druk).arg(profil));
+        return zle(QStringLiteral("Nieznany druk nr %1 w profilu \"%2\".").arg(a.druk).arg(profil));
     if (!ukladDruku(int(wiersz->ID)))
         return zle(QStringLiteral("Druku nr %1 (%2 %3) nie można jeszcze drukować bez okna.")
                        .arg(wiersz->ID)
@@ -163,9 +162,9 @@ std::variant<QList<core::RekordAdresowy>, Blad> adresaci(QSqlDatabase db, const 
                         }))
         return *b;
     if (lista.isEmpty())
-        return zle(jeden ? QStringLiteral("Nieznany adresat nr %1.").arg(a.adresat)
-                         : QStringLiteral("Grupa nr %1 nie istnieje albo nie ma adresatów.")
-                               .arg(a.grupa));
+        return zle(
+            jeden ? QStringLiteral("Nieznany adresat nr %1.").arg(a.adresat)
+                  : QStringLiteral("Grupa nr %1 nie istnieje albo nie ma adresatów.").arg(a.grupa));
     return lista;
 }
 
@@ -205,8 +204,8 @@ struct Druk {
 // the options' question and switches do not apply.
 bool zapiszWRejestrze(const Druk& d, const QList<qint64>& adresaci)
 {
-    const rejestr::KontekstRejestru k{d.db, {.automatyczne = true, .potwierdzenie = false},
-                                      d.a.rewers};
+    const rejestr::KontekstRejestru k{
+        d.db, {.automatyczne = true, .potwierdzenie = false}, d.a.rewers};
     baza::Transakcja transakcja(d.db);
     if (!transakcja.rozpoczeta())
         return false;
@@ -220,11 +219,10 @@ bool zapiszWRejestrze(const Druk& d, const QList<qint64>& adresaci)
 // The refusal after a print the register does not know of, naming what was printed.
 Blad bezWpisu(const Druk& d, const QList<qint64>& adresaci, const QString& plik)
 {
-    const QString dla = adresaci.size() == 1
-                            ? QStringLiteral("dla adresata nr %1").arg(adresaci.front())
-                            : QStringLiteral("dla %1 adresatów grupy nr %2")
-                                  .arg(adresaci.size())
-                                  .arg(d.a.grupa);
+    const QString dla =
+        adresaci.size() == 1
+            ? QStringLiteral("dla adresata nr %1").arg(adresaci.front())
+            : QStringLiteral("dla %1 adresatów grupy nr %2").arg(adresaci.size()).arg(d.a.grupa);
     const QString gdzie = plik.isEmpty() ? QString() : QStringLiteral(" (plik %1)").arg(plik);
     return {kBladWydruku,
             QStringLiteral("Wydrukowano \"%1 %2\" %3%4, ale nie zapisano tego w rejestrze "
@@ -306,9 +304,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         return b;
     ustalKatalogPdf(start);
 
-    QList<baza::Tabela> tabele = {baza::Tabela::Nadawca, baza::Tabela::Adresat,
-                                  baza::Tabela::Druki, baza::Tabela::Parametr,
-                                  baza::Tabela::Profil};
+    QList<baza::Tabela> tabele = {baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Druki,
+                                  baza::Tabela::Parametr, baza::Tabela::Profil};
     if (a.rejestr)
         tabele << baza::Tabela::Vederov;
     baza::Polaczenie polaczenie(QStringLiteral("druk_wsadowy"));

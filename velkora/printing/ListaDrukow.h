@@ -4,8 +4,8 @@
 #include "baza/Zapytania.h"
 
 #include <QList>
-#include <QSqlRecord>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <array>
 #include <optional>
