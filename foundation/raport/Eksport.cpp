@@ -4,49 +4,154 @@
 #include "Renderer.h"
 #include "core/Komunikaty.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QtMath>
 
 namespace raport {
+namespace {
+
+// Passes every write on to the target and remembers one it did not take in full: the PDF
+// writer goes on regardless and reports nothing.
+class ZapisSprawdzany final : public QIODevice {
+public:
+    explicit ZapisSprawdzany(QIODevice& cel) : cel_(cel) { open(QIODevice::WriteOnly); }
+    bool nieudany() const { return nieudany_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dane, qint64 ile) override
+    {
+        if (nieudany_ || cel_.write(dane, ile) != ile) {
+            nieudany_ = true;
+            return -1;
+        }
+        return ile;
+    }
+
+private:
+    QIODevice& cel_;
+    bool nieudany_ = false;
+};
+
+QString natywna(const QString& sciezka)
+{
+    return QDir::toNativeSeparators(sciezka);
+}
+
+// The PDF into an open file, the bytes still buffered pushed out and checked: a complete file
+// or a failure, never a file that merely looks complete.
+Wynik zapiszPdfDoPliku(const Raport& raport, QFileDevice& plik, const QString& opis, int kopie)
+{
+    Wynik wynik = zapiszPdf(raport, plik, opis, kopie);
+    if (wynik.udany && (!plik.flush() || plik.error() != QFileDevice::NoError))
+        wynik = Wynik::porazka(bladZapisu(opis, plik.errorString()));
+    return wynik;
+}
+
+// A new file beside `wzor`, named after it so that what a killed run leaves is recognisable.
+bool otworzTymczasowy(QFile& plik, const QString& wzor)
+{
+    for (int proba = 0; proba < 100; ++proba) {
+        plik.setFileName(QStringLiteral("%1.%2").arg(wzor).arg(
+            QRandomGenerator::global()->bounded(0x1000000), 6, 16, QLatin1Char('0')));
+        if (plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!plik.exists())
+            return false;
+    }
+    return false;
+}
+
+} // namespace
 
 QString bladZapisu(const QString& opis, const QString& powod)
 {
     return QStringLiteral("Nie można zapisać pliku \"%1\".\n%2").arg(opis, powod);
 }
 
+QString bladMiejscaZapisu(const QString& sciezka)
+{
+    const QFileInfo miejsce(sciezka);
+    if (!miejsce.exists() || miejsce.isFile())
+        return {};
+    return bladZapisu(natywna(sciezka),
+                      QStringLiteral("W tym miejscu jest katalog, urządzenie albo potok, a nie "
+                                     "zwykły plik."));
+}
+
 Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie)
 {
+    ZapisSprawdzany zapis(plik);
     Wynik wynik;
     {
-        QPdfWriter pdf(&plik);
+        QPdfWriter pdf(&zapis);
         pdf.setTitle(raport.tytul);
         pdf.setCreator(core::tytulAplikacji());
         wynik = rysujRaport(pdf, raport, kopie);
     }
     if (!wynik.udany)
         return Wynik::porazka(bladZapisu(opis, wynik.blad));
-    // The writer does not report a failed write (a full disk); the file does.
-    if (auto* f = qobject_cast<QFile*>(&plik); f && f->error() != QFileDevice::NoError)
-        return Wynik::porazka(bladZapisu(opis, f->errorString()));
+    if (zapis.nieudany()) {
+        // A write cut short (a full disk) leaves no error on the file, only fewer bytes.
+        const auto* f = qobject_cast<const QFileDevice*>(&plik);
+        return Wynik::porazka(bladZapisu(
+            opis, f && f->error() != QFileDevice::NoError
+                      ? f->errorString()
+                      : QStringLiteral("Nie wszystkie dane zostały zapisane: brak miejsca na "
+                                       "dysku albo błąd nośnika.")));
+    }
     return Wynik::sukces(opis);
 }
 
 Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
 {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Wynik::porazka(bladZapisu(sciezka, plik.errorString()));
-    return zapiszPdfIZamknij(raport, plik, sciezka, kopie);
+    const QString cel = QFileInfo(sciezka).absoluteFilePath();
+    if (const QString blad = bladMiejscaZapisu(cel); !blad.isEmpty())
+        return Wynik::porazka(blad);
+    QSaveFile plik(cel);
+    if (!plik.open(QIODevice::WriteOnly))
+        return Wynik::porazka(bladZapisu(natywna(cel), plik.errorString()));
+    const Wynik wynik = zapiszPdfDoPliku(raport, plik, natywna(cel), kopie);
+    if (!wynik.udany) {
+        plik.cancelWriting(); // the temporary file goes, the earlier file stays
+        return wynik;
+    }
+    if (!plik.commit())
+        return Wynik::porazka(bladZapisu(natywna(cel), plik.errorString()));
+    return Wynik::sukces(cel);
 }
 
-Wynik zapiszPdfIZamknij(const Raport& raport, QFile& plik, const QString& opis, int kopie)
+Wynik zapiszPdfNowy(const Raport& raport, const QStringList& nazwy, int kopie)
 {
-    Wynik wynik = zapiszPdf(raport, plik, opis, kopie);
+    if (nazwy.isEmpty())
+        return Wynik::porazka(QStringLiteral("Brak nazwy pliku PDF."));
+    const QString pierwsza = QFileInfo(nazwy.front()).absoluteFilePath();
+    QFile plik;
+    if (!otworzTymczasowy(plik, pierwsza))
+        return Wynik::porazka(bladZapisu(natywna(pierwsza), plik.errorString()));
+    Wynik wynik = zapiszPdfDoPliku(raport, plik, natywna(pierwsza), kopie);
     plik.close();
-    if (!wynik.udany)
-        plik.remove();
+    if (wynik.udany && plik.error() != QFileDevice::NoError)
+        wynik = Wynik::porazka(bladZapisu(natywna(pierwsza), plik.errorString()));
+    if (wynik.udany) {
+        // Renaming never replaces a file, so a job of another program that took a name
+        // meanwhile keeps it and this one takes the next.
+        for (const QString& nazwa : nazwy) {
+            const QString cel = QFileInfo(nazwa).absoluteFilePath();
+            if (plik.rename(cel))
+                return Wynik::sukces(cel);
+        }
+        wynik = Wynik::porazka(QStringLiteral("Nie można nadać nazwy plikowi PDF w katalogu "
+                                              "\"%1\".")
+                                   .arg(natywna(QFileInfo(pierwsza).absolutePath())));
+    }
+    plik.remove();
     return wynik;
 }
 

@@ -5,22 +5,29 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
-class QFile;
 class QIODevice;
 
 namespace raport {
 
-// Writes the report as a PDF file (replacing a file of that name), the whole report
-// `kopie` times over, each page on its own paper size.
+// Writes the report as a PDF file, the whole report `kopie` times over, each page on its own
+// paper size. The file is written under a temporary name in the same folder and replaces the
+// file `sciezka` only once complete: a failed or killed write leaves the earlier file as it was.
+// The result names the file by its absolute path.
 Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie = 1);
-// The same into a device already open for writing; the message names `opis`.
+// The same as a new file named by the first of `nazwy` (names in one folder) that is free when
+// the file is complete; no file is ever replaced.
+Wynik zapiszPdfNowy(const Raport& raport, const QStringList& nazwy, int kopie = 1);
+// The same into a device already open for writing; a write the device did not take fails the
+// whole. The message names `opis`.
 Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie = 1);
-// The same into a file already open for writing, which is then closed, and removed when
-// writing failed (no half-written PDF stays behind).
-Wynik zapiszPdfIZamknij(const Raport& raport, QFile& plik, const QString& opis, int kopie = 1);
 // "Nie można zapisać pliku ..." with the reason, as the writers above report it.
 QString bladZapisu(const QString& opis, const QString& powod);
+// The refusal of the writers above when something other than a regular file stands at
+// `sciezka` (a folder, a device, a pipe): putting a file in its place would be wrong. Empty
+// when the path is free or a regular file.
+QString bladMiejscaZapisu(const QString& sciezka);
 
 // The page on white paper at `dpi` dots per inch.
 QImage renderujObraz(const Strona& strona, int dpi);

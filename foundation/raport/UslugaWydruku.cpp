@@ -7,7 +7,6 @@
 #include "core/Ustawienia.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -173,23 +172,11 @@ Wynik UslugaWydruku::doKataloguPdf(const Raport& raport, const QString& sciezka)
         return Wynik::porazka(QStringLiteral("Nie można utworzyć katalogu wydruków PDF \"%1\".")
                                   .arg(QDir::toNativeSeparators(katalog.absolutePath())));
     const QString rdzen = rdzenNazwy(tytulZadania(raport));
-    // NewOnly claims the name, so a job of another program started at the same moment
-    // takes the next number instead of overwriting this one.
     const int pierwszy = ostatniNumer(katalog, rdzen) + 1;
-    for (int numer = pierwszy; numer < pierwszy + 100; ++numer) {
-        QFile plik(katalog.absoluteFilePath(nazwaPliku(rdzen, numer)));
-        if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (plik.exists())
-                continue;
-            return Wynik::porazka(
-                bladZapisu(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
-        }
-        const Wynik wynik =
-            zapiszPdfIZamknij(raport, plik, QDir::toNativeSeparators(plik.fileName()), kopie_);
-        return wynik.udany ? Wynik::sukces(plik.fileName()) : wynik;
-    }
-    return Wynik::porazka(QStringLiteral("Nie można nadać nazwy plikowi PDF w katalogu \"%1\".")
-                              .arg(QDir::toNativeSeparators(katalog.absolutePath())));
+    QStringList nazwy;
+    for (int numer = pierwszy; numer < pierwszy + 100; ++numer)
+        nazwy << katalog.absoluteFilePath(nazwaPliku(rdzen, numer));
+    return zapiszPdfNowy(raport, nazwy, kopie_);
 }
 
 } // namespace raport

@@ -2,11 +2,13 @@
 
 #include "DataBlankietu.h"
 #include "ListaDrukow.h"
+#include "TekstyWydruku.h"
 #include "UkladOgolny.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
-#include "core/Formaty.h"
+#include "baza/Zapytania.h"
 #include "core/KatalogDanych.h"
+#include "core/Komunikaty.h"
 #include "core/OpcjeProgramu.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/CzcionkaDruku.h"
@@ -14,130 +16,76 @@
 #include "mainwindow/OpcjeZaawansowane.h"
 #include "raport/Eksport.h"
 #include "raport/UslugaWydruku.h"
+#include "register/DodajDoVederovu.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSqlQuery>
-#include <map>
-#include <optional>
-#include <tuple>
-#include <variant>
+#include <functional>
 
 namespace velkora::druk {
 namespace {
 
-constexpr int kBladArgumentow = 2;
-constexpr int kBladWydruku = 1;
-
-// A refusal: the exit code and the sentence for standard error.
-struct Blad {
-    int kod;
-    QString tekst;
-};
-
-struct Argumenty {
-    QString katalog;
-    qint64 druk = 0, nadawca = 0, adresat = 0, grupa = 0;
-    QString kwota = QStringLiteral("0,00"), wartosc = QStringLiteral("0,00"), tytul;
-    bool rewers = false, rejestr = false;
-    int kopie = 1;
-    std::optional<QString> profil;
-    QString pdf, drukarka;
-};
+using Blad = BladWsadowy;
+using Argumenty = ArgumentyWsadowe;
 
 Blad zle(const QString& tekst)
 {
     return {kBladArgumentow, tekst};
 }
 
-std::optional<qint64> numer(const QString& tekst)
-{
-    bool ok = false;
-    const qint64 n = tekst.toLongLong(&ok);
-    return ok && n > 0 ? std::optional<qint64>(n) : std::nullopt;
-}
+// Messages of the layers below (the storage layer's errors, the print service's failures) go
+// to the error stream while the mode runs: there is nobody to read a box. Nothing is asked; a
+// question is answered No.
+class KomunikatyDoStrumienia final : public core::Komunikaty {
+public:
+    explicit KomunikatyDoStrumienia(QTextStream& strumien)
+        : strumien_(strumien), poprzednie_(core::ustawKomunikaty(this))
+    {
+    }
+    ~KomunikatyDoStrumienia() override { core::ustawKomunikaty(poprzednie_); }
+    KomunikatyDoStrumienia(const KomunikatyDoStrumienia&) = delete;
+    KomunikatyDoStrumienia& operator=(const KomunikatyDoStrumienia&) = delete;
 
-std::optional<Blad> czytajArgumenty(const QStringList& a, Argumenty& w)
+    void informacja(const QString& t) override { wypisz(t); }
+    void ostrzezenie(const QString& t) override { wypisz(t); }
+    void blad(const QString& t) override { wypisz(t); }
+    core::Odpowiedz pytanie(const QString& t, core::RodzajPytania rodzaj, core::Odpowiedz) override
+    {
+        wypisz(t);
+        return rodzaj == core::RodzajPytania::TakNie ? core::Odpowiedz::Nie
+                                                     : core::Odpowiedz::Anuluj;
+    }
+
+private:
+    void wypisz(const QString& t) { strumien_ << t << Qt::endl; }
+
+    QTextStream& strumien_;
+    core::Komunikaty* poprzednie_;
+};
+
+// Runs a look-up, handing each row to `wiersz`. A query that failed, unlike one that found
+// nothing, is a fault of the files it reads: exit 1 naming them.
+std::optional<Blad> czytaj(QSqlDatabase db, const baza::Zapytanie& z,
+                           std::initializer_list<baza::Tabela> tabele,
+                           const std::function<void(const QSqlRecord&)>& wiersz)
 {
-    // Options with a value; the value is the next argument.
-    const std::map<QString, QString*> teksty = {
-        {QStringLiteral("--data-dir"), &w.katalog},
-        {QStringLiteral("--title"), &w.tytul},
-        {QStringLiteral("--pdf"), &w.pdf},
-        {QStringLiteral("--printer"), &w.drukarka},
-    };
-    const std::map<QString, std::pair<qint64*, QString>> numery = {
-        {kArgumentDruku, {&w.druk, QStringLiteral("druku")}},
-        {QStringLiteral("--sender"), {&w.nadawca, QStringLiteral("nadawcy")}},
-        {QStringLiteral("--addressee"), {&w.adresat, QStringLiteral("adresata")}},
-        {QStringLiteral("--group"), {&w.grupa, QStringLiteral("grupy")}},
-    };
-    QString kwota, wartosc, kopie;
-    bool jestKwota = false, jestWartosc = false, jestKopie = false;
-    for (int i = 1; i < a.size(); ++i) {
-        const QString& nazwa = a[i];
-        if (nazwa == QLatin1String("--rewers")) {
-            w.rewers = true;
-            continue;
-        }
-        if (nazwa == QLatin1String("--register")) {
-            w.rejestr = true;
-            continue;
-        }
-        if (i + 1 >= a.size())
-            return zle(QStringLiteral("Brak wartości argumentu %1.").arg(nazwa));
-        const QString& wartoscArg = a[++i];
-        if (auto t = teksty.find(nazwa); t != teksty.end()) {
-            *t->second = wartoscArg;
-        } else if (auto n = numery.find(nazwa); n != numery.end()) {
-            const auto liczba = numer(wartoscArg);
-            if (!liczba)
-                return zle(
-                    QStringLiteral("Błędny numer %1: \"%2\".").arg(n->second.second, wartoscArg));
-            *n->second.first = *liczba;
-        } else if (nazwa == QLatin1String("--amount")) {
-            kwota = wartoscArg, jestKwota = true;
-        } else if (nazwa == QLatin1String("--value")) {
-            wartosc = wartoscArg, jestWartosc = true;
-        } else if (nazwa == QLatin1String("--copies")) {
-            kopie = wartoscArg, jestKopie = true;
-        } else if (nazwa == QLatin1String("--profile")) {
-            w.profil = wartoscArg;
-        } else {
-            return zle(QStringLiteral("Nieznany argument: %1.").arg(nazwa));
-        }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (baza::OtworzZapytanie(q, z)) {
+        while (q.next())
+            wiersz(q.record());
+        if (!q.lastError().isValid())
+            return std::nullopt;
+        // OtworzZapytanie reports a statement that fails at once; a row that fails is ours.
+        core::komunikaty().blad(baza::tekstBledu(q.lastError()));
     }
-    if (w.druk == 0)
-        return zle(QStringLiteral("Podaj numer druku: %1 NUMER.").arg(kArgumentDruku));
-    if (w.nadawca == 0)
-        return zle(QStringLiteral("Podaj numer nadawcy: --sender NUMER."));
-    if ((w.adresat == 0) == (w.grupa == 0))
-        return zle(QStringLiteral("Podaj numer adresata (--addressee NUMER) albo grupy "
-                                  "(--group NUMER)."));
-    if (!w.pdf.isEmpty() && !w.drukarka.isEmpty())
-        return zle(QStringLiteral("Podaj albo --pdf, albo --printer, nie oba."));
-    for (auto [tekst, cel, jest, opis] :
-         {std::tuple{&kwota, &w.kwota, jestKwota, QStringLiteral("kwota")},
-          std::tuple{&wartosc, &w.wartosc, jestWartosc, QStringLiteral("wartość")}}) {
-        if (!jest)
-            continue;
-        const auto pieniadze = core::normalizujKwote(*tekst);
-        if (!pieniadze)
-            return zle(QStringLiteral("Błędna %1: \"%2\".").arg(opis, *tekst));
-        *cel = *pieniadze;
-    }
-    if (jestKopie) {
-        bool ok = false;
-        w.kopie = kopie.toInt(&ok);
-        if (!ok || w.kopie < 1 || w.kopie > 99)
-            return zle(QStringLiteral("Błędna liczba kopii: \"%1\" (1-99).").arg(kopie));
-    }
-    if (w.rejestr)
-        // The register write comes with the print driver; until then nothing is printed that
-        // the register would miss.
-        return zle(QStringLiteral("Zapis w rejestrze korespondencji (--register) nie jest "
-                                  "jeszcze dostępny w druku bez okna."));
-    return std::nullopt;
+    QStringList pliki;
+    for (baza::Tabela t : tabele)
+        pliki << QDir::toNativeSeparators(core::sciezkaDanych(baza::plikTabeli(t)));
+    return Blad{kBladWydruku,
+                QStringLiteral("Błąd odczytu bazy danych: %1.").arg(pliki.join(", "))};
 }
 
 OpcjeDruku opcjeProgramu(const core::OpcjeProgramu& o)
@@ -156,46 +104,67 @@ OpcjeDruku opcjeProgramu(const core::OpcjeProgramu& o)
 }
 
 // The form's row in the chosen profile (the first by name when none is chosen).
-std::variant<WierszDruku, Blad> wierszDruku(QSqlDatabase db, const Argumenty& a)
+std::variant<WierszDruku, Blad> formularz(QSqlDatabase db, const Argumenty& a)
 {
-    const QStringList profile = WczytajProfile(db);
+    QStringList profile;
+    if (auto b = czytaj(db, zapytanieProfili(), {baza::Tabela::Profil},
+                        [&](const QSqlRecord& r) { profile << r.value("Profil").toString(); }))
+        return *b;
     QString profil = profile.value(0);
     if (a.profil) {
         if (!profile.contains(*a.profil))
             return zle(QStringLiteral("Nieznany profil: \"%1\".").arg(*a.profil));
         profil = *a.profil;
     }
-    for (const WierszDruku& w : WczytajProfil(db, profil))
-        if (w.ID == a.druk) {
-            if (!ukladDruku(int(w.ID)))
-                return zle(QStringLiteral("Druku nr %1 (%2 %3) nie można jeszcze drukować bez "
-                                          "okna.")
-                               .arg(w.ID)
-                               .arg(w.Blankiet, w.Typ));
-            return w;
-        }
-    return zle(QStringLiteral("Nieznany druk nr %1 w profilu \"%2\".").arg(a.druk).arg(profil));
+    qint64 idProfilu = 0;
+    if (auto b = czytaj(db, zapytanieIdProfilu(profil), {baza::Tabela::Profil},
+                        [&](const QSqlRecord& r) { idProfilu = r.value(0).toLongLong(); }))
+        return *b;
+    std::optional<WierszDruku> wiersz;
+    if (auto b = czytaj(db, zapytanieDrukow(idProfilu, true),
+                        {baza::Tabela::Druki, baza::Tabela::Parametr}, [&](const QSqlRecord& r) {
+                            if (const WierszDruku w = wierszDruku(r); w.ID == a.druk)
+                                wiersz = wiersz.value_or(w);
+                        }))
+        return *b;
+    if (!wiersz)
+        return zle(QStringLiteral("Nieznany druk nr %1 w profilu \"%2\".").arg(a.druk).arg(profil));
+    if (!ukladDruku(int(wiersz->ID)))
+        return zle(QStringLiteral("Druku nr %1 (%2 %3) nie można jeszcze drukować bez okna.")
+                       .arg(wiersz->ID)
+                       .arg(wiersz->Blankiet, wiersz->Typ));
+    return *wiersz;
+}
+
+std::variant<core::RekordAdresowy, Blad> nadawca(QSqlDatabase db, const Argumenty& a)
+{
+    std::optional<core::RekordAdresowy> rekord;
+    if (auto b = czytaj(db, baza::rekordWgNumeru(baza::Tabela::Nadawca, a.nadawca),
+                        {baza::Tabela::Nadawca},
+                        [&](const QSqlRecord& r) { rekord = baza::rekordZWiersza(r); }))
+        return *b;
+    if (!rekord)
+        return zle(QStringLiteral("Nieznany nadawca nr %1.").arg(a.nadawca));
+    return *rekord;
 }
 
 std::variant<QList<core::RekordAdresowy>, Blad> adresaci(QSqlDatabase db, const Argumenty& a)
 {
-    if (a.adresat != 0) {
-        const auto r = baza::wczytajRekord(db, baza::Tabela::Adresat, a.adresat);
-        if (!r)
-            return zle(QStringLiteral("Nieznany adresat nr %1.").arg(a.adresat));
-        return QList<core::RekordAdresowy>{*r};
-    }
     QList<core::RekordAdresowy> lista;
-    QSqlQuery q(db);
-    if (!baza::OtworzZapytanie(q, baza::adresaciGrupy(a.grupa)))
-        return Blad{kBladWydruku, QStringLiteral("Nie można odczytać grupy nr %1.").arg(a.grupa)};
-    while (q.next()) {
-        const core::RekordAdresowy r = baza::rekordZWiersza(q.record());
-        if (r.Visible)
-            lista << r;
-    }
+    const bool jeden = a.adresat != 0;
+    if (auto b = czytaj(db,
+                        jeden ? baza::rekordWgNumeru(baza::Tabela::Adresat, a.adresat)
+                              : baza::adresaciGrupy(a.grupa),
+                        {baza::Tabela::Adresat}, [&](const QSqlRecord& r) {
+                            const core::RekordAdresowy rekord = baza::rekordZWiersza(r);
+                            if (jeden || rekord.Visible)
+                                lista << rekord;
+                        }))
+        return *b;
     if (lista.isEmpty())
-        return zle(QStringLiteral("Grupa nr %1 nie istnieje albo nie ma adresatów.").arg(a.grupa));
+        return zle(
+            jeden ? QStringLiteral("Nieznany adresat nr %1.").arg(a.adresat)
+                  : QStringLiteral("Grupa nr %1 nie istnieje albo nie ma adresatów.").arg(a.grupa));
     return lista;
 }
 
@@ -218,35 +187,155 @@ DaneWydruku daneWydruku(const Argumenty& a, const WierszDruku& w, const OpcjeDru
     return d;
 }
 
-int wydrukuj(const std::vector<raport::Raport>& zadania, const Argumenty& a, QTextStream& wyjscie,
-             QTextStream& bledy)
+// One addressee's form.
+struct Zadanie {
+    qint64 adresat;
+    raport::Raport raport;
+};
+
+// What the run prints and where its register entries go.
+struct Druk {
+    const Argumenty& a;
+    const WierszDruku& wiersz;
+    QSqlDatabase db;
+};
+
+// The register entries of forms printed for `adresaci`, all or none: --register is the ask, so
+// the options' question and switches do not apply.
+bool zapiszWRejestrze(const Druk& d, const QList<qint64>& adresaci)
 {
-    if (!a.pdf.isEmpty()) {
-        // One file: every page of the run in order.
-        raport::Raport calosc{zadania.front().tytul, {}};
-        for (const raport::Raport& r : zadania)
-            calosc.strony.insert(calosc.strony.end(), r.strony.begin(), r.strony.end());
-        const raport::Wynik w = raport::zapiszPdf(calosc, a.pdf, a.kopie);
-        if (!w.udany) {
-            bledy << w.blad << Qt::endl;
-            return kBladWydruku;
+    const rejestr::KontekstRejestru k{
+        d.db, {.automatyczne = true, .potwierdzenie = false}, d.a.rewers};
+    baza::Transakcja transakcja(d.db);
+    if (!transakcja.rozpoczeta())
+        return false;
+    for (qint64 adresat : adresaci)
+        if (!rejestr::DodajDoVederovu(k, adresat, d.a.nadawca, d.wiersz.Blankiet,
+                                      tekstKwoty(d.a.kwota), d.a.tytul))
+            return false;
+    return transakcja.zatwierdz();
+}
+
+// The refusal after a print the register does not know of, naming what was printed.
+Blad bezWpisu(const Druk& d, const QList<qint64>& adresaci, const QString& plik)
+{
+    const QString dla =
+        adresaci.size() == 1
+            ? QStringLiteral("dla adresata nr %1").arg(adresaci.front())
+            : QStringLiteral("dla %1 adresatów grupy nr %2").arg(adresaci.size()).arg(d.a.grupa);
+    const QString gdzie = plik.isEmpty() ? QString() : QStringLiteral(" (plik %1)").arg(plik);
+    return {kBladWydruku,
+            QStringLiteral("Wydrukowano \"%1 %2\" %3%4, ale nie zapisano tego w rejestrze "
+                           "korespondencji.")
+                .arg(d.wiersz.Blankiet, d.wiersz.Typ, dla, gdzie)};
+}
+
+std::optional<Blad> wydrukuj(const Druk& d, const std::vector<Zadanie>& zadania,
+                             QTextStream& wyjscie)
+{
+    if (!d.a.pdf.isEmpty()) {
+        // One file: every page of the run in order; recorded once the file is complete.
+        raport::Raport calosc{zadania.front().raport.tytul, {}};
+        QList<qint64> adresaci;
+        for (const Zadanie& z : zadania) {
+            calosc.strony.insert(calosc.strony.end(), z.raport.strony.begin(),
+                                 z.raport.strony.end());
+            adresaci << z.adresat;
         }
-        wyjscie << w.sciezka << Qt::endl;
-        return 0;
+        const raport::Wynik w = raport::zapiszPdf(calosc, d.a.pdf, d.a.kopie);
+        if (!w.udany)
+            return Blad{kBladWydruku, w.blad};
+        const QString plik = QDir::toNativeSeparators(w.sciezka);
+        wyjscie << plik << Qt::endl;
+        if (d.a.rejestr && !zapiszWRejestrze(d, adresaci))
+            return bezWpisu(d, adresaci, plik);
+        return std::nullopt;
     }
     raport::UslugaWydruku usluga;
-    usluga.ustawDrukarke(a.drukarka);
-    usluga.ustawKopie(a.kopie);
-    for (const raport::Raport& r : zadania) {
-        const raport::Wynik w = usluga.drukuj(r);
-        if (!w.udany) {
-            bledy << w.blad << Qt::endl;
-            return kBladWydruku;
-        }
-        if (!w.sciezka.isEmpty())
-            wyjscie << w.sciezka << Qt::endl;
+    usluga.ustawDrukarke(d.a.drukarka);
+    usluga.ustawKopie(d.a.kopie);
+    for (const Zadanie& z : zadania) {
+        // The service has told the failure.
+        const raport::Wynik w = usluga.drukuj(z.raport);
+        if (!w.udany)
+            return Blad{kBladWydruku, {}};
+        const QString plik = QDir::toNativeSeparators(w.sciezka);
+        if (!plik.isEmpty())
+            wyjscie << plik << Qt::endl;
+        // Each job is recorded as soon as it is out; a run that cannot record stops there.
+        if (d.a.rejestr && !zapiszWRejestrze(d, {z.adresat}))
+            return bezWpisu(d, {z.adresat}, plik);
     }
-    return 0;
+    return std::nullopt;
+}
+
+// The data directory named (or the program's own) when it holds the data, made current.
+std::optional<Blad> ustalKatalog(const Argumenty& a)
+{
+    const QString katalog =
+        a.katalog.isEmpty() ? QCoreApplication::applicationDirPath() : a.katalog;
+    // A mistyped directory must not become a fresh empty data set.
+    if (!QFileInfo(QDir(katalog).filePath(QStringLiteral("Bazy"))).isDir())
+        return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
+                       .arg(QDir::toNativeSeparators(katalog)));
+    core::ustalKatalogDanych(
+        a.katalog.isEmpty() ? QStringList() : QStringList{QStringLiteral("--data-dir"), a.katalog},
+        core::ZrodloKatalogu::PlikWykonywalny);
+    return std::nullopt;
+}
+
+// A PDF folder given relative to where the command was started stays there, like the paths
+// among the arguments.
+void ustalKatalogPdf(const QDir& start)
+{
+    const QString katalog = qEnvironmentVariable("VELKORA_PDF_DIR");
+    if (!katalog.isEmpty() && QDir::isRelativePath(katalog))
+        qputenv("VELKORA_PDF_DIR", QFile::encodeName(start.absoluteFilePath(katalog)));
+}
+
+std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
+{
+    const QDir start = QDir::current();
+    auto argumentyDruku = czytajArgumentyWsadowe(argumenty, start);
+    if (const Blad* b = std::get_if<Blad>(&argumentyDruku))
+        return *b;
+    const Argumenty& a = std::get<Argumenty>(argumentyDruku);
+    if (auto b = ustalKatalog(a))
+        return b;
+    ustalKatalogPdf(start);
+
+    QList<baza::Tabela> tabele = {baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Druki,
+                                  baza::Tabela::Parametr, baza::Tabela::Profil};
+    if (a.rejestr)
+        tabele << baza::Tabela::Vederov;
+    baza::Polaczenie polaczenie(QStringLiteral("druk_wsadowy"));
+    if (!polaczenie.otworz(tabele))
+        return Blad{kBladWydruku, QStringLiteral("Nie można otworzyć baz danych w %1.")
+                                      .arg(QDir::toNativeSeparators(core::katalogDanych()))};
+    const QSqlDatabase db = polaczenie.db();
+
+    const auto wiersz = formularz(db, a);
+    if (const Blad* b = std::get_if<Blad>(&wiersz))
+        return *b;
+    const auto n = nadawca(db, a);
+    if (const Blad* b = std::get_if<Blad>(&n))
+        return *b;
+    const auto lista = adresaci(db, a);
+    if (const Blad* b = std::get_if<Blad>(&lista))
+        return *b;
+
+    const core::OpcjeProgramu opcje = core::wczytajOpcjeProgramu();
+    const OpcjeDruku program = opcjeProgramu(opcje);
+    // Dated as a serial run dates the bank slips: asking no one.
+    const QString data = dataBlankietu(datowanie(opcje), true, QDate::currentDate(), {});
+    std::vector<Zadanie> zadania;
+    for (const core::RekordAdresowy& adresat : std::get<QList<core::RekordAdresowy>>(lista)) {
+        DaneWydruku d = daneWydruku(a, std::get<WierszDruku>(wiersz), program,
+                                    std::get<core::RekordAdresowy>(n), adresat);
+        d.data = data;
+        zadania.push_back({adresat.ID, raportOgolny(d)});
+    }
+    return wydrukuj({a, std::get<WierszDruku>(wiersz), db}, zadania, wyjscie);
 }
 
 } // namespace
@@ -261,49 +350,13 @@ bool trybWsadowy(int argc, char** argv)
 
 int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy)
 {
-    Argumenty a;
-    if (const auto blad = czytajArgumenty(argumenty, a)) {
+    KomunikatyDoStrumienia komunikaty(bledy);
+    const std::optional<Blad> blad = drukuj(argumenty, wyjscie);
+    if (!blad)
+        return 0;
+    if (!blad->tekst.isEmpty())
         bledy << blad->tekst << Qt::endl;
-        return blad->kod;
-    }
-    core::ustalKatalogDanych(argumenty, core::ZrodloKatalogu::PlikWykonywalny);
-
-    baza::Polaczenie polaczenie(QStringLiteral("druk_wsadowy"));
-    if (!polaczenie.otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Druki,
-                            baza::Tabela::Parametr, baza::Tabela::Profil})) {
-        bledy << QStringLiteral("Nie można otworzyć baz danych w %1.").arg(core::katalogDanych())
-              << Qt::endl;
-        return kBladWydruku;
-    }
-    const QSqlDatabase db = polaczenie.db();
-
-    const auto wiersz = wierszDruku(db, a);
-    if (const Blad* b = std::get_if<Blad>(&wiersz)) {
-        bledy << b->tekst << Qt::endl;
-        return b->kod;
-    }
-    const auto nadawca = baza::wczytajRekord(db, baza::Tabela::Nadawca, a.nadawca);
-    if (!nadawca) {
-        bledy << QStringLiteral("Nieznany nadawca nr %1.").arg(a.nadawca) << Qt::endl;
-        return kBladArgumentow;
-    }
-    const auto lista = adresaci(db, a);
-    if (const Blad* b = std::get_if<Blad>(&lista)) {
-        bledy << b->tekst << Qt::endl;
-        return b->kod;
-    }
-
-    const core::OpcjeProgramu opcje = core::wczytajOpcjeProgramu();
-    const OpcjeDruku program = opcjeProgramu(opcje);
-    // Dated as a serial run dates the bank slips: asking no one.
-    const QString data = dataBlankietu(datowanie(opcje), true, QDate::currentDate(), {});
-    std::vector<raport::Raport> zadania;
-    for (const core::RekordAdresowy& adresat : std::get<QList<core::RekordAdresowy>>(lista)) {
-        DaneWydruku d = daneWydruku(a, std::get<WierszDruku>(wiersz), program, *nadawca, adresat);
-        d.data = data;
-        zadania.push_back(raportOgolny(d));
-    }
-    return wydrukuj(zadania, a, wyjscie, bledy);
+    return blad->kod;
 }
 
 int uruchomDrukWsadowy(int argc, char** argv)

@@ -160,7 +160,11 @@ void ulozKoperte(RaportOgolny& r, const DaneWydruku& d, const TekstyWydruku&)
     // Logo instead of the sender block; the block stays hidden when the file is missing.
     if (d.program.logo) {
         QImage logo;
-        if (!d.program.plikLogo.isEmpty() && logo.load(sciezka(d, d.program.plikLogo)))
+        const QString plik =
+            d.program.plikLogo.isEmpty() ? QString() : sciezka(d, d.program.plikLogo);
+        // Only a regular file is read: opening a pipe or a device named in the options would
+        // hold the print up for good.
+        if (QFileInfo(plik).isFile() && logo.load(plik))
             r.dodaj({QStringLiteral("QRImage1"), raport::Obraz{QRect(p.logo, kLogo), logo}});
     } else {
         r.umiescKopie(Bufor::A, 1, p.blokA, kSzerokoscBloku);

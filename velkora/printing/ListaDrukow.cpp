@@ -49,32 +49,35 @@ qint64 idProfilu(QSqlDatabase db, const QString& nazwa)
                                                                            : 0;
 }
 
+WierszDruku wierszDruku(const QSqlRecord& r)
+{
+    const auto v = [&](const char* pole) { return r.value(QString::fromLatin1(pole)); };
+    WierszDruku w;
+    w.ID = v("ID").toLongLong();
+    w.Blankiet = v("Blankiet").toString();
+    w.Typ = v("Typ").toString();
+    w.Obrazek = v("Obrazek").toString();
+    for (size_t i = 0; i < w.opcje.size(); ++i)
+        w.opcje[i] = r.value(QStringLiteral("Opcja_%1").arg(i + 1)).toBool();
+    w.ID_1 = v("ID_1").toLongLong();
+    w.ID_Profil = v("ID_Profil").toLongLong();
+    w.ID_Druk = v("ID_Druk").toLongLong();
+    w.Left = v("Left").toInt();
+    w.Top = v("Top").toInt();
+    w.Width = v("Width").toInt();
+    w.Height = v("Height").toInt();
+    w.Visible = v("Visible").toBool();
+    return w;
+}
+
 QList<WierszDruku> WczytajProfil(QSqlDatabase db, const QString& profil, bool tylkoWidoczne)
 {
     QSqlQuery q(db);
     QList<WierszDruku> wiersze;
     if (!baza::OtworzZapytanie(q, zapytanieDrukow(idProfilu(db, profil), tylkoWidoczne)))
         return wiersze;
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        const auto v = [&](const char* pole) { return r.value(QString::fromLatin1(pole)); };
-        WierszDruku w;
-        w.ID = v("ID").toLongLong();
-        w.Blankiet = v("Blankiet").toString();
-        w.Typ = v("Typ").toString();
-        w.Obrazek = v("Obrazek").toString();
-        for (size_t i = 0; i < w.opcje.size(); ++i)
-            w.opcje[i] = r.value(QStringLiteral("Opcja_%1").arg(i + 1)).toBool();
-        w.ID_1 = v("ID_1").toLongLong();
-        w.ID_Profil = v("ID_Profil").toLongLong();
-        w.ID_Druk = v("ID_Druk").toLongLong();
-        w.Left = v("Left").toInt();
-        w.Top = v("Top").toInt();
-        w.Width = v("Width").toInt();
-        w.Height = v("Height").toInt();
-        w.Visible = v("Visible").toBool();
-        wiersze << w;
-    }
+    while (q.next())
+        wiersze << wierszDruku(q.record());
     return wiersze;
 }
 

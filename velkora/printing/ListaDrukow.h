@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <array>
 #include <optional>
@@ -29,6 +30,9 @@ struct WierszDruku {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = false;
 };
+
+// The row of zapytanieDrukow's result.
+WierszDruku wierszDruku(const QSqlRecord& r);
 
 QStringList WczytajProfile(QSqlDatabase db);
 // 0 when no profile has that name (the list then shows the forms of all profiles).
