@@ -512,6 +512,38 @@ TEST_F(Sterownik, TaxOfficeSlipRefusesABadCashAmountAndRecordsEvenATestPrint)
     EXPECT_EQ(wpisy()[0].Uwagi, "PIT-4R za: " + rok + "M03  Faktura 7/2024");
 }
 
+TEST_F(Sterownik, AmountsThatNeverLeftTheirFieldAreCheckedBeforePrinting)
+{
+    // Amounts read from zus.vek or taken from the main window reach the print unchecked by the
+    // fields: a negative one or one past the words stops it.
+    for (const char* kwota : {"-1,00", "1000000000,00"}) {
+        SCOPED_TRACE(kwota);
+        komunikaty.wyczysc();
+        komunikaty.odpowiedz(Odpowiedz::Tak);
+        dialogi.potem<TfMainZus>([&](TfMainZus& d) {
+            zatwierdzZus(d);
+            d.EditKwota[1]->setText(kwota);
+        });
+        ZlecenieDruku z = zlecenie();
+        z.dane.druk = 24;
+        z.opcje.autoRejestr = true;
+        EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Przerwany);
+        EXPECT_EQ(komunikaty.teksty(), (QStringList{kPytanieOAdresata, komunikat_zus::kBlednaKwota}));
+
+        komunikaty.wyczysc();
+        z.dane.druk = 29;
+        z.dane.kwota = kwota;
+        dialogi.potem<TfMainUS>([](TfMainUS& d) {
+            d.RadioButton6->setChecked(true); // a transfer: its text is otherwise not checked
+            d.accept();
+        });
+        EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Przerwany);
+        EXPECT_EQ(komunikaty.teksty(), QStringList{komunikat_us::kBladKwotyDruku});
+    }
+    EXPECT_TRUE(pliki().isEmpty());
+    EXPECT_TRUE(wpisy().isEmpty());
+}
+
 TEST_F(Sterownik, BankSlipDateAskedInASinglePrintOnlyAndPrintedInPart4)
 {
     POMIN_BEZ_POPPLERA();

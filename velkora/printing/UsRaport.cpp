@@ -283,7 +283,10 @@ raport::Strona stronaUs(const DaneUs& d, const DaneWydruku& w, const QString& da
 
 std::optional<WydrukUs> wydrukUs(const DaneUs& d, const DaneWydruku& w, const QString& data)
 {
-    if (!d.przelew && !core::parsujLiczbe(d.kwota)) {
+    // A transfer may carry an amount that is no number (the slip prints it as typed), but never
+    // a negative one or one the words cannot say.
+    const std::optional<double> kwota = core::parsujLiczbe(d.kwota);
+    if (kwota ? !core::kwotaWZakresie(*kwota) : !d.przelew) {
         core::komunikaty().informacja(komunikat_us::kBladKwotyDruku);
         return std::nullopt;
     }

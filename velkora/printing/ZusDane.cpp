@@ -81,6 +81,14 @@ std::optional<QString> kwotaZus(const QString& tekst)
     return core::kwotaBlankietu(tekst);
 }
 
+bool kwotyZusPoprawne(const DaneZus& d)
+{
+    for (const WplataZus& w : d.wplaty)
+        if (w.drukuj && !kwotaZus(w.kwota))
+            return false;
+    return true;
+}
+
 int dlugoscKontaZus(bool tylkoCyfry)
 {
     return tylkoCyfry ? 3 : 26;

@@ -64,6 +64,9 @@ void ustawTypWplaty(DaneZus& d, FunduszZus f, int typ);
 // Leaving an amount: the reformatted text, or nothing for text that is not a number, a
 // negative amount or one past what the words can say.
 std::optional<QString> kwotaZus(const QString& tekst);
+// Every ticked payment's amount as kwotaZus would accept it. Amounts read from zus.vek reach
+// the print without the field ever being left, so the print checks them again.
+bool kwotyZusPoprawne(const DaneZus& d);
 // The account box's limit with and without "nadruk tylko cyfr: 1, 2, 21".
 int dlugoscKontaZus(bool tylkoCyfry);
 // How many times the NIP check speaks: once for every "-" or space.

@@ -142,6 +142,11 @@ Przebieg SterownikDruku::drukujZus(TrybDruku tryb, ZlecenieDruku& z)
     zus_.ustaw(dane);
     if (ui::pokazModalnie(zus_) != QDialog::Accepted)
         return Przebieg::Przerwany;
+    if (!kwotyZusPoprawne(zus_.dane())) {
+        klepsydra.zwolnij();
+        core::komunikaty().ostrzezenie(komunikat_zus::kBlednaKwota);
+        return Przebieg::Przerwany;
+    }
     if (!wyborDrukarki(tryb, z))
         return Przebieg::Przerwany;
     const std::vector<WplataDoDruku> wplaty = wydrukiZus(zus_.dane(), z.dane);
