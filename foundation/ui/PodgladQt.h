@@ -4,6 +4,9 @@
 
 namespace ui {
 
+// The printer is about to write a PDF file (not paint a preview page, not print on paper).
+bool doPlikuPdf(const QPrinter& drukarka);
+
 class PodgladQt final : public raport::Podglad {
 public:
     bool pokaz(const raport::Raport& raport, QPrinter& drukarka) override;
