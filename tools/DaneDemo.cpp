@@ -5,11 +5,15 @@
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
 #include "core/KatalogDanych.h"
+#include "core/Nrb.h"
 #include "core/PlikTekstowy.h"
+#include "core/Pomoc.h"
 #include "core/RekordAdresowy.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <random>
@@ -83,6 +87,31 @@ const char* const kFirmy[] = {
     "Gospodarstwo Ogrodnicze Różański",
 };
 
+struct Bank {
+    const char* nazwa;
+    const char* rozliczeniowy; // bank, branch and its check digit
+};
+
+const Bank kBanki[] = {
+    {"PKO Bank Polski S.A.", "10206382"},
+    {"Bank Pekao S.A.", "12402627"},
+    {"ING Bank Śląski S.A.", "10507607"},
+    {"Santander Bank Polska S.A.", "10903685"},
+    {"Bank Millennium S.A.", "11608158"},
+    {"mBank S.A.", "11407083"},
+    {"BNP Paribas Bank Polska S.A.", "16009660"},
+    {"Alior Bank S.A.", "24908623"},
+    {"Credit Agricole Bank Polska S.A.", "19407586"},
+};
+
+// Folders of the data directory filled from the repository's data/ (source, target).
+const std::pair<const char*, QString> kFolderyProgramu[] = {
+    {"Mini", "Mini"},
+    {"Druki", "Druki"},
+    {"Symbole", "Symbole"},
+    {"pomoc", core::kKatalogPomocy},
+};
+
 const char* const kStanowiska[] = {"", "Dyrektor", "Kierownik działu", "Księgowa",
                                    "Prezes Zarządu"};
 
@@ -136,8 +165,9 @@ QList<core::RekordAdresowy> nadawcy()
     };
 }
 
-// An addressee put together from the lists; a fixed seed gives the same set every time.
-core::RekordAdresowy adresat(qint64 grupa, std::mt19937& los)
+// An addressee put together from the lists; a fixed seed gives the same set every time. The
+// accounts draw from their own generator, so the rest of every addressee stays as it was.
+core::RekordAdresowy adresat(qint64 grupa, std::mt19937& los, std::mt19937& losKont)
 {
     auto wybierz = [&los](auto& tablica) -> decltype(auto) {
         return tablica[los() % std::size(tablica)];
@@ -169,7 +199,28 @@ core::RekordAdresowy adresat(qint64 grupa, std::mt19937& los)
                     .arg(los() % 100, 2, 10, QChar('0'));
     if (los() % 4 == 0)
         a.Inne = t("Klient od ") + QString::number(1995 + los() % 30);
+    // Every firm has an account, and every third person.
+    const unsigned ktore = losKont();
+    if (!a.Firma.isEmpty() || ktore % 3 == 0) {
+        const KontoDemo k = kontoDemo(losKont());
+        a.Bank = k.bank;
+        a.Rachunek = k.rachunek;
+    }
     return a;
+}
+
+bool zapiszPlik(const QString& zrodlo, const QString& cel, QString* blad)
+{
+    QFile wejscie(zrodlo);
+    QSaveFile wyjscie(cel);
+    if (wejscie.open(QIODevice::ReadOnly) && wyjscie.open(QIODevice::WriteOnly) &&
+        wyjscie.write(wejscie.readAll()) == wejscie.size() && wyjscie.commit())
+        return true;
+    *blad = QString("nie można zapisać %1: %2")
+                .arg(QDir::toNativeSeparators(cel),
+                     wejscie.error() != QFile::NoError ? wejscie.errorString()
+                                                       : wyjscie.errorString());
+    return false;
 }
 
 // Plain prepared statements inside one transaction: the large set must take seconds.
@@ -203,6 +254,7 @@ private:
 bool wypelnijBazy(QSqlDatabase db, bool duze, QString* blad)
 {
     std::mt19937 los(20240601);
+    std::mt19937 losKont(20240602);
     const int liczbaGrup = duze ? 100 : 4;
     const int adresatowNaGrupe = duze ? 1000 : 10;
     const int wpisow = duze ? 1000000 : 60;
@@ -221,7 +273,7 @@ bool wypelnijBazy(QSqlDatabase db, bool duze, QString* blad)
     for (int i = 0; ok && i < liczbaGrup; ++i)
         ok = g.wykonaj({duze ? QString("GRUPA %1").arg(i + 1, 3, 10, QChar('0')) : maleGrupy[i]});
     for (int i = 0; ok && i < liczbaGrup * adresatowNaGrupe; ++i)
-        ok = a.wykonaj(baza::wartosciRekordu(adresat(1 + i / adresatowNaGrupe, los)));
+        ok = a.wykonaj(baza::wartosciRekordu(adresat(1 + i / adresatowNaGrupe, los, losKont)));
 
     // Entries in the order they would have been written: a few minutes apart, oldest first.
     // Texts are formatted by hand: a million QDateTime and QLocale round trips cost seconds.
@@ -306,9 +358,68 @@ QStringList tabeleZDanymi()
 
 } // namespace
 
+QString zrodloDomyslne()
+{
+    return QStringLiteral(DANE_ZRODLOWE);
+}
+
+KontoDemo kontoDemo(unsigned los)
+{
+    const Bank& b = kBanki[los % std::size(kBanki)];
+    std::mt19937 cyfry(los);
+    QString bban = QString::fromLatin1(b.rozliczeniowy);
+    while (bban.size() < 24)
+        bban += QChar(char16_t('0' + cyfry() % 10));
+    return {t(b.nazwa), core::zapisNrb(core::cyfryKontrolneNrb(bban) + bban)};
+}
+
+namespace {
+
+// Checked before anything is written, so a wrong source leaves the directory untouched.
+bool zrodloKompletne(const QString& zrodlo, QString* blad)
+{
+    for (const auto& folder : kFolderyProgramu) {
+        const QString sciezka = QDir(zrodlo).filePath(QLatin1String(folder.first));
+        if (!QFileInfo(sciezka).isDir()) {
+            *blad = QString("brak katalogu %1 (inne źródło wskaże --zrodlo KATALOG)")
+                        .arg(QDir::toNativeSeparators(sciezka));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool zapiszPlikiProgramu(const QString& zrodlo, QString* blad)
+{
+    if (!zrodloKompletne(zrodlo, blad))
+        return false;
+    for (const auto& [skad, dokad] : kFolderyProgramu) {
+        const QDir wejscie(QDir(zrodlo).filePath(QLatin1String(skad)));
+        QDirIterator pliki(wejscie.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (pliki.hasNext()) {
+            const QString plik = pliki.next();
+            const QString cel = core::sciezkaDanych(dokad + '/' + wejscie.relativeFilePath(plik));
+            if (!QDir().mkpath(QFileInfo(cel).path())) {
+                *blad = QString("nie można utworzyć katalogu %1")
+                            .arg(QDir::toNativeSeparators(QFileInfo(cel).path()));
+                return false;
+            }
+            if (!zapiszPlik(plik, cel, blad))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool zapiszDaneDemo(const Opcje& opcje, QString* blad)
 {
     core::ustawKatalogDanych(opcje.katalog);
+    if (opcje.tylkoPliki)
+        return zapiszPlikiProgramu(opcje.zrodlo, blad);
+    if (!zrodloKompletne(opcje.zrodlo, blad))
+        return false;
     QDir().mkpath(core::sciezkaDanych("Bazy"));
     QDir().mkpath(core::sciezkaDanych("Config"));
 
@@ -361,7 +472,7 @@ bool zapiszDaneDemo(const Opcje& opcje, QString* blad)
         if (!core::zapiszLinie(core::sciezkaDanych("Config/") + l.nazwa, l.linie, blad))
             return false;
     }
-    return true;
+    return zapiszPlikiProgramu(opcje.zrodlo, blad);
 }
 
 } // namespace demo

@@ -1,9 +1,11 @@
-// dane_demo --data-dir DIR [--duze] [--nadpisz]: writes a demo data directory.
+// dane_demo --data-dir DIR [--duze] [--nadpisz] [--tylko-pliki] [--zrodlo DATA]: writes a demo
+// data directory, or with --tylko-pliki only its pictures and help pages.
 #include "DaneDemo.h"
 #include "core/KatalogDanych.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -15,8 +17,14 @@ int main(int argc, char** argv)
     opcje.katalog = core::argumentKataloguDanych(argumenty);
     opcje.duze = argumenty.contains("--duze");
     opcje.nadpisz = argumenty.contains("--nadpisz");
-    if (opcje.katalog.isEmpty()) {
-        std::fprintf(stderr, "użycie: dane_demo --data-dir KATALOG [--duze] [--nadpisz]\n");
+    opcje.tylkoPliki = argumenty.contains("--tylko-pliki");
+    const qsizetype iZrodla = argumenty.indexOf("--zrodlo");
+    const bool brakZrodla = iZrodla >= 0 && iZrodla + 1 >= argumenty.size();
+    if (iZrodla >= 0 && !brakZrodla)
+        opcje.zrodlo = QFileInfo(argumenty[iZrodla + 1]).absoluteFilePath();
+    if (opcje.katalog.isEmpty() || brakZrodla) {
+        std::fprintf(stderr, "użycie: dane_demo --data-dir KATALOG [--duze] [--nadpisz] "
+                             "[--tylko-pliki] [--zrodlo KATALOG_DATA]\n");
         return 2;
     }
     QElapsedTimer zegar;

@@ -4,43 +4,70 @@
 #include "Komunikaty.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace core {
 
-QString plikPomocy()
+std::span<const StronaOkna> stronyOkien()
 {
-    return sciezkaDanych("pomoc.chm");
+    // Each window added later brings its page here and into data/pomoc/.
+    static constexpr StronaOkna strony[] = {
+        {"velkora::TfMain", "index.html"},
+        {"velkora::TfListaAdresatow", "wybor.html"},
+        {"ui::TfDane", "edytor.html"},
+        {"ui::TfGrupa", "grupy.html"},
+        {"ui::TfDialog", "listy.html"},
+        {"ui::TfDodaj", "listy.html"},
+        {"velkora::druk::TfDrukarka", "drukowanie.html"},
+        {"velkora::druk::TfDataPrzelewu", "drukowanie.html"},
+        {"velkora::druk::TfOpcjeKoperty", "koperty.html"},
+        {"velkora::druk::TfSeria", "seryjny.html"},
+        {"velkora::druk::TfMainZus", "zus.html"},
+        {"velkora::druk::TfMainUS", "us.html"},
+        {"velkora::druk::TfOpcjeBlankietu", "ustawienia_druku.html"},
+        {"velkora::druk::TfWidokDruku", "ustawienia_druku.html"},
+        {"velkora::druk::TfProfil", "ustawienia_druku.html"},
+        {"velkora::druk::TfEdycjaListyDrukow", "ustawienia_druku.html"},
+        {"velkora::TfOpcje", "opcje.html"},
+        {"velkora::TfZaawansowane", "opcje.html"},
+    };
+    return strony;
 }
 
-QString adresPomocy(const QString& adresStrony, const QString& tytul)
+QString stronaPomocy(const QString& klasaOkna)
+{
+    for (const StronaOkna& s : stronyOkien())
+        if (klasaOkna == QLatin1String(s.okno))
+            return QString::fromLatin1(s.strona);
+    return kStronaStartowa;
+}
+
+QString plikPomocy(const QString& strona)
+{
+    return sciezkaDanych(kKatalogPomocy + '/' + strona);
+}
+
+QString adresPomocy(const QString& adresStrony, const QString& tytul, const QString& strona)
 {
     if (adresStrony.trimmed().isEmpty())
         return {};
     QString adres = adresStrony.trimmed();
     if (!adres.endsWith('/'))
         adres += '/';
-    return (adres + "pliki_pomocy/" + tytul + "/pomoc.chm").toLower();
-}
-
-bool pomocZajeta(const QString& sciezka)
-{
-    QFile test(sciezka);
-    // ReadWrite neither truncates nor creates (the file exists); Qt opens it with sharing.
-    return !test.open(QIODevice::ReadWrite);
+    return (adres + "pliki_pomocy/" + tytul + '/' + strona).toLower();
 }
 
 void OtworzPomoc(const QString& sciezka, bool oferujPobranie, DostepDoPomocy& dostep,
                  const QString& adresStrony)
 {
     if (QFile::exists(sciezka)) {
-        if (pomocZajeta(sciezka))
-            komunikaty().informacja(kPomocAktywna);
-        else
-            dostep.otworz(sciezka);
+        dostep.otworz(sciezka);
         return;
     }
     const QString brak = "Brak pliku pomocy: " + sciezka;
-    if (!oferujPobranie) {
+    // Without a site the offer could only end in a failed download.
+    const QString adres = adresPomocy(adresStrony, tytulAplikacji(), QFileInfo(sciezka).fileName());
+    if (!oferujPobranie || adres.isEmpty()) {
         komunikaty().informacja(brak);
         return;
     }
@@ -48,8 +75,7 @@ void OtworzPomoc(const QString& sciezka, bool oferujPobranie, DostepDoPomocy& do
                              "Czy chcesz pobrać plik ze strony internetowej producenta?") !=
         Odpowiedz::Tak)
         return;
-    const QString adres = adresPomocy(adresStrony, tytulAplikacji());
-    if (adres.isEmpty() || !dostep.pobierz(adres, sciezka) || !QFile::exists(sciezka)) {
+    if (!dostep.pobierz(adres, sciezka) || !QFile::exists(sciezka)) {
         komunikaty().informacja(kBladPobierania);
         return;
     }

@@ -1,38 +1,44 @@
 #pragma once
-// Opening the help file pomoc.chm, with the offer to download it when it is missing. The
-// platform side (the viewer, the download) comes through DostepDoPomocy, so the decisions can
-// be tested without either.
+// The help: HTML pages under Pomoc/ in the data directory, a page for each window, and the offer
+// to download a missing page when a help site is set. The platform side (the help window, the
+// download) comes through DostepDoPomocy, so the decisions can be tested without either.
 #include <QString>
+#include <span>
 
 namespace core {
 
 class DostepDoPomocy {
 public:
     virtual ~DostepDoPomocy() = default;
-    // Opens the file with the system's viewer.
+    // Shows the page in the help window.
     virtual void otworz(const QString& sciezka) = 0;
     // Downloads adres into sciezka; false when anything failed (nothing is then left there).
     virtual bool pobierz(const QString& adres, const QString& sciezka) = 0;
 };
 
-inline const QString kPomocAktywna = QStringLiteral(
-    "Okno pomocy jest aktywne. W celu przełączenia proszę skorzystać z kombinacji klawiszy "
-    "<Alt+Tab>");
+inline const QString kKatalogPomocy = QStringLiteral("Pomoc");
+inline const QString kStronaStartowa = QStringLiteral("index.html");
 inline const QString kBladPobierania = QStringLiteral("Błąd podczas ściągania pliku");
 
-// The help file of the data directory.
-QString plikPomocy();
+// A window (its class name with namespaces, as Qt's meta-object gives it) and its help page.
+// Every page a window names is shipped; a window not listed gets the start page.
+struct StronaOkna {
+    const char* okno;
+    const char* strona;
+};
+std::span<const StronaOkna> stronyOkien();
 
-// Where the help of a program lies under the maker's site, all in lower case; empty when no
-// site is set.
-QString adresPomocy(const QString& adresStrony, const QString& tytul);
+// The help page of a window class; the start page for windows without their own.
+QString stronaPomocy(const QString& klasaOkna);
 
-// Whether a viewer holds the file: it cannot be opened for writing with sharing allowed.
-// Windows viewers lock the file this way; elsewhere only a write-protected file counts.
-bool pomocZajeta(const QString& sciezka);
+// A help page in the data directory.
+QString plikPomocy(const QString& strona = kStronaStartowa);
 
-// OtworzPomoc: opens the help, or reports why not, offering a download from adresStrony
-// (the maker's site; empty means there is none to download from).
+// Where a help page lies under the maker's site, all in lower case; empty when no site is set.
+QString adresPomocy(const QString& adresStrony, const QString& tytul, const QString& strona);
+
+// OtworzPomoc: shows the page, or reports why not. A missing page is offered for download
+// from adresStrony (the maker's site) only when asked for and a site is set.
 void OtworzPomoc(const QString& sciezka, bool oferujPobranie, DostepDoPomocy& dostep,
                  const QString& adresStrony);
 

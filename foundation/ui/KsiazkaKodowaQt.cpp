@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace ui {
@@ -39,11 +39,7 @@ void WypelnijWgKodu(QComboBox* miasto, QComboBox* ulice, const QString& katalog,
 
 QString programKsiazkiKodowej()
 {
-#ifdef Q_OS_WIN
-    return core::sciezkaDanych("kody.exe");
-#else
-    return core::sciezkaDanych("kody");
-#endif
+    return core::sciezkaDanych(QString::fromLatin1(kProgramKsiazkiKodowej));
 }
 
 void UruchomKsiazkeKodowa()
@@ -55,7 +51,7 @@ void UruchomKsiazkeKodowa()
         return;
     }
     const QString program = programKsiazkiKodowej();
-    if (!QFile::exists(program)) {
+    if (!QFileInfo(program).isFile()) {
         core::komunikaty().informacja(QString::fromUtf8("Brak plików Książki kodowej."));
         return;
     }

@@ -2,6 +2,7 @@
 // The code-book look-ups on the editor's boxes, with the busy cursor while the tables are read,
 // and the start of the code-book program.
 #include <QString>
+#include <QtGlobal>
 
 class QComboBox;
 
@@ -14,9 +15,17 @@ namespace ui {
 void WypelnijWgKodu(QComboBox* miasto, QComboBox* ulice, const QString& katalog,
                     const QString& kod);
 
+// The code-book program's executable in the data directory, for every menu and button that
+// starts it. Not "Zuzo": that is the folder of its tables, and a folder is never a program.
+#ifdef Q_OS_WIN
+inline constexpr char kProgramKsiazkiKodowej[] = "Zuzo.exe";
+#else
+inline constexpr char kProgramKsiazkiKodowej[] = "Zuzo.bin";
+#endif
+
 // "&Książka kodowa": starts the code-book program from the data directory, or says why not.
 void UruchomKsiazkeKodowa();
-// Its executable in the data directory ("kody.exe" on Windows).
+// Its executable in the data directory.
 QString programKsiazkiKodowej();
 
 } // namespace ui

@@ -2,9 +2,12 @@
 
 #include "Klepsydra.h"
 #include "core/Ustawienia.h"
+#include "uPomoc.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -17,9 +20,33 @@
 
 namespace ui {
 
+namespace {
+
+// F1 reaches the widget with the focus and then its parents; the first one answers it.
+class KlawiszPomocy final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() != QEvent::KeyPress || !obiekt->isWidgetType())
+            return false;
+        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        if (klawisz->key() != Qt::Key_F1 || klawisz->modifiers() != Qt::NoModifier)
+            return false;
+        const QWidget* okno = static_cast<QWidget*>(obiekt)->window();
+        if (okno != TfPomoc::otwarte())
+            OtworzPomoc(okno);
+        return true;
+    }
+};
+
+} // namespace
+
 void DostepDoPomocyQt::otworz(const QString& sciezka)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
+    TfPomoc::pokaz(sciezka);
 }
 
 bool DostepDoPomocyQt::pobierz(const QString& adres, const QString& sciezka)
@@ -40,6 +67,7 @@ bool DostepDoPomocyQt::pobierz(const QString& adres, const QString& sciezka)
     petla.exec(QEventLoop::ExcludeUserInputEvents);
     bool udane = odpowiedz->isFinished() && odpowiedz->error() == QNetworkReply::NoError;
     if (udane) {
+        QDir().mkpath(QFileInfo(sciezka).absolutePath());
         QSaveFile plik(sciezka);
         udane = plik.open(QIODevice::WriteOnly) && plik.write(odpowiedz->readAll()) >= 0 &&
                 plik.commit();
@@ -59,10 +87,23 @@ QString adresStronyPomocy()
     return core::ustawienia()->value("Pomoc/Adres").toString();
 }
 
-void OtworzPomoc(const QString& sciezka, bool oferujPobranie)
+void OtworzPomoc(const QWidget* okno)
 {
+    if (!okno)
+        okno = QApplication::activeWindow();
+    const QString strona =
+        core::stronaPomocy(okno ? QString::fromLatin1(okno->metaObject()->className()) : QString());
     DostepDoPomocyQt dostep;
-    core::OtworzPomoc(sciezka, oferujPobranie, dostep, adresStronyPomocy());
+    core::OtworzPomoc(core::plikPomocy(strona), true, dostep, adresStronyPomocy());
+}
+
+void wlaczKlawiszPomocy()
+{
+    static bool wlaczony = false;
+    if (wlaczony)
+        return;
+    wlaczony = true;
+    qApp->installEventFilter(new KlawiszPomocy(qApp));
 }
 
 } // namespace ui

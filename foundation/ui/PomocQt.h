@@ -1,7 +1,10 @@
 #pragma once
-// The help file as a person gets it: the system's viewer and a download from the maker's site
-// (the setting Pomoc/Adres; Qt Network when it was built in, else every download fails).
+// The help as a person gets it: our help window, F1 in every window, and a download of a
+// missing page from the maker's site (the setting Pomoc/Adres; Qt Network when it was built in,
+// else every download fails).
 #include "core/Pomoc.h"
+
+class QWidget;
 
 namespace ui {
 
@@ -14,7 +17,12 @@ public:
 // The maker's site the help is downloaded from (setting "Pomoc/Adres"); empty when not set.
 QString adresStronyPomocy();
 
-// OtworzPomoc of the main windows: F1, "Pomoc" and "&Pomoc".
-void OtworzPomoc(const QString& sciezka = core::plikPomocy(), bool oferujPobranie = true);
+// The page of the window okno (the active window when none is given), with the download offer:
+// F1, "Pomoc" and "&Pomoc".
+void OtworzPomoc(const QWidget* okno = nullptr);
+
+// Makes F1 open the page of whichever window it is pressed in, for every window of the program.
+// A window's own F1 shortcut (the main window's "Pomoc") still comes first.
+void wlaczKlawiszPomocy();
 
 } // namespace ui

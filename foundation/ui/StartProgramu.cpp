@@ -2,6 +2,7 @@
 
 #include "KomunikatyQt.h"
 #include "PodgladQt.h"
+#include "PomocQt.h"
 #include "baza/Sterownik.h"
 #include "core/Komunikaty.h"
 
@@ -14,6 +15,7 @@ void ustawUslugiProgramu()
     if (qEnvironmentVariable("UVEK_KOMUNIKATY") != QLatin1String("konsola"))
         core::ustawKomunikaty(&okienka);
     raport::ustawPodglad(&podglad);
+    wlaczKlawiszPomocy();
 }
 
 bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,

@@ -1,14 +1,20 @@
+#include "core/KatalogDanych.h"
 #include "core/Pomoc.h"
 
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The viewer and the network: records what was asked and downloads by writing the file.
+const QString kStronySrodlowe = QStringLiteral(ZRODLA "/data/pomoc");
+
+// The help window and the network: records what was asked and downloads by writing the file.
 struct DostepTestowy : core::DostepDoPomocy {
     void otworz(const QString& s) override { otwarte << s; }
     bool pobierz(const QString& adres, const QString& s) override
@@ -17,7 +23,7 @@ struct DostepTestowy : core::DostepDoPomocy {
         if (!udanePobranie)
             return false;
         QFile f(s);
-        return f.open(QIODevice::WriteOnly) && f.write("chm") == 3;
+        return f.open(QIODevice::WriteOnly) && f.write("<html/>") == 7;
     }
     bool udanePobranie = true;
     QStringList otwarte, pobrane;
@@ -25,53 +31,87 @@ struct DostepTestowy : core::DostepDoPomocy {
 
 class Pomoc : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(core::sciezkaDanych(core::kKatalogPomocy))); }
     KatalogTestowy dane;
     KomunikatySkrypt msg;
     DostepTestowy dostep;
-    const QString plik = core::plikPomocy();
+    const QString plik = core::plikPomocy("zus.html");
     const QString strona = "https://Uvek.example.pl/";
 };
 
-TEST_F(Pomoc, PresentFileOpensInTheViewer)
+void utworz(const QString& sciezka)
 {
-    QFile f(plik);
+    QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+}
+
+TEST(StronyPomocy, EveryWindowsPageAndEveryLinkedPageIsShipped)
+{
+    QSet<QString> strony{core::kStronaStartowa};
+    for (const core::StronaOkna& s : core::stronyOkien())
+        strony << QString::fromLatin1(s.strona);
+    for (const QString& s : std::as_const(strony))
+        EXPECT_TRUE(QFile::exists(kStronySrodlowe + '/' + s)) << s.toStdString();
+
+    // Links between the pages: a renamed page must not leave a dead link behind.
+    const QRegularExpression odnosnik(R"re(href="([^"#:]+)(#[^"]*)?")re");
+    const QStringList pliki = QDir(kStronySrodlowe).entryList({"*.html"}, QDir::Files);
+    EXPECT_GE(pliki.size(), strony.size());
+    for (const QString& p : pliki) {
+        QFile f(kStronySrodlowe + '/' + p);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(tekst.contains("<title>")) << p.toStdString();
+        for (const auto& m : odnosnik.globalMatch(tekst))
+            EXPECT_TRUE(QFile::exists(kStronySrodlowe + '/' + m.captured(1)))
+                << p.toStdString() << " -> " << m.captured(1).toStdString();
+    }
+}
+
+TEST(StronyPomocy, WindowWithoutItsOwnPageGetsTheStartPage)
+{
+    EXPECT_EQ(core::stronaPomocy("ui::TfDane"), "edytor.html");
+    EXPECT_EQ(core::stronaPomocy("velkora::druk::TfMainZus"), "zus.html");
+    EXPECT_EQ(core::stronaPomocy("TfDane"), core::kStronaStartowa); // namespaces are part of it
+    EXPECT_EQ(core::stronaPomocy("velkora::TfNieznane"), core::kStronaStartowa);
+    EXPECT_EQ(core::stronaPomocy(QString()), core::kStronaStartowa);
+}
+
+TEST_F(Pomoc, PresentPageOpensInTheHelpWindowEachTime)
+{
+    utworz(plik);
+    utworz(core::plikPomocy());
     core::OtworzPomoc(plik, true, dostep, strona);
-    EXPECT_EQ(dostep.otwarte, QStringList{plik});
+    core::OtworzPomoc(core::plikPomocy(), true, dostep, strona);
+    EXPECT_EQ(dostep.otwarte, (QStringList{plik, core::plikPomocy()}));
     EXPECT_TRUE(msg.teksty().isEmpty());
 }
 
-TEST_F(Pomoc, FileHeldByTheViewerOnlyShowsTheMessage)
+TEST_F(Pomoc, MissingPageWithoutOfferOrWithoutSiteIsReported)
 {
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    f.setPermissions(QFile::ReadOwner);
-    if (!core::pomocZajeta(plik))
-        GTEST_SKIP() << "this user may write a write-protected file";
-    core::OtworzPomoc(plik, true, dostep, strona);
-    EXPECT_TRUE(dostep.otwarte.isEmpty());
-    EXPECT_EQ(msg.teksty(), QStringList{core::kPomocAktywna});
-}
-
-TEST_F(Pomoc, MissingFileWithoutOfferIsReported)
-{
-    core::OtworzPomoc(plik, false, dostep, strona);
-    EXPECT_EQ(msg.teksty(), QStringList{"Brak pliku pomocy: " + plik});
+    // The scripted service fails the test on any question: nothing is offered.
+    for (bool oferuj : {false, true}) {
+        msg.wyczysc();
+        core::OtworzPomoc(plik, oferuj, dostep, oferuj ? QString() : strona);
+        EXPECT_EQ(msg.teksty(), QStringList{"Brak pliku pomocy: " + plik});
+    }
+    core::OtworzPomoc(plik, true, dostep, "   ");
+    EXPECT_EQ(msg.teksty().size(), 2);
     EXPECT_TRUE(dostep.pobrane.isEmpty());
+    EXPECT_TRUE(dostep.otwarte.isEmpty());
 }
 
-TEST_F(Pomoc, DownloadOfferedAndAcceptedOpensTheDownloadedFile)
+TEST_F(Pomoc, DownloadOfferedAndAcceptedOpensTheDownloadedPage)
 {
     msg.odpowiedz(core::Odpowiedz::Tak);
     core::OtworzPomoc(plik, true, dostep, strona);
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Pytanie);
     EXPECT_EQ(msg.teksty(),
               QStringList{"Brak pliku pomocy: " + plik +
                           QString::fromUtf8(
                               ". Czy chcesz pobrać plik ze strony internetowej producenta?")});
-    EXPECT_EQ(dostep.pobrane,
-              QStringList{"https://uvek.example.pl/pliki_pomocy/velkora/pomoc.chm"});
+    EXPECT_EQ(dostep.pobrane, QStringList{"https://uvek.example.pl/pliki_pomocy/velkora/zus.html"});
     EXPECT_EQ(dostep.otwarte, QStringList{plik});
 }
 
@@ -81,15 +121,13 @@ TEST_F(Pomoc, DownloadRefusedOrFailingOpensNothing)
     core::OtworzPomoc(plik, true, dostep, strona);
     EXPECT_TRUE(dostep.pobrane.isEmpty());
 
-    for (const QString& adres : {strona, QString()}) {
-        msg.wyczysc();
-        dostep.udanePobranie = false;
-        msg.odpowiedz(core::Odpowiedz::Tak);
-        core::OtworzPomoc(plik, true, dostep, adres);
-        ASSERT_EQ(msg.teksty().size(), 2);
-        EXPECT_EQ(msg.teksty().last(), core::kBladPobierania);
-    }
-    EXPECT_EQ(dostep.pobrane.size(), 1); // no site set: nothing to download from
+    msg.wyczysc();
+    dostep.udanePobranie = false;
+    msg.odpowiedz(core::Odpowiedz::Tak);
+    core::OtworzPomoc(plik, true, dostep, strona);
+    ASSERT_EQ(msg.teksty().size(), 2);
+    EXPECT_EQ(msg.teksty().last(), core::kBladPobierania);
+    EXPECT_EQ(dostep.pobrane.size(), 1);
     EXPECT_TRUE(dostep.otwarte.isEmpty());
 }
 

@@ -263,15 +263,13 @@ TEST_F(Edycja, PaymentTitlesAreEditedAndTheBoxReloaded)
     EXPECT_EQ(okno.ComboBox3->currentText(), "abonament");
 }
 
-TEST_F(Edycja, HelpButtonAndMenuOfferTheMissingHelpFile)
+// No help site is set: the missing page of the main window is reported, no download offered.
+TEST_F(Edycja, HelpButtonAndMenuReportTheMissingHelpPage)
 {
-    komunikaty.odpowiedz(Odpowiedz::Nie);
-    komunikaty.odpowiedz(Odpowiedz::Nie);
     okno.BitBtn5->click();
     okno.mPomoc->trigger();
-    const QString pytanie = "Brak pliku pomocy: " + katalog.sciezka("pomoc.chm") +
-                            u(". Czy chcesz pobrać plik ze strony internetowej producenta?");
-    EXPECT_EQ(komunikaty.teksty(), (QStringList{pytanie, pytanie}));
+    const QString brak = "Brak pliku pomocy: " + katalog.sciezka("Pomoc/index.html");
+    EXPECT_EQ(komunikaty.teksty(), (QStringList{brak, brak}));
 }
 
 } // namespace

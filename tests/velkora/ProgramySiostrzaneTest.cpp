@@ -2,8 +2,12 @@
 #include "mainwindow/ProgramySiostrzane.h"
 
 #include "KatalogTestowy.h"
+#include "core/KsiazkaKodowa.h"
+#include "ui/KsiazkaKodowaQt.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace velkora;
@@ -26,7 +30,7 @@ QString liniaListy(qint64 id)
 
 struct Przypadek {
     Siostra siostra;
-    const char* plik;
+    QString plik; // as it lies in the data directory
     const char* brakPliku;
 };
 
@@ -48,11 +52,11 @@ TEST_P(Siostry, MessagesAndStart)
     EXPECT_EQ(u.tekst, QString::fromUtf8("Program jest już uruchomiony. W celu przełączenia się - "
                                          "użyj kombinacji klawiszy <ALT+TAB>"));
 
-    utworzPlik(katalog.sciezka(nazwaPlikuWykonywalnego(p.plik)));
+    utworzPlik(katalog.sciezka(p.plik));
     EXPECT_TRUE(siostraZainstalowana(p.siostra, katalog.katalog()));
     u = zaplanujUruchomienie(p.siostra, false, katalog.katalog());
     EXPECT_EQ(u.rodzaj, R::Uruchom);
-    EXPECT_EQ(u.program, katalog.sciezka(nazwaPlikuWykonywalnego(p.plik)));
+    EXPECT_EQ(u.program, katalog.sciezka(p.plik));
     EXPECT_EQ(u.katalogRoboczy, katalog.katalog());
     EXPECT_TRUE(u.argumenty.isEmpty());
 }
@@ -60,10 +64,28 @@ TEST_P(Siostry, MessagesAndStart)
 INSTANTIATE_TEST_SUITE_P(
     Menu, Siostry,
     ::testing::Values(
-        Przypadek{Siostra::Vederov, "Vivurid", "Brak plików Vederovu korespondencji."},
-        Przypadek{Siostra::Lamivet, "Lamivet", "Brak plików programu Lamivet."},
-        Przypadek{Siostra::Kody, "Zuzo", "Brak plików Książki kodowej."},
-        Przypadek{Siostra::Przeglad, "preview", "Brak pliku aplikacji Przeglądu Grup."}));
+        Przypadek{Siostra::Vederov, nazwaPlikuWykonywalnego("Vivurid"),
+                  "Brak plików Vederovu korespondencji."},
+        Przypadek{Siostra::Lamivet, nazwaPlikuWykonywalnego("Lamivet"),
+                  "Brak plików programu Lamivet."},
+        Przypadek{Siostra::Kody, ui::kProgramKsiazkiKodowej, "Brak plików Książki kodowej."},
+        Przypadek{Siostra::Przeglad, nazwaPlikuWykonywalnego("preview"),
+                  "Brak pliku aplikacji Przeglądu Grup."}));
+
+// The menu item and the record editor's button start one program, whose name is not that of the
+// code book's folder: the folder alone never counts as the program.
+TEST(KsiazkaKodowa, OneProgramNameForEveryLauncherAndNotTheFolder)
+{
+    KatalogTestowy katalog;
+    const QString folder = core::katalogKsiazkiKodowej();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_NE(QFileInfo(ui::programKsiazkiKodowej()).fileName(), QFileInfo(folder).fileName());
+    EXPECT_EQ(sciezkaSiostry(Siostra::Kody, katalog.katalog()), ui::programKsiazkiKodowej());
+    EXPECT_FALSE(siostraZainstalowana(Siostra::Kody, katalog.katalog()));
+
+    utworzPlik(ui::programKsiazkiKodowej());
+    EXPECT_TRUE(siostraZainstalowana(Siostra::Kody, katalog.katalog()));
+}
 
 TEST(Lamivet, GroupIndexAndRecordNumber)
 {

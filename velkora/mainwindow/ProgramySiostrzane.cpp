@@ -2,6 +2,7 @@
 
 #include "core/Komunikaty.h"
 #include "ui/DaneEdytora.h"
+#include "ui/KsiazkaKodowaQt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,13 +13,13 @@ namespace velkora {
 const OpisSiostry& opisSiostry(Siostra s)
 {
     static const OpisSiostry opisy[] = {
-        {QString::fromUtf8("Vivurid korespondencji"), QStringLiteral("Vivurid"),
+        {QString::fromUtf8("Vivurid korespondencji"), nazwaPlikuWykonywalnego("Vivurid"),
          QString::fromUtf8("Brak plików Vederovu korespondencji.")},
-        {QStringLiteral("Lamivet"), QStringLiteral("Lamivet"),
+        {QStringLiteral("Lamivet"), nazwaPlikuWykonywalnego("Lamivet"),
          QString::fromUtf8("Brak plików programu Lamivet.")},
-        {QString::fromUtf8("Książka kodowa"), QStringLiteral("Zuzo"),
+        {QString::fromUtf8("Książka kodowa"), QString::fromLatin1(ui::kProgramKsiazkiKodowej),
          QString::fromUtf8("Brak plików Książki kodowej.")},
-        {QStringLiteral("Przeglad grup"), QStringLiteral("preview"),
+        {QStringLiteral("Przeglad grup"), nazwaPlikuWykonywalnego("preview"),
          QString::fromUtf8("Brak pliku aplikacji Przeglądu Grup.")},
     };
     return opisy[static_cast<int>(s)];
@@ -35,7 +36,7 @@ QString nazwaPlikuWykonywalnego(const QString& nazwa)
 
 QString sciezkaSiostry(Siostra s, const QString& katalogDanych)
 {
-    return QDir(katalogDanych).filePath(nazwaPlikuWykonywalnego(opisSiostry(s).plik));
+    return QDir(katalogDanych).filePath(opisSiostry(s).plik);
 }
 
 bool siostraZainstalowana(Siostra s, const QString& katalogDanych)

@@ -10,7 +10,7 @@ enum class Siostra { Vederov, Lamivet, Kody, Przeglad };
 
 struct OpisSiostry {
     QString nazwaInstancji; // the title it holds its single instance under
-    QString plik;           // executable without the platform's extension
+    QString plik;           // the executable's file name in the data directory
     QString brakPliku;      // information when the executable is missing
 };
 const OpisSiostry& opisSiostry(Siostra s);

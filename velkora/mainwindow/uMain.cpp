@@ -326,7 +326,7 @@ void TfMain::uruchomSiostre(Siostra s)
 
 void TfMain::mPomocClick()
 {
-    ui::OtworzPomoc();
+    ui::OtworzPomoc(this);
 }
 
 void TfMain::BitBtn4Click()

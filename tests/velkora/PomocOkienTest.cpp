@@ -1,0 +1,62 @@
+// The help pages of Velkora's windows: the page table names real window classes, so a renamed
+// window cannot silently fall back to the start page.
+#include "core/Pomoc.h"
+#include "mainwindow/uListaAdresatow.h"
+#include "mainwindow/uMain.h"
+#include "mainwindow/uOpcje.h"
+#include "mainwindow/uZaawansowane.h"
+#include "printing/okna/uDataPrzelewu.h"
+#include "printing/okna/uDrukarka.h"
+#include "printing/okna/uEdycjaListyDrukow.h"
+#include "printing/okna/uMainUS.h"
+#include "printing/okna/uMainZus.h"
+#include "printing/okna/uOpcjeBlankietu.h"
+#include "printing/okna/uOpcjeKoperty.h"
+#include "printing/okna/uProfil.h"
+#include "printing/okna/uSeria.h"
+#include "printing/okna/uWidokDruku.h"
+#include "ui/uDane.h"
+#include "ui/uDialog.h"
+#include "ui/uDodaj.h"
+#include "ui/uGrupa.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PomocOkien, EveryWindowInThePageTableExistsAndEveryDialogHasItsOwnPage)
+{
+    const QMetaObject* okna[] = {
+        &velkora::TfMain::staticMetaObject,
+        &velkora::TfListaAdresatow::staticMetaObject,
+        &velkora::TfOpcje::staticMetaObject,
+        &velkora::TfZaawansowane::staticMetaObject,
+        &ui::TfDane::staticMetaObject,
+        &ui::TfGrupa::staticMetaObject,
+        &ui::TfDialog::staticMetaObject,
+        &ui::TfDodaj::staticMetaObject,
+        &velkora::druk::TfDrukarka::staticMetaObject,
+        &velkora::druk::TfDataPrzelewu::staticMetaObject,
+        &velkora::druk::TfOpcjeKoperty::staticMetaObject,
+        &velkora::druk::TfSeria::staticMetaObject,
+        &velkora::druk::TfMainZus::staticMetaObject,
+        &velkora::druk::TfMainUS::staticMetaObject,
+        &velkora::druk::TfOpcjeBlankietu::staticMetaObject,
+        &velkora::druk::TfWidokDruku::staticMetaObject,
+        &velkora::druk::TfProfil::staticMetaObject,
+        &velkora::druk::TfEdycjaListyDrukow::staticMetaObject,
+    };
+    QSet<QString> klasy;
+    for (const QMetaObject* m : okna) {
+        const QString klasa = QString::fromLatin1(m->className());
+        klasy << klasa;
+        if (m != &velkora::TfMain::staticMetaObject) {
+            EXPECT_NE(core::stronaPomocy(klasa), core::kStronaStartowa) << m->className();
+        }
+    }
+    for (const core::StronaOkna& s : core::stronyOkien())
+        EXPECT_TRUE(klasy.contains(QString::fromLatin1(s.okno))) << s.okno;
+}
+
+} // namespace
