@@ -14,7 +14,8 @@ template <typename T> T* kontrolka(QWidget* rodzic, const char* nazwa)
     return k;
 }
 
-// A push button that leaves Enter to the field that has the focus.
+// A push button that leaves Enter to the field that has the focus; Enter on the button itself
+// presses it (ui::wlaczKlawiature).
 inline QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
 {
     auto* b = kontrolka<QPushButton>(rodzic, nazwa);

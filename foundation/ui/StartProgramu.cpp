@@ -1,7 +1,9 @@
 #include "StartProgramu.h"
 
+#include "Klawiatura.h"
 #include "KomunikatyQt.h"
 #include "PodgladQt.h"
+#include "StylSuity.h"
 #include "baza/Sterownik.h"
 #include "core/Komunikaty.h"
 
@@ -14,6 +16,8 @@ void ustawUslugiProgramu()
     if (qEnvironmentVariable("UVEK_KOMUNIKATY") != QLatin1String("konsola"))
         core::ustawKomunikaty(&okienka);
     raport::ustawPodglad(&podglad);
+    stylSuity();
+    wlaczKlawiature();
 }
 
 bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,
