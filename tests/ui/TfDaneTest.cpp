@@ -5,6 +5,7 @@
 #include "core/KsiazkaKodowa.h"
 #include "core/PlikTekstowy.h"
 #include "ui/DaneEdytora.h"
+#include "ui/Klawiatura.h"
 #include "ui/uDane.h"
 #include "ui/uDialog.h"
 
@@ -228,6 +229,26 @@ TEST_F(TfDaneTest, SavingANewAddresseePutsItIntoTheChosenGroup)
     EXPECT_EQ(r->Firma, "Nowa firma");
     EXPECT_EQ(r->Grupa, urzedy);
     EXPECT_EQ(k.wywolania, QStringList{u("pokazAdresata URZĘDY ") + QString::number(id)});
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(TfDaneTest, EnterInTheGroupBoxGoesToSaveAndEnterThereSaves)
+{
+    ui::wlaczKlawiature();
+    pokaz();
+    okno.ClearData();
+    okno.Edit4->setText("Nowa firma");
+    okno.ComboBox4->setCurrentText(u("URZĘDY"));
+    okno.ComboBox4->setFocus();
+    QTest::keyClick(okno.ComboBox4, Qt::Key_Return);
+    ASSERT_TRUE(okno.BitBtn10->hasFocus());
+    msg.odpowiedz(core::Odpowiedz::Tak);
+    QTest::keyClick(okno.BitBtn10, Qt::Key_Return);
+    EXPECT_EQ(msg.teksty(),
+              QStringList{u("Czy na pewno dodać do bazy ADRESATÓW, do grupy: \"URZĘDY\"?")});
+    EXPECT_EQ(
+        wartosc("SELECT Firma FROM adresat WHERE ID = (SELECT MAX(ID) FROM adresat)").toString(),
+        "Nowa firma");
     EXPECT_FALSE(okno.isVisible());
 }
 

@@ -1,5 +1,6 @@
 // The main window as a whole: start, exit question, the "Włącz" menu and starting siblings.
 #include "KatalogTestowy.h"
+#include "OknoZDanymi.h"
 #include "KomunikatySkrypt.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
@@ -8,8 +9,10 @@
 #include "core/Ustawienia.h"
 #include "mainwindow/KonfiguracjaVek.h"
 #include "mainwindow/uMain.h"
+#include "ui/Klawiatura.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QDeadlineTimer>
@@ -77,6 +80,29 @@ TEST_F(Okno, EscapeAsksToExit)
     QTest::keyClick(&okno, Qt::Key_Escape);
     EXPECT_EQ(komunikaty.teksty(), QStringList{kPytanie});
     EXPECT_TRUE(okno.isVisible());
+}
+
+using OknoZListami = OknoZDanymi;
+
+TEST_F(OknoZListami, EscWithAnOpenDropDownOnlyClosesIt)
+{
+    ui::wlaczKlawiature();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    wybierzGrupe("Lubelskie");
+    for (QComboBox* lista : {okno.GrupyAdresatow, okno.Lista_adresatow, okno.Ilosc_egz}) {
+        lista->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << qPrintable(lista->objectName());
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << qPrintable(lista->objectName());
+    }
+    EXPECT_TRUE(komunikaty.teksty().isEmpty());
+    EXPECT_TRUE(okno.isVisible());
+
+    komunikaty.odpowiedz(Odpowiedz::Nie);
+    QTest::keyClick(okno.Lista_adresatow, Qt::Key_Escape);
+    EXPECT_EQ(komunikaty.teksty(), QStringList{kPytanie});
 }
 
 TEST_F(Okno, StartRestoresLastChoiceEvenWithVanishedForm)
