@@ -205,8 +205,18 @@ TEST_F(Wybor, RewersPrefixesTheTitleAndCutsEightCharacters)
     QTest::mouseClick(okno.Panel10, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(okno.REWERS->isChecked());
     EXPECT_EQ(okno.ComboBox3->currentText(), "REWERS: czynsz");
-    EXPECT_EQ(okno.REWERS->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_TRUE(okno.REWERS->font().bold());
+    // What is drawn: the frame around the box and the box beside its caption red, the caption
+    // white.
+    const QImage ramka = okno.Panel10->grab().toImage();
+    EXPECT_EQ(ramka.pixelColor(4, ramka.height() / 2), QColor(Qt::red));
+    const QImage pole = okno.REWERS->grab().toImage();
+    EXPECT_EQ(pole.pixelColor(pole.width() - 2, pole.height() / 2), QColor(Qt::red));
+    bool biale = false;
+    for (int x = pole.width() / 4; x < pole.width() && !biale; ++x)
+        for (int y = 0; y < pole.height() && !biale; ++y)
+            biale = pole.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(biale);
 
     okno.ComboBox3->setEditText("12345678tytul");
     okno.REWERS->click();
