@@ -1,5 +1,6 @@
 #pragma once
 // Building blocks of the windows' control trees: every control carries its system name.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -33,5 +34,9 @@ inline void wielkieLitery(QLineEdit* e)
         e->setCursorPosition(kursor);
     });
 }
+
+// The drop-down list of `lista` as wide as its longest item, however narrow the box itself; it
+// follows the items as they change.
+void listaNaSzerokoscTresci(QComboBox* lista);
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/uDane.h"
 #include "ui/uDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -250,6 +251,17 @@ TEST_F(TfDaneTest, EnterInTheGroupBoxGoesToSaveAndEnterThereSaves)
         wartosc("SELECT Firma FROM adresat WHERE ID = (SELECT MAX(ID) FROM adresat)").toString(),
         "Nowa firma");
     EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(TfDaneTest, StreetListShowsWholeNames)
+{
+    pokaz();
+    const QString dluga = u("ul. Księdza Kardynała Stefana Wyszyńskiego Prymasa Tysiąclecia");
+    okno.ComboBox5->addItems({u("Żytnia"), dluga});
+    okno.ComboBox5->showPopup();
+    const QAbstractItemView* widok = okno.ComboBox5->view();
+    EXPECT_GE(widok->viewport()->width(), widok->fontMetrics().horizontalAdvance(dluga));
+    okno.ComboBox5->hidePopup();
 }
 
 TEST_F(TfDaneTest, SavingASenderAsksWithoutGroupAndNoStops)

@@ -5,6 +5,7 @@
 #include "mainwindow/KartyAdresowe.h"
 #include "mainwindow/uListaAdresatow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -26,6 +27,19 @@ using Wybor = OknoZDanymi;
 TEST_F(Wybor, GroupListHoldsCurrentGroupsInPolishOrder)
 {
     EXPECT_EQ(grupy(), (QStringList{"Lubelskie", QString::fromUtf8("Łódzkie"), "Zakłady"}));
+}
+
+TEST_F(Wybor, GroupUnderTheMouseIsHighlightedNotLightYellow)
+{
+    okno.GrupyAdresatow->showPopup();
+    QAbstractItemView* widok = okno.GrupyAdresatow->view();
+    widok->setCurrentIndex(widok->model()->index(1, 0));
+    const QImage obraz = widok->viewport()->grab().toImage();
+    const QRect wiersz = widok->visualRect(widok->currentIndex());
+    const QColor tlo = obraz.pixelColor(wiersz.left() + 2, wiersz.center().y());
+    EXPECT_EQ(tlo, widok->palette().color(QPalette::Highlight));
+    EXPECT_NE(tlo, widok->palette().color(QPalette::HighlightedText));
+    okno.GrupyAdresatow->hidePopup();
 }
 
 TEST_F(Wybor, GroupChangeMakesItsNewestAddresseeCurrent)
