@@ -1,6 +1,7 @@
 #include "StylSuity.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -36,11 +37,21 @@ void StylSuity::drawControl(ControlElement e, const QStyleOption* o, QPainter* p
                             const QWidget* w) const
 {
     const bool przycisk = e == CE_PushButton || e == CE_CheckBox || e == CE_RadioButton;
-    if (przycisk && zeZnakiemFokusu<QStyleOptionButton>(o, [&](const QStyleOption* k) {
+    if (!przycisk || !zeZnakiemFokusu<QStyleOptionButton>(o, [&](const QStyleOption* k) {
             QProxyStyle::drawControl(e, k, p, w);
-        }))
+        })) {
+        QProxyStyle::drawControl(e, o, p, w);
         return;
-    QProxyStyle::drawControl(e, o, p, w);
+    }
+    // The platform's thin highlighted outline is easy to miss on a row of equal buttons; the
+    // dotted frame inside says which one Enter presses.
+    if (e == CE_PushButton) {
+        p->save();
+        p->setPen(QPen(o->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(o->rect.adjusted(4, 4, -5, -5));
+        p->restore();
+    }
 }
 
 void StylSuity::drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
