@@ -10,8 +10,8 @@ void listaNaSzerokoscTresci(QComboBox* lista)
     QAbstractItemView* widok = lista->view();
     const auto dopasuj = [lista, widok] {
         const int tresc = widok->sizeHintForColumn(lista->modelColumn()) +
-                          widok->verticalScrollBar()->sizeHint().width() +
-                          2 * widok->frameWidth() + 4;
+                          widok->verticalScrollBar()->sizeHint().width() + 2 * widok->frameWidth() +
+                          4;
         // The container around the view is what the box places; it holds to its minimum.
         widok->parentWidget()->setMinimumWidth(tresc);
     };

@@ -52,8 +52,7 @@ QRect dostepnyEkran(const QWidget* okno)
 QMargins ramkaWidoczna(const QWidget* w)
 {
     const QRect z = w->frameGeometry(), g = w->geometry();
-    return {g.left() - z.left(), g.top() - z.top(), z.right() - g.right(),
-            z.bottom() - g.bottom()};
+    return {g.left() - z.left(), g.top() - z.top(), z.right() - g.right(), z.bottom() - g.bottom()};
 }
 
 // The frame the window manager will put around the window. A window not shown yet has none
@@ -153,11 +152,11 @@ void PolozenieFormy(const QString& tryb, QWidget* okno)
     for (size_t i = 0; i < kKlucze.size() && odczytane; ++i)
         w[i] = s->value(QLatin1String(kKlucze[i])).toString().toInt(&odczytane);
     const QSize ekran = rozmiarEkranu(okno);
-    zastosuj(okno, odczytane
-                       ? poprawPolozenie(QRect(w[0], w[1], w[2], w[3]), minimumOkna(okno), ekran)
-                       : polozeniePoczatkowe(okno->objectName(), zapisywanyProstokat(okno),
-                                             minimumOkna(okno), dostepnyEkran(okno),
-                                             ramkaOkna(okno)));
+    zastosuj(okno,
+             odczytane
+                 ? poprawPolozenie(QRect(w[0], w[1], w[2], w[3]), minimumOkna(okno), ekran)
+                 : polozeniePoczatkowe(okno->objectName(), zapisywanyProstokat(okno),
+                                       minimumOkna(okno), dostepnyEkran(okno), ramkaOkna(okno)));
 }
 
 } // namespace ui

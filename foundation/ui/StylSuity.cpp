@@ -11,8 +11,7 @@ namespace {
 
 // The platform styles draw a button's focus only after the Tab key moved it; the clerks' Enter
 // chains move it in code, and the button Enter will press must be seen.
-template <class Opcja, class Rysuj>
-bool zeZnakiemFokusu(const QStyleOption* o, Rysuj rysuj)
+template <class Opcja, class Rysuj> bool zeZnakiemFokusu(const QStyleOption* o, Rysuj rysuj)
 {
     const auto* opcja = qstyleoption_cast<const Opcja*>(o);
     if (!opcja || !(opcja->state & QStyle::State_HasFocus))
@@ -37,9 +36,8 @@ void StylSuity::drawControl(ControlElement e, const QStyleOption* o, QPainter* p
                             const QWidget* w) const
 {
     const bool przycisk = e == CE_PushButton || e == CE_CheckBox || e == CE_RadioButton;
-    if (!przycisk || !zeZnakiemFokusu<QStyleOptionButton>(o, [&](const QStyleOption* k) {
-            QProxyStyle::drawControl(e, k, p, w);
-        })) {
+    if (!przycisk || !zeZnakiemFokusu<QStyleOptionButton>(
+                         o, [&](const QStyleOption* k) { QProxyStyle::drawControl(e, k, p, w); })) {
         QProxyStyle::drawControl(e, o, p, w);
         return;
     }

@@ -135,9 +135,9 @@ void TfDane::utworzKontrolki()
     // list the whole of each.
     QFont pogrubiona = ComboBox5->font();
     pogrubiona.setBold(true);
-    ComboBox5->setMinimumWidth(QFontMetrics(pogrubiona).horizontalAdvance(
-                                   u("ul. Księdza Jerzego Popiełuszki")) +
-                               ComboBox5->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    ComboBox5->setMinimumWidth(
+        QFontMetrics(pogrubiona).horizontalAdvance(u("ul. Księdza Jerzego Popiełuszki")) +
+        ComboBox5->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     listaNaSzerokoscTresci(ComboBox5);
     siatka->addWidget(new QLabel(u("Ulica . . . . . . . . . . . . . . . . "), this), wiersz, 0);
     siatka->addLayout(adres, wiersz++, 1, 1, 2);

@@ -105,22 +105,6 @@ TEST_F(OknaDruku, StartFillsProfilesAndTheListOfForms)
     EXPECT_EQ(okno.Label10->text(), "korespondencja :");
 }
 
-TEST_F(OknaDruku, ListOfFormsShowsWholeNamesAndVariants)
-{
-    okno.resize(1280, 960); // the screen of an office desk, not the window's minimum
-    const QTableView* lista = okno.ListaDrukow;
-    const QFontMetrics miara = lista->fontMetrics();
-    EXPECT_GE(lista->columnWidth(0), 200);
-    EXPECT_GE(lista->columnWidth(1), 136);
-    for (const baza::PozycjaKatalogu& w : baza::katalogDrukow()) {
-        EXPECT_GT(lista->columnWidth(0), miara.horizontalAdvance(w.Blankiet))
-            << qPrintable(w.Blankiet);
-        EXPECT_GT(lista->columnWidth(1), miara.horizontalAdvance(w.Typ)) << qPrintable(w.Typ);
-    }
-    EXPECT_LE(lista->columnWidth(0) + lista->columnWidth(1), lista->viewport()->width())
-        << "no column runs under the scroll bar";
-}
-
 TEST_F(OknaDruku, DrukWithoutSenderOrAddressee)
 {
     okno.stan().nadawca = 0;

@@ -1,7 +1,8 @@
 // The keyboard rules of every window: Enter presses the focused button and leaves fields alone;
 // Esc that closes a pop-up is not the window's Esc. And the focus mark a focused button shows.
-#include "ui/Kontrolki.h"
 #include "ui/Klawiatura.h"
+
+#include "ui/Kontrolki.h"
 #include "ui/StylSuity.h"
 
 #include <QAbstractItemView>
@@ -56,8 +57,7 @@ TEST_F(Okno, EnterPressesTheFocusedButtonOnly)
     };
     const Przypadek przypadki[] = {
         {"Return on the suite button", przycisk, Qt::Key_Return, Qt::NoModifier, 1, 0, 0},
-        {"keypad Enter on the suite button", przycisk, Qt::Key_Enter, Qt::KeypadModifier, 1, 0,
-         0},
+        {"keypad Enter on the suite button", przycisk, Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
         {"Return on a tool button", narzedzie, Qt::Key_Return, Qt::NoModifier, 0, 1, 0},
         {"Ctrl+Return is no press", przycisk, Qt::Key_Return, Qt::ControlModifier, 0, 0, 0},
         {"Space keeps pressing as ever", przycisk, Qt::Key_Space, Qt::NoModifier, 1, 0, 0},

@@ -80,9 +80,8 @@ TEST(PolozeniePoczatkowe, DependsOnWindowName)
 // size that polozeniePoczatkowe gives.
 QRect ramkaZewnetrzna(const Polozenie& p, const QMargins& ramka)
 {
-    return QRect(p.prostokat.topLeft(),
-                 p.prostokat.size() + QSize(ramka.left() + ramka.right(),
-                                            ramka.top() + ramka.bottom()));
+    return QRect(p.prostokat.topLeft(), p.prostokat.size() + QSize(ramka.left() + ramka.right(),
+                                                                   ramka.top() + ramka.bottom()));
 }
 
 TEST(PolozeniePoczatkowe, FrameFitsTheAvailableScreen)
@@ -94,15 +93,27 @@ TEST(PolozeniePoczatkowe, FrameFitsTheAvailableScreen)
         QMargins ramka;
         QRect zewnatrz;
     } const przypadki[] = {
-        {"whole screen, title bar on top", "fListaAdresatow", {0, 0, 1280, 1024}, {1, 22, 1, 5},
+        {"whole screen, title bar on top",
+         "fListaAdresatow",
+         {0, 0, 1280, 1024},
+         {1, 22, 1, 5},
          {0, 0, 1280, 1024}},
         {"a task bar below", "fOpcje", {0, 0, 1280, 994}, {4, 24, 4, 4}, {0, 0, 1280, 994}},
-        {"a panel on top of a second screen", "fOpcjeBlankietu", {1280, 30, 1024, 738},
-         {4, 24, 4, 4}, {1280, 30, 1024, 738}},
+        {"a panel on top of a second screen",
+         "fOpcjeBlankietu",
+         {1280, 30, 1024, 738},
+         {4, 24, 4, 4},
+         {1280, 30, 1024, 738}},
         {"no frame known", "fPodglad", {0, 0, 1024, 768}, {}, {0, 0, 1024, 768}},
-        {"centred with its frame", "fDodaj", {0, 0, 1024, 768}, {4, 24, 4, 4},
+        {"centred with its frame",
+         "fDodaj",
+         {0, 0, 1024, 768},
+         {4, 24, 4, 4},
          {358, 270, 308, 228}},
-        {"centred on a second screen", "fDialog", {1280, 30, 1024, 738}, {4, 24, 4, 4},
+        {"centred on a second screen",
+         "fDialog",
+         {1280, 30, 1024, 738},
+         {4, 24, 4, 4},
          {1280 + 358, 30 + 255, 308, 228}},
     };
     for (const auto& p : przypadki) {

@@ -1,8 +1,10 @@
-// The main window as a whole: start, exit question, the "Włącz" menu and starting siblings.
+// The main window as a whole: start, exit question, Esc, the list of forms, the "Włącz" menu and
+// starting siblings.
 #include "KatalogTestowy.h"
-#include "OknoZDanymi.h"
 #include "KomunikatySkrypt.h"
+#include "OknoZDanymi.h"
 #include "baza/Baza.h"
+#include "baza/KatalogDrukow.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/PlikTekstowy.h"
 #include "core/PojedynczaInstancja.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,6 +106,22 @@ TEST_F(OknoZListami, EscWithAnOpenDropDownOnlyClosesIt)
     komunikaty.odpowiedz(Odpowiedz::Nie);
     QTest::keyClick(okno.Lista_adresatow, Qt::Key_Escape);
     EXPECT_EQ(komunikaty.teksty(), QStringList{kPytanie});
+}
+
+TEST_F(OknoZListami, ListOfFormsShowsWholeNamesAndVariants)
+{
+    okno.resize(1280, 960); // the screen of an office desk, not the window's minimum
+    const QTableView* lista = okno.ListaDrukow;
+    const QFontMetrics miara = lista->fontMetrics();
+    EXPECT_GE(lista->columnWidth(0), 200);
+    EXPECT_GE(lista->columnWidth(1), 136);
+    for (const baza::PozycjaKatalogu& w : baza::katalogDrukow()) {
+        EXPECT_GT(lista->columnWidth(0), miara.horizontalAdvance(w.Blankiet))
+            << qPrintable(w.Blankiet);
+        EXPECT_GT(lista->columnWidth(1), miara.horizontalAdvance(w.Typ)) << qPrintable(w.Typ);
+    }
+    EXPECT_LE(lista->columnWidth(0) + lista->columnWidth(1), lista->viewport()->width())
+        << "no column runs under the scroll bar";
 }
 
 TEST_F(Okno, StartRestoresLastChoiceEvenWithVanishedForm)

@@ -46,7 +46,7 @@ struct StanDrukow {
     QList<druk::WierszDruku> wiersze;
     QStandardItemModel* model = nullptr;
     std::unique_ptr<druk::SterownikDruku> sterownik;
-    bool ladowanie = false; // a reload moves the cursor; it is no choice of the person
+    bool ladowanie = false;           // a reload moves the cursor; it is no choice of the person
     int szerokosc = kSzerokoscDrukow; // what the list asks of the window's layout
 };
 
