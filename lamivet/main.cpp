@@ -2,12 +2,14 @@
 #include "core/Ustawienia.h"
 #include "uMain.h"
 #include "ui/StartProgramu.h"
+#include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    ui::wczytajTlumaczenieQt();
     core::nazwijProgram(QStringLiteral("Lamivet"));
     ui::ustawUslugiProgramu();
 

@@ -6,6 +6,7 @@ PAKIETY=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev pxlib-dev
   libgtest-dev libbenchmark-dev
+  qt6-translations-l10n
   poppler-utils fonts-liberation2 xvfb xauth
 )
 

@@ -3,6 +3,7 @@
 #include "mainwindow/uMain.h"
 #include "printing/DrukWsadowy.h"
 #include "ui/StartProgramu.h"
+#include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
 
     QApplication app(argc, argv);
+    ui::wczytajTlumaczenieQt();
     core::nazwijProgram(QStringLiteral("Velkora"));
     ui::ustawUslugiProgramu();
 

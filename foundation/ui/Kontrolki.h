@@ -1,5 +1,6 @@
 #pragma once
 // Building blocks of the windows' control trees: every control carries its system name.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -14,7 +15,8 @@ template <typename T> T* kontrolka(QWidget* rodzic, const char* nazwa)
     return k;
 }
 
-// A push button that leaves Enter to the field that has the focus.
+// A push button that leaves Enter to the field that has the focus; Enter on the button itself
+// presses it (ui::wlaczKlawiature).
 inline QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
 {
     auto* b = kontrolka<QPushButton>(rodzic, nazwa);
@@ -32,5 +34,9 @@ inline void wielkieLitery(QLineEdit* e)
         e->setCursorPosition(kursor);
     });
 }
+
+// The drop-down list of `lista` as wide as its longest item, however narrow the box itself; it
+// follows the items as they change.
+void listaNaSzerokoscTresci(QComboBox* lista);
 
 } // namespace ui

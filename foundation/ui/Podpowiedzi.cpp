@@ -1,30 +1,16 @@
 #include "Podpowiedzi.h"
 
+#include "StylSuity.h"
 #include "core/OpcjeProgramu.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPointer>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
 
 namespace ui {
 namespace {
-
-// Qt waits SH_ToolTip_WakeUpDelay before it asks a widget for its hint; the options want none.
-class StylBezZwloki : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
-                  QStyleHintReturn* r) const override
-    {
-        if (h == SH_ToolTip_WakeUpDelay)
-            return 0;
-        return QProxyStyle::styleHint(h, o, w, r);
-    }
-};
 
 // Qt picks a hint's display time from its length; showing the widget's hint ourselves is the
 // only way to give it the options' time. Widgets that build their hints themselves (item views,
@@ -58,8 +44,9 @@ FiltrPodpowiedzi* filtr()
         f = new FiltrPodpowiedzi;
         f->setParent(qApp);
         qApp->installEventFilter(f);
-        QApplication::setStyle(
-            new StylBezZwloki(QStyleFactory::create(QApplication::style()->name())));
+        // Qt waits SH_ToolTip_WakeUpDelay before it asks a widget for its hint; the options
+        // want none.
+        stylSuity().podpowiedziBezZwloki = true;
         QPalette kolory = QToolTip::palette();
         kolory.setColor(QPalette::ToolTipBase, QColor(255, 255, 128));
         kolory.setColor(QPalette::ToolTipText, Qt::black);

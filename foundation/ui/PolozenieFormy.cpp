@@ -2,9 +2,11 @@
 
 #include "core/Ustawienia.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,10 +32,46 @@ int poprawWspolrzedna(int poz, int rozmiar, int ekran)
     return poz;
 }
 
+const QScreen* ekranOkna(const QWidget* okno)
+{
+    return okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+}
+
 QSize rozmiarEkranu(const QWidget* okno)
 {
-    const QScreen* ekran = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+    const QScreen* ekran = ekranOkna(okno);
     return ekran ? ekran->geometry().size() : QSize(1024, 768);
+}
+
+QRect dostepnyEkran(const QWidget* okno)
+{
+    const QScreen* ekran = ekranOkna(okno);
+    return ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), QSize(1024, 768));
+}
+
+QMargins ramkaWidoczna(const QWidget* w)
+{
+    const QRect z = w->frameGeometry(), g = w->geometry();
+    return {g.left() - z.left(), g.top() - z.top(), z.right() - g.right(), z.bottom() - g.bottom()};
+}
+
+// The frame the window manager will put around the window. A window not shown yet has none
+// known; the windows already on the screen have the same manager's frame, so the widest of
+// theirs stands for it.
+QMargins ramkaOkna(const QWidget* okno)
+{
+    QMargins m = ramkaWidoczna(okno);
+    if (!m.isNull())
+        return m;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == okno || !w->isVisible() || w->windowType() == Qt::Popup ||
+            w->windowType() == Qt::SplashScreen || w->windowType() == Qt::ToolTip)
+            continue;
+        const QMargins r = ramkaWidoczna(w);
+        m = QMargins(std::max(m.left(), r.left()), std::max(m.top(), r.top()),
+                     std::max(m.right(), r.right()), std::max(m.bottom(), r.bottom()));
+    }
+    return m;
 }
 
 QSize minimumOkna(const QWidget* okno)
@@ -80,15 +118,20 @@ Polozenie poprawPolozenie(const QRect& zapisane, QSize minimum, QSize ekran)
 }
 
 Polozenie polozeniePoczatkowe(const QString& nazwaOkna, const QRect& biezace, QSize minimum,
-                              QSize ekran)
+                              const QRect& ekran, const QMargins& ramka)
 {
     if (nazwaOkna == QLatin1String("fMain") || nazwaOkna == QLatin1String("fHelp"))
         return {biezace, true};
-    if (nazwaOkna == QLatin1String("fDodaj") || nazwaOkna == QLatin1String("fDialog"))
-        return {QRect(ekran.width() / 2 - minimum.width() / 2,
-                      ekran.height() / 2 - minimum.height() / 2, minimum.width(), minimum.height()),
+    const QSize obramowanie(ramka.left() + ramka.right(), ramka.top() + ramka.bottom());
+    if (nazwaOkna == QLatin1String("fDodaj") || nazwaOkna == QLatin1String("fDialog")) {
+        const QSize zewnatrz = minimum + obramowanie;
+        return {QRect(ekran.x() + ekran.width() / 2 - zewnatrz.width() / 2,
+                      ekran.y() + ekran.height() / 2 - zewnatrz.height() / 2, minimum.width(),
+                      minimum.height()),
                 false};
-    return {QRect(QPoint(0, 0), ekran), false};
+    }
+    // The whole screen is the whole available area, frame included.
+    return {QRect(ekran.topLeft(), (ekran.size() - obramowanie).expandedTo(minimum)), false};
 }
 
 void PolozenieFormy(const QString& tryb, QWidget* okno)
@@ -109,10 +152,11 @@ void PolozenieFormy(const QString& tryb, QWidget* okno)
     for (size_t i = 0; i < kKlucze.size() && odczytane; ++i)
         w[i] = s->value(QLatin1String(kKlucze[i])).toString().toInt(&odczytane);
     const QSize ekran = rozmiarEkranu(okno);
-    zastosuj(okno, odczytane
-                       ? poprawPolozenie(QRect(w[0], w[1], w[2], w[3]), minimumOkna(okno), ekran)
-                       : polozeniePoczatkowe(okno->objectName(), zapisywanyProstokat(okno),
-                                             minimumOkna(okno), ekran));
+    zastosuj(okno,
+             odczytane
+                 ? poprawPolozenie(QRect(w[0], w[1], w[2], w[3]), minimumOkna(okno), ekran)
+                 : polozeniePoczatkowe(okno->objectName(), zapisywanyProstokat(okno),
+                                       minimumOkna(okno), dostepnyEkran(okno), ramkaOkna(okno)));
 }
 
 } // namespace ui

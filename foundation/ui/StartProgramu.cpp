@@ -1,8 +1,10 @@
 #include "StartProgramu.h"
 
+#include "Klawiatura.h"
 #include "KomunikatyQt.h"
 #include "PodgladQt.h"
 #include "PomocQt.h"
+#include "StylSuity.h"
 #include "baza/Sterownik.h"
 #include "core/Komunikaty.h"
 
@@ -16,6 +18,8 @@ void ustawUslugiProgramu()
         core::ustawKomunikaty(&okienka);
     raport::ustawPodglad(&podglad);
     wlaczKlawiszPomocy();
+    stylSuity();
+    wlaczKlawiature();
 }
 
 bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,

@@ -14,8 +14,8 @@ struct OpisProgramu {
 };
 
 // Installs the services a person sees: message boxes (or standard error when
-// UVEK_KOMUNIKATY=konsola, which scripted runs of whole programs use), the print preview and
-// F1 for help.
+// UVEK_KOMUNIKATY=konsola, which scripted runs of whole programs use), the print preview, F1
+// for help, the suite's style and the keyboard rules of Klawiatura.h.
 void ustawUslugiProgramu();
 
 // Runs the checks in order; false when the program must end (its message already shown).

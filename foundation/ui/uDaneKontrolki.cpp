@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -130,6 +131,14 @@ void TfDane::utworzKontrolki()
     adres->addWidget(Edit8);
     Edit7->setFixedWidth(70);
     Edit8->setFixedWidth(70);
+    // Street names run long: the box holds a long one in the bold of the entered field, its
+    // list the whole of each.
+    QFont pogrubiona = ComboBox5->font();
+    pogrubiona.setBold(true);
+    ComboBox5->setMinimumWidth(
+        QFontMetrics(pogrubiona).horizontalAdvance(u("ul. Księdza Jerzego Popiełuszki")) +
+        ComboBox5->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    listaNaSzerokoscTresci(ComboBox5);
     siatka->addWidget(new QLabel(u("Ulica . . . . . . . . . . . . . . . . "), this), wiersz, 0);
     siatka->addLayout(adres, wiersz++, 1, 1, 2);
 

@@ -3,11 +3,14 @@
 #include "../baza/BazaTestowa.h"
 #include "DialogiSkrypt.h"
 #include "baza/TabeleAdresowe.h"
+#include "ui/Klawiatura.h"
 #include "ui/uGrupa.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -144,6 +147,23 @@ TEST_F(Grupy, EditorReopensUntilTheNameIsAccepted)
     ui::EdycjaGrup(k, "KLIENCI");
     EXPECT_EQ(ui::nazwyGrup(db()), QStringList({"DOSTAWCY", "KLIENCI"}));
     EXPECT_EQ(msg.teksty().at(1), u("Ta nazwa jest już wykorzystywana. Proszę podać inną."));
+}
+
+TEST_F(Grupy, EnterInTheNameGoesToAddAndEnterThereAdds)
+{
+    ui::wlaczKlawiature();
+    ui::TfGrupa g(k);
+    g.wczytaj("KLIENCI");
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    g.Edit1->setText("DOSTAWCY");
+    g.Edit1->setFocus();
+    QTest::keyClick(g.Edit1, Qt::Key_Return);
+    ASSERT_TRUE(g.BitBtn3->hasFocus());
+    QTest::keyClick(g.BitBtn3, Qt::Key_Return);
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_FALSE(g.isVisible());
 }
 
 TEST_F(Grupy, EditorStandsAt52PixelsFromTopAndRight)

@@ -64,15 +64,72 @@ TEST(PolozeniePoczatkowe, DependsOnWindowName)
 {
     const QRect biezace(5, 5, 400, 300);
     const QSize minimum(300, 200);
+    const QRect ekran(QPoint(0, 0), xga);
     for (const char* nazwa : {"fMain", "fHelp"})
-        EXPECT_EQ(polozeniePoczatkowe(nazwa, biezace, minimum, xga), (Polozenie{biezace, true}))
+        EXPECT_EQ(polozeniePoczatkowe(nazwa, biezace, minimum, ekran), (Polozenie{biezace, true}))
             << nazwa;
     for (const char* nazwa : {"fDodaj", "fDialog"})
-        EXPECT_EQ(polozeniePoczatkowe(nazwa, biezace, minimum, xga),
+        EXPECT_EQ(polozeniePoczatkowe(nazwa, biezace, minimum, ekran),
                   (Polozenie{{362, 284, 300, 200}, false}))
             << nazwa;
-    EXPECT_EQ(polozeniePoczatkowe("fOpcje", biezace, minimum, xga),
+    EXPECT_EQ(polozeniePoczatkowe("fOpcje", biezace, minimum, ekran),
               (Polozenie{{0, 0, 1024, 768}, false}));
+}
+
+// The outer frame of a window placed for the first time, from the outer position and the client
+// size that polozeniePoczatkowe gives.
+QRect ramkaZewnetrzna(const Polozenie& p, const QMargins& ramka)
+{
+    return QRect(p.prostokat.topLeft(), p.prostokat.size() + QSize(ramka.left() + ramka.right(),
+                                                                   ramka.top() + ramka.bottom()));
+}
+
+TEST(PolozeniePoczatkowe, FrameFitsTheAvailableScreen)
+{
+    struct {
+        const char* opis;
+        const char* okno;
+        QRect ekran;
+        QMargins ramka;
+        QRect zewnatrz;
+    } const przypadki[] = {
+        {"whole screen, title bar on top",
+         "fListaAdresatow",
+         {0, 0, 1280, 1024},
+         {1, 22, 1, 5},
+         {0, 0, 1280, 1024}},
+        {"a task bar below", "fOpcje", {0, 0, 1280, 994}, {4, 24, 4, 4}, {0, 0, 1280, 994}},
+        {"a panel on top of a second screen",
+         "fOpcjeBlankietu",
+         {1280, 30, 1024, 738},
+         {4, 24, 4, 4},
+         {1280, 30, 1024, 738}},
+        {"no frame known", "fPodglad", {0, 0, 1024, 768}, {}, {0, 0, 1024, 768}},
+        {"centred with its frame",
+         "fDodaj",
+         {0, 0, 1024, 768},
+         {4, 24, 4, 4},
+         {358, 270, 308, 228}},
+        {"centred on a second screen",
+         "fDialog",
+         {1280, 30, 1024, 738},
+         {4, 24, 4, 4},
+         {1280 + 358, 30 + 255, 308, 228}},
+    };
+    for (const auto& p : przypadki) {
+        const Polozenie wynik =
+            polozeniePoczatkowe(p.okno, QRect(5, 5, 400, 300), QSize(300, 200), p.ekran, p.ramka);
+        EXPECT_FALSE(wynik.maksymalizuj) << p.opis;
+        EXPECT_EQ(ramkaZewnetrzna(wynik, p.ramka), p.zewnatrz) << p.opis;
+        EXPECT_TRUE(p.ekran.contains(ramkaZewnetrzna(wynik, p.ramka))) << p.opis;
+    }
+}
+
+TEST(PolozeniePoczatkowe, ScreenSmallerThanTheMinimumKeepsTheMinimum)
+{
+    const Polozenie p = polozeniePoczatkowe("fOpcje", QRect(), QSize(644, 460),
+                                            QRect(0, 0, 640, 480), QMargins(4, 24, 4, 4));
+    EXPECT_EQ(p.prostokat, QRect(0, 0, 644, 460));
 }
 
 class PolozenieOkna : public ::testing::Test {

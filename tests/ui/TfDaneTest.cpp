@@ -5,9 +5,11 @@
 #include "core/KsiazkaKodowa.h"
 #include "core/PlikTekstowy.h"
 #include "ui/DaneEdytora.h"
+#include "ui/Klawiatura.h"
 #include "ui/uDane.h"
 #include "ui/uDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -229,6 +231,37 @@ TEST_F(TfDaneTest, SavingANewAddresseePutsItIntoTheChosenGroup)
     EXPECT_EQ(r->Grupa, urzedy);
     EXPECT_EQ(k.wywolania, QStringList{u("pokazAdresata URZĘDY ") + QString::number(id)});
     EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(TfDaneTest, EnterInTheGroupBoxGoesToSaveAndEnterThereSaves)
+{
+    ui::wlaczKlawiature();
+    pokaz();
+    okno.ClearData();
+    okno.Edit4->setText("Nowa firma");
+    okno.ComboBox4->setCurrentText(u("URZĘDY"));
+    okno.ComboBox4->setFocus();
+    QTest::keyClick(okno.ComboBox4, Qt::Key_Return);
+    ASSERT_TRUE(okno.BitBtn10->hasFocus());
+    msg.odpowiedz(core::Odpowiedz::Tak);
+    QTest::keyClick(okno.BitBtn10, Qt::Key_Return);
+    EXPECT_EQ(msg.teksty(),
+              QStringList{u("Czy na pewno dodać do bazy ADRESATÓW, do grupy: \"URZĘDY\"?")});
+    EXPECT_EQ(
+        wartosc("SELECT Firma FROM adresat WHERE ID = (SELECT MAX(ID) FROM adresat)").toString(),
+        "Nowa firma");
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(TfDaneTest, StreetListShowsWholeNames)
+{
+    pokaz();
+    const QString dluga = u("ul. Księdza Kardynała Stefana Wyszyńskiego Prymasa Tysiąclecia");
+    okno.ComboBox5->addItems({u("Żytnia"), dluga});
+    okno.ComboBox5->showPopup();
+    const QAbstractItemView* widok = okno.ComboBox5->view();
+    EXPECT_GE(widok->viewport()->width(), widok->fontMetrics().horizontalAdvance(dluga));
+    okno.ComboBox5->hidePopup();
 }
 
 TEST_F(TfDaneTest, SavingASenderAsksWithoutGroupAndNoStops)

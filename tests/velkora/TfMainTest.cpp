@@ -1,7 +1,10 @@
-// The main window as a whole: start, exit question, the "Włącz" menu and starting siblings.
+// The main window as a whole: start, exit question, Esc, the list of forms, the "Włącz" menu and
+// starting siblings.
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "OknoZDanymi.h"
 #include "baza/Baza.h"
+#include "baza/KatalogDrukow.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/PlikTekstowy.h"
 #include "core/PojedynczaInstancja.h"
@@ -9,8 +12,10 @@
 #include "mainwindow/KonfiguracjaVek.h"
 #include "mainwindow/uMain.h"
 #include "printing/okna/uOpcjeBlankietu.h"
+#include "ui/Klawiatura.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QDeadlineTimer>
@@ -79,6 +84,45 @@ TEST_F(Okno, EscapeAsksToExit)
     QTest::keyClick(&okno, Qt::Key_Escape);
     EXPECT_EQ(komunikaty.teksty(), QStringList{kPytanie});
     EXPECT_TRUE(okno.isVisible());
+}
+
+using OknoZListami = OknoZDanymi;
+
+TEST_F(OknoZListami, EscWithAnOpenDropDownOnlyClosesIt)
+{
+    ui::wlaczKlawiature();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    wybierzGrupe("Lubelskie");
+    for (QComboBox* lista : {okno.GrupyAdresatow, okno.Lista_adresatow, okno.Ilosc_egz}) {
+        lista->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << qPrintable(lista->objectName());
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << qPrintable(lista->objectName());
+    }
+    EXPECT_TRUE(komunikaty.teksty().isEmpty());
+    EXPECT_TRUE(okno.isVisible());
+
+    komunikaty.odpowiedz(Odpowiedz::Nie);
+    QTest::keyClick(okno.Lista_adresatow, Qt::Key_Escape);
+    EXPECT_EQ(komunikaty.teksty(), QStringList{kPytanie});
+}
+
+TEST_F(OknoZListami, ListOfFormsShowsWholeNamesAndVariants)
+{
+    okno.resize(1280, 960); // the screen of an office desk, not the window's minimum
+    const QTableView* lista = okno.ListaDrukow;
+    const QFontMetrics miara = lista->fontMetrics();
+    EXPECT_GE(lista->columnWidth(0), 200);
+    EXPECT_GE(lista->columnWidth(1), 136);
+    for (const baza::PozycjaKatalogu& w : baza::katalogDrukow()) {
+        EXPECT_GT(lista->columnWidth(0), miara.horizontalAdvance(w.Blankiet))
+            << qPrintable(w.Blankiet);
+        EXPECT_GT(lista->columnWidth(1), miara.horizontalAdvance(w.Typ)) << qPrintable(w.Typ);
+    }
+    EXPECT_LE(lista->columnWidth(0) + lista->columnWidth(1), lista->viewport()->width())
+        << "no column runs under the scroll bar";
 }
 
 TEST_F(Okno, StartRestoresLastChoiceEvenWithVanishedForm)

@@ -127,6 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekCzcionki{"our index whose font is gone keeps the index", "3", {3, "Verdana"}, 3},
         PrzypadekCzcionki{"someone else's index wins over our name", "2", {3, "Courier"}, 2}));
 
+TEST(DomyslnaCzcionka, ArialFirstThenItsMetricTwin)
+{
+    struct {
+        const char* opis;
+        QStringList rodziny;
+        int wybrana;
+    } const przypadki[] = {
+        {"Arial CE before Arial", {"Courier", "Arial CE", "Arial"}, 1},
+        {"Arial before its twin", {"Liberation Sans", "Arial"}, 1},
+        {"no Arial: Liberation Sans", {"DejaVu Sans", "Liberation Sans", "Liberation Serif"}, 1},
+        {"names must match exactly", {"Arial Black", "arial", "Liberation Sans Narrow"}, -1},
+        {"none of them", {"DejaVu Sans"}, -1},
+        {"no fonts", {}, -1},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(domyslnaCzcionka(p.rodziny), p.wybrana) << p.opis;
+}
+
 TEST_F(Opcje, NothingSelectedPrintsWithArial)
 {
     okno.ustawOpcje({.czcionka = 9});

@@ -1,6 +1,7 @@
 // The main window's layout rules, checked on the rectangles for several window sizes.
 #include "mainwindow/UkladMain.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace velkora;
@@ -78,6 +79,26 @@ TEST_P(Uklad, BottomBar)
     EXPECT_EQ(u.BitBtn6.x(), prawa(u.BitBtn5) - 1);
     EXPECT_EQ(prawa(u.BitBtn6), w - 10);
     EXPECT_EQ(prawa(u.ComboBox3), u.PanelTytulu.width() - 10);
+}
+
+TEST_P(Uklad, ListOfFormsTakesWhatItAsksWithinBounds)
+{
+    const int w = GetParam().obszar.width();
+    struct {
+        int prosba, szerokosc;
+    } const przypadki[] = {
+        {0, kSzerokoscDrukow},
+        {kSzerokoscDrukow, kSzerokoscDrukow},
+        {std::max(kSzerokoscDrukow, w / 2 - 1), std::max(kSzerokoscDrukow, w / 2 - 1)},
+        {w, std::max(kSzerokoscDrukow, w / 2)}};
+    for (const auto& p : przypadki) {
+        const UkladMain u = ukladMain(GetParam().obszar, GetParam().wysokoscOkna, p.prosba);
+        EXPECT_EQ(u.PanelDrukow.width(), p.szerokosc) << p.prosba;
+        EXPECT_EQ(u.ListaDrukow.width(), p.szerokosc) << p.prosba;
+        EXPECT_EQ(u.PanelTytulu.x(), p.szerokosc) << p.prosba;
+        EXPECT_EQ(prawa(u.PanelTytulu), w) << p.prosba;
+        EXPECT_EQ(prawa(u.PanelKsiazki), w) << p.prosba;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "mainwindow/KartyAdresowe.h"
 #include "mainwindow/uListaAdresatow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -27,6 +28,19 @@ using Wybor = OknoZDanymi;
 TEST_F(Wybor, GroupListHoldsCurrentGroupsInPolishOrder)
 {
     EXPECT_EQ(grupy(), (QStringList{"Lubelskie", QString::fromUtf8("Łódzkie"), "Zakłady"}));
+}
+
+TEST_F(Wybor, GroupUnderTheMouseIsHighlightedNotLightYellow)
+{
+    okno.GrupyAdresatow->showPopup();
+    QAbstractItemView* widok = okno.GrupyAdresatow->view();
+    widok->setCurrentIndex(widok->model()->index(1, 0));
+    const QImage obraz = widok->viewport()->grab().toImage();
+    const QRect wiersz = widok->visualRect(widok->currentIndex());
+    const QColor tlo = obraz.pixelColor(wiersz.left() + 2, wiersz.center().y());
+    EXPECT_EQ(tlo, widok->palette().color(QPalette::Highlight));
+    EXPECT_NE(tlo, widok->palette().color(QPalette::HighlightedText));
+    okno.GrupyAdresatow->hidePopup();
 }
 
 TEST_F(Wybor, GroupChangeMakesItsNewestAddresseeCurrent)
@@ -219,8 +233,18 @@ TEST_F(Wybor, RewersPrefixesTheTitleAndCutsEightCharacters)
     QTest::mouseClick(okno.Panel10, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(okno.REWERS->isChecked());
     EXPECT_EQ(okno.ComboBox3->currentText(), "REWERS: czynsz");
-    EXPECT_EQ(okno.REWERS->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_TRUE(okno.REWERS->font().bold());
+    // What is drawn: the frame around the box and the box beside its caption red, the caption
+    // white.
+    const QImage ramka = okno.Panel10->grab().toImage();
+    EXPECT_EQ(ramka.pixelColor(4, ramka.height() / 2), QColor(Qt::red));
+    const QImage pole = okno.REWERS->grab().toImage();
+    EXPECT_EQ(pole.pixelColor(pole.width() - 2, pole.height() / 2), QColor(Qt::red));
+    bool biale = false;
+    for (int x = pole.width() / 4; x < pole.width() && !biale; ++x)
+        for (int y = 0; y < pole.height() && !biale; ++y)
+            biale = pole.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(biale);
 
     okno.ComboBox3->setEditText("12345678tytul");
     okno.REWERS->click();

@@ -8,7 +8,8 @@
 
 namespace velkora {
 
-// The first family named exactly "Arial" or "Arial CE"; -1 when the list has neither.
+// The first family named exactly "Arial" or "Arial CE". A Linux desktop has neither: then its
+// metric twin "Liberation Sans", which prints the same widths; -1 when the list has none of them.
 int domyslnaCzcionka(const QStringList& rodziny);
 
 // What the settings remember of the last save: the index written and the name it stood for.

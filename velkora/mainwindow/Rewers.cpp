@@ -16,9 +16,12 @@ void pokazRewers(QCheckBox* rewers, QFrame* ramka)
     for (QWidget* w : {static_cast<QWidget*>(ramka), static_cast<QWidget*>(rewers)}) {
         w->setAutoFillBackground(zaznaczony);
         QPalette p = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
+        // A check box fills with the button colour and writes its caption in the window text.
         if (zaznaczony) {
-            p.setColor(QPalette::Window, Qt::red);
-            p.setColor(QPalette::WindowText, Qt::white);
+            for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button})
+                p.setColor(r, Qt::red);
+            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText})
+                p.setColor(r, Qt::white);
         }
         w->setPalette(p);
     }

@@ -9,7 +9,6 @@ namespace {
 constexpr int kWysokoscGornegoRzedu = 32; // Panel14
 constexpr int kWysokoscListy = 64;        // Panel4
 constexpr int kWysokoscPaska = 42;        // the bottom bar
-constexpr int kSzerokoscDrukow = 344;     // the list of forms: 200 + 136 and its frame
 constexpr int kWysokoscTytulu = 34;
 constexpr int kNaglowekKarty = 34; // the row of label, search box and buttons above a card
 constexpr int kMaksKarty = 178;    // 11 rows of 16 pixels and the frame
@@ -63,7 +62,7 @@ UkladPolowki polowka(int x, int szerokosc, int wysokosc)
 
 } // namespace
 
-UkladMain ukladMain(QSize obszar, int wysokoscOkna)
+UkladMain ukladMain(QSize obszar, int wysokoscOkna, int szerokoscDrukow)
 {
     UkladMain u;
     const int w = obszar.width();
@@ -91,11 +90,12 @@ UkladMain ukladMain(QSize obszar, int wysokoscOkna)
     u.adresat = polowka(srodek, srodek, wysokosc5);
 
     const int dol = u.PanelDolny.height();
-    u.PanelDrukow = QRect(0, 0, kSzerokoscDrukow, dol);
-    u.ListaDrukow = QRect(0, 33, kSzerokoscDrukow, dol - 33);
-    u.PanelTytulu = QRect(kSzerokoscDrukow, 0, w - kSzerokoscDrukow, kWysokoscTytulu);
-    u.PanelKsiazki =
-        QRect(kSzerokoscDrukow, kWysokoscTytulu, w - kSzerokoscDrukow, dol - kWysokoscTytulu);
+    // The title row and the dispatch book keep at least half of the width.
+    const int drukow = std::max(kSzerokoscDrukow, std::min(szerokoscDrukow, w / 2));
+    u.PanelDrukow = QRect(0, 0, drukow, dol);
+    u.ListaDrukow = QRect(0, 33, drukow, dol - 33);
+    u.PanelTytulu = QRect(drukow, 0, w - drukow, kWysokoscTytulu);
+    u.PanelKsiazki = QRect(drukow, kWysokoscTytulu, w - drukow, dol - kWysokoscTytulu);
     u.Label10 = QRect(8, 8, 82, 20);
     // The list button sits between the caption and the box, which keeps its right edge.
     u.b_TytulWplaty = QRect(92, 5, 24, 24);

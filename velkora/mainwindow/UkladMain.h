@@ -34,9 +34,13 @@ struct UkladMain {
     QRect REWERS;
 };
 
+// The list of forms at its narrowest: its columns of 200 and 136 pixels and the frame.
+inline constexpr int kSzerokoscDrukow = 344;
+
 // obszar: the client area below the menu; wysokoscOkna: the whole window's height, which the
-// upper panel's height follows (216 pixels at 768).
-UkladMain ukladMain(QSize obszar, int wysokoscOkna);
+// upper panel's height follows (216 pixels at 768). szerokoscDrukow: the width the list of forms
+// asks for its texts; it gets it between kSzerokoscDrukow and half the client width.
+UkladMain ukladMain(QSize obszar, int wysokoscOkna, int szerokoscDrukow = kSzerokoscDrukow);
 
 inline constexpr int kSzerokoscEtykietKarty = 120;
 

@@ -162,7 +162,8 @@ void TfMain::FormShow()
 
 void TfMain::FormResize()
 {
-    const UkladMain u = ukladMain(centralWidget()->size(), frameGeometry().height());
+    const UkladMain u =
+        ukladMain(centralWidget()->size(), frameGeometry().height(), szerokoscListyDrukow());
     ustaw(Panel1, u.Panel1);
     ustaw(PanelDolny, u.PanelDolny);
     ustaw(PanelPrzyciskow, u.PanelPrzyciskow);

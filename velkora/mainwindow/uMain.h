@@ -212,6 +212,9 @@ private:
     void otworzEdytorGrup();
     void uruchomSiostre(Siostra s);
     void utworzListeDrukow();
+    // Column widths for the loaded forms; the window's layout follows.
+    void dopasujListeDrukow();
+    int szerokoscListyDrukow() const;
     void utworzOknaDruku();
     // The ZUS and tax-office dialogs, and the print driver that shows them.
     void utworzOknaZusUs();

@@ -1,6 +1,7 @@
 // TfMain's printing: the PROFIL combo, the list of forms, the print buttons and the windows of
 // form printing.
 #include "KonfiguracjaVek.h"
+#include "UkladMain.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "printing/okna/Drukowanie.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -44,7 +46,8 @@ struct StanDrukow {
     QList<druk::WierszDruku> wiersze;
     QStandardItemModel* model = nullptr;
     std::unique_ptr<druk::SterownikDruku> sterownik;
-    bool ladowanie = false; // a reload moves the cursor; it is no choice of the person
+    bool ladowanie = false;           // a reload moves the cursor; it is no choice of the person
+    int szerokosc = kSzerokoscDrukow; // what the list asks of the window's layout
 };
 
 namespace {
@@ -166,6 +169,30 @@ void TfMain::WczytajProfil()
     if (wiersz >= 0)
         ListaDrukow->setCurrentIndex(druki_->model->index(wiersz, 0));
     druki_->ladowanie = false;
+    dopasujListeDrukow();
+}
+
+int TfMain::szerokoscListyDrukow() const
+{
+    return druki_ ? druki_->szerokosc : kSzerokoscDrukow;
+}
+
+void TfMain::dopasujListeDrukow()
+{
+    // The columns of 200 and 136 pixels hold the names and variants in the font they were
+    // drawn for; a larger screen font widens them, and the panel with them.
+    int szerokosc =
+        2 * ListaDrukow->frameWidth() + ListaDrukow->verticalScrollBar()->sizeHint().width();
+    const int najmniej[] = {200, 136};
+    const QAbstractItemView* widok = ListaDrukow; // the table's own hint is protected
+    for (int k = 0; k < 2; ++k) {
+        const int w = std::max({najmniej[k], widok->sizeHintForColumn(k),
+                                ListaDrukow->horizontalHeader()->sectionSizeHint(k)});
+        ListaDrukow->setColumnWidth(k, w);
+        szerokosc += w;
+    }
+    druki_->szerokosc = szerokosc;
+    FormResize();
 }
 
 QList<qint64> TfMain::idDrukow() const

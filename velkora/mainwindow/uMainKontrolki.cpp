@@ -84,8 +84,17 @@ void TfMain::utworzGornaPolowe()
     b_ListaAdresatow = przycisk(Panel14, "b_ListaAdresatow", QStringLiteral("&Adresaci"));
     b_GrupyAdresatow = przycisk(Panel14, "b_GrupyAdresatow", QStringLiteral("&Grupy"));
     GrupyAdresatow = kontrolka<QComboBox>(Panel14, "GrupyAdresatow");
-    GrupyAdresatow->setStyleSheet(
-        QStringLiteral("QComboBox { font-weight: bold; background: rgb(255, 255, 192); }"));
+    // Light yellow and bold, drop-down included; the item under the mouse keeps the usual
+    // highlight with its white text.
+    QFont pogrubiona = GrupyAdresatow->font();
+    pogrubiona.setBold(true);
+    GrupyAdresatow->setFont(pogrubiona);
+    QPalette zolta = GrupyAdresatow->palette();
+    for (QPalette::ColorRole r : {QPalette::Button, QPalette::Base, QPalette::Window})
+        zolta.setColor(r, QColor(255, 255, 192));
+    for (QPalette::ColorRole r : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        zolta.setColor(r, Qt::black);
+    GrupyAdresatow->setPalette(zolta);
 
     Panel4 = panel(Panel1, "Panel4");
     Panel4->setAutoFillBackground(true);

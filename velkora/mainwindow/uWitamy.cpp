@@ -5,6 +5,7 @@
 #include "core/Ustawienia.h"
 
 #include <QBitmap>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 namespace velkora {
 namespace {
@@ -134,9 +136,20 @@ void TfWitamy::sciemnij()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
+    // Nothing reaches the screen until the window system has mapped the window and the events
+    // that say so are handled; a loop that only paints shows a black window until it ends.
+    const auto pokazKrok = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    QDeadlineTimer czekanie(500);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !czekanie.hasExpired()) {
+        pokazKrok();
+        QThread::msleep(1);
+    }
     for (int y = 0; y < obraz_.height(); ++y) {
         sciemnijWiersz(obraz_, y);
         repaint(0, y, width(), 1);
+        pokazKrok();
         QThread::msleep(1);
     }
 }

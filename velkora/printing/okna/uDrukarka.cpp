@@ -47,7 +47,9 @@ TfDrukarka::TfDrukarka(QWidget* parent) : QDialog(parent)
     drukarkaUklad->addWidget(PRINTERCombo, 1);
     drukarkaUklad->addWidget(bWlasciwosci);
     auto* formularz = new QFormLayout;
-    formularz->addRow(QStringLiteral("&Nazwa:"), drukarkaUklad);
+    auto* nazwaEtykieta = new QLabel(QStringLiteral("&Nazwa:"), this);
+    nazwaEtykieta->setBuddy(PRINTERCombo);
+    formularz->addRow(nazwaEtykieta, drukarkaUklad);
     formularz->addRow(QStringLiteral("Stan:"), Label9);
     formularz->addRow(QStringLiteral("Typ:"), Label10);
     formularz->addRow(QString::fromUtf8("Gdzie:"), Label11);
