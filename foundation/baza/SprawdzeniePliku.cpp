@@ -1,0 +1,195 @@
+#include "SprawdzeniePliku.h"
+
+#include "BledySilnika.h"
+#include "Instrukcja.h"
+#include "Uchwyt.h"
+#include "core/Komunikaty.h"
+
+#include <QRegularExpression>
+
+namespace baza {
+namespace {
+
+using detail::tekstKolumny;
+using detail::wykonajSurowo;
+using detail::WynikSurowy;
+
+QString cytuj(QString nazwa)
+{
+    return '"' + nazwa.replace('"', "\"\"") + '"';
+}
+
+// quick_check's findings, one problem a line; empty when the file is sound.
+WynikSurowy quickCheck(sqlite3* h, const QString& schemat, QStringList& raport)
+{
+    // No cap worth the name: a damaged index leaves every one of its pages "never used", and a
+    // problem in the rows must not hide behind them.
+    return wykonajSurowo(h, QString("PRAGMA %1.quick_check(1000000000)").arg(cytuj(schemat)), {},
+                         [&](sqlite3_stmt* s) {
+                             for (const QString& l : tekstKolumny(s, 0).split('\n'))
+                                 if (l != "ok" && !l.startsWith("*** in database"))
+                                     raport << l;
+                         });
+}
+
+// The pages and root pages of every b-tree that holds data: the tables' and the schema's.
+bool drzewaDanych(sqlite3* h, const QString& schemat, QSet<qint64>& strony, QSet<qint64>& korzenie)
+{
+    QStringList tabele{"sqlite_schema", "sqlite_master"};
+    korzenie << 1;
+    WynikSurowy w =
+        wykonajSurowo(h,
+                      QString("SELECT name, rootpage FROM %1.sqlite_master WHERE type = 'table'")
+                          .arg(cytuj(schemat)),
+                      {}, [&](sqlite3_stmt* s) {
+                          tabele << tekstKolumny(s, 0);
+                          korzenie << sqlite3_column_int64(s, 1);
+                      });
+    // One tree at a time: dbstat then walks only that tree, never a damaged index.
+    for (const QString& t : tabele) {
+        if (!w.udany())
+            return false;
+        w = wykonajSurowo(h, "SELECT pageno FROM dbstat(?) WHERE name = ?", {schemat, t},
+                          [&](sqlite3_stmt* s) { strony << sqlite3_column_int64(s, 0); });
+    }
+    return w.udany();
+}
+
+// A fresh copy of the file: the tables' rows read from the tables alone, every index built anew
+// from its definition, the AUTOINCREMENT counters kept. It is built in a private temporary
+// database and copied over the file page by page under the file's write lock (the online
+// backup), so another program with the file open sees either the old file or the new one.
+WynikSurowy odbuduj(sqlite3* h, Tabela t)
+{
+    const QString schemat = nazwaTabeli(t);
+    sqlite3* surowe = nullptr;
+    int kod = sqlite3_open_v2("", &surowe, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> nowa(surowe, sqlite3_close);
+    if (kod != SQLITE_OK)
+        return {kod, QString::fromUtf8(sqlite3_errmsg(surowe))};
+    sqlite3* n = nowa.get();
+
+    struct Obiekt {
+        QString typ, nazwa, sql;
+    };
+    QList<Obiekt> obiekty;
+    bool licznik = false;
+    WynikSurowy w = wykonajSurowo(n, "ATTACH ? AS zrodlo", {sciezkaPliku(t)});
+    if (w.udany())
+        w = wykonajSurowo(
+            n,
+            "SELECT type, name, sql FROM zrodlo.sqlite_master WHERE sql IS NOT NULL "
+            "ORDER BY type <> 'table', rowid",
+            {}, [&](sqlite3_stmt* s) {
+                const Obiekt o{tekstKolumny(s, 0), tekstKolumny(s, 1), tekstKolumny(s, 2)};
+                if (o.nazwa == "sqlite_sequence")
+                    licznik = true;
+                else
+                    obiekty << o;
+            });
+    if (w.udany())
+        w = wykonajSurowo(n, "BEGIN");
+    // Tables and their rows first; indexes only afterwards, so no row is ever copied from an
+    // index of the damaged file.
+    for (const Obiekt& o : obiekty) {
+        if (w.udany())
+            w = wykonajSurowo(n, o.sql);
+        if (w.udany() && o.typ == "table")
+            w = wykonajSurowo(n, QString("INSERT INTO main.%1 SELECT * FROM zrodlo.%1 NOT INDEXED")
+                                     .arg(cytuj(o.nazwa)));
+    }
+    if (w.udany() && licznik) {
+        w = wykonajSurowo(n, "DELETE FROM main.sqlite_sequence");
+        if (w.udany())
+            w = wykonajSurowo(n, "INSERT INTO main.sqlite_sequence SELECT name, seq FROM "
+                                 "zrodlo.sqlite_sequence");
+    }
+    if (w.udany())
+        w = wykonajSurowo(n, "COMMIT");
+    if (w.udany())
+        w = wykonajSurowo(n, "DETACH zrodlo");
+    if (!w.udany())
+        return w;
+
+    sqlite3_backup* kopia = sqlite3_backup_init(h, schemat.toUtf8().constData(), n, "main");
+    if (!kopia)
+        return {sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h))};
+    sqlite3_backup_step(kopia, -1);
+    kod = sqlite3_backup_finish(kopia);
+    return {kod, kod == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(h))};
+}
+
+StanPliku zglos(sqlite3* h, Tabela t, const WynikSurowy& w)
+{
+    detail::zglosBladInstrukcji(h, w.kod, w.tekst, {{t}, {}});
+    return kodUszkodzenia(w.kod) ? StanPliku::Uszkodzony : StanPliku::Blad;
+}
+
+} // namespace
+
+QString tekstOdbudowyIndeksow(Tabela t)
+{
+    return QString("Indeksy pliku bazy danych %1 były uszkodzone. Odbudowano je z danych tabeli; "
+                   "dane są kompletne.")
+        .arg(sciezkaPliku(t));
+}
+
+StanPliku SprawdzPlik(QSqlDatabase db, Tabela t)
+{
+    sqlite3* h = detail::uchwytSqlite(db);
+    const QString schemat = nazwaTabeli(t);
+    QStringList raport;
+    WynikSurowy w = quickCheck(h, schemat, raport);
+    if (!w.udany())
+        return zglos(h, t, w);
+    if (raport.isEmpty())
+        return StanPliku::Zdrowy;
+
+    QSet<qint64> strony, korzenie;
+    if (!drzewaDanych(h, schemat, strony, korzenie) ||
+        !detail::uszkodzoneTylkoIndeksy(raport, strony, korzenie))
+        return zglos(h, t, {SQLITE_CORRUPT, {}});
+    w = odbuduj(h, t);
+    if (!w.udany())
+        return zglos(h, t, w);
+    // The copy must pass the same check before anyone is told the file is sound again.
+    raport.clear();
+    w = quickCheck(h, schemat, raport);
+    if (!w.udany())
+        return zglos(h, t, w);
+    if (!raport.isEmpty())
+        return zglos(h, t, {SQLITE_CORRUPT, {}});
+    core::komunikaty().informacja(tekstOdbudowyIndeksow(t));
+    return StanPliku::OdbudowaneIndeksy;
+}
+
+namespace detail {
+
+bool plikZdrowy(sqlite3* h, Tabela t)
+{
+    QStringList raport;
+    return quickCheck(h, nazwaTabeli(t), raport).udany() && raport.isEmpty();
+}
+
+bool uszkodzoneTylkoIndeksy(const QStringList& raport, const QSet<qint64>& stronyDanych,
+                            const QSet<qint64>& korzenieDanych)
+{
+    // Newer engines name the tree by its root page; older ones only the page.
+    static const QRegularExpression drzewo("^Tree (\\d+) page \\d+");
+    static const QRegularExpression strona("^(?:Page|On tree page|On page) (\\d+)\\b");
+    for (const QString& l : raport) {
+        if (const auto m = drzewo.match(l); m.hasMatch()) {
+            if (korzenieDanych.contains(m.captured(1).toLongLong()))
+                return false;
+        } else if (const auto s = strona.match(l); s.hasMatch()) {
+            if (stronyDanych.contains(s.captured(1).toLongLong()))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace detail
+} // namespace baza
