@@ -55,26 +55,47 @@ bool drzewaDanych(sqlite3* h, const QString& schemat, QSet<qint64>& strony, QSet
     return w.udany();
 }
 
+// How often a rebuild starts again because another program changed the file meanwhile.
+constexpr int kProbOdbudowy = 3;
+
+// The version of an attached file's data as the connection last saw it: it changes when the
+// connection finds the file changed by another one.
+unsigned wersjaDanych(sqlite3* h, const QByteArray& schemat)
+{
+    unsigned v = 0;
+    sqlite3_file_control(h, schemat.constData(), SQLITE_FCNTL_DATA_VERSION, &v);
+    return v;
+}
+
 // A fresh copy of the file: the tables' rows read from the tables alone, every index built anew
 // from its definition, the AUTOINCREMENT counters kept. It is built in a private temporary
 // database and copied over the file page by page under the file's write lock (the online
 // backup), so another program with the file open sees either the old file or the new one.
-WynikSurowy odbuduj(sqlite3* h, Tabela t)
+// zmieniony: another program wrote the file after the rows were read; nothing was replaced.
+WynikSurowy odbudujRaz(sqlite3* h, Tabela t, bool& zmieniony)
 {
-    const QString schemat = nazwaTabeli(t);
+    const QByteArray schemat = nazwaTabeli(t).toUtf8();
     sqlite3* surowe = nullptr;
     int kod = sqlite3_open_v2("", &surowe, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> nowa(surowe, sqlite3_close);
     if (kod != SQLITE_OK)
         return {kod, QString::fromUtf8(sqlite3_errmsg(surowe))};
     sqlite3* n = nowa.get();
+    sqlite3_busy_timeout(n, 5000);
 
     struct Obiekt {
         QString typ, nazwa, sql;
     };
     QList<Obiekt> obiekty;
     bool licznik = false;
-    WynikSurowy w = wykonajSurowo(n, "ATTACH ? AS zrodlo", {sciezkaPliku(t)});
+    // Every page read is validated, so damaged rows fail the copy instead of entering it.
+    WynikSurowy w = wykonajSurowo(n, "PRAGMA cell_size_check = ON");
+    if (w.udany())
+        w = wykonajSurowo(n, "ATTACH ? AS zrodlo", {sciezkaPliku(t)});
+    // From the first read to COMMIT the file is read as one snapshot: no other program can
+    // commit a change to it meanwhile.
+    if (w.udany())
+        w = wykonajSurowo(n, "BEGIN");
     if (w.udany())
         w = wykonajSurowo(
             n,
@@ -87,8 +108,11 @@ WynikSurowy odbuduj(sqlite3* h, Tabela t)
                 else
                     obiekty << o;
             });
+    // The version of the snapshot, as the connection that will be written sees it.
     if (w.udany())
-        w = wykonajSurowo(n, "BEGIN");
+        w = wykonajSurowo(h, QString("SELECT count(*) FROM %1.sqlite_master")
+                                 .arg(cytuj(QString::fromUtf8(schemat))));
+    const unsigned wersja = wersjaDanych(h, schemat);
     // Tables and their rows first; indexes only afterwards, so no row is ever copied from an
     // index of the damaged file.
     for (const Obiekt& o : obiekty) {
@@ -111,12 +135,32 @@ WynikSurowy odbuduj(sqlite3* h, Tabela t)
     if (!w.udany())
         return w;
 
-    sqlite3_backup* kopia = sqlite3_backup_init(h, schemat.toUtf8().constData(), n, "main");
+    sqlite3_backup* kopia = sqlite3_backup_init(h, schemat.constData(), n, "main");
     if (!kopia)
         return {sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h))};
-    sqlite3_backup_step(kopia, -1);
+    // The first step takes the file's write lock (and copies the first page, not yet written):
+    // from here on nobody else can change it, and a change since the snapshot shows.
+    kod = sqlite3_backup_step(kopia, 1);
+    if (kod == SQLITE_OK) {
+        zmieniony = wersjaDanych(h, schemat) != wersja;
+        if (!zmieniony)
+            sqlite3_backup_step(kopia, -1);
+    }
+    // Finishing an unfinished copy rolls the file back to what it was.
     kod = sqlite3_backup_finish(kopia);
     return {kod, kod == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(h))};
+}
+
+WynikSurowy odbuduj(sqlite3* h, Tabela t)
+{
+    for (int proba = 1;; ++proba) {
+        bool zmieniony = false;
+        const WynikSurowy w = odbudujRaz(h, t, zmieniony);
+        if (!zmieniony)
+            return w;
+        if (proba == kProbOdbudowy)
+            return {SQLITE_BUSY, {}};
+    }
 }
 
 StanPliku zglos(sqlite3* h, Tabela t, const WynikSurowy& w)
