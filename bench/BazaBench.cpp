@@ -71,7 +71,7 @@ void BM_SprawdzeniePliku(benchmark::State& stan)
             stan.SkipWithError("file check failed");
     }
 }
-BENCHMARK(BM_SprawdzeniePliku)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprawdzeniePliku)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

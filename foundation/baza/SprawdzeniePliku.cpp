@@ -6,6 +6,7 @@
 #include "core/Komunikaty.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace baza {
 namespace {
@@ -32,8 +33,11 @@ WynikSurowy quickCheck(sqlite3* h, const QString& schemat, QStringList& raport)
                          });
 }
 
-// The pages and root pages of every b-tree that holds data: the tables' and the schema's.
-bool drzewaDanych(sqlite3* h, const QString& schemat, QSet<qint64>& strony, QSet<qint64>& korzenie)
+// The root pages of every b-tree that holds data (the tables' and the schema's), and their
+// pages when the engine can list them (dbstat; not every build has it). False when even the
+// roots cannot be read.
+bool drzewaDanych(sqlite3* h, const QString& schemat, std::optional<QSet<qint64>>& strony,
+                  QSet<qint64>& korzenie)
 {
     QStringList tabele{"sqlite_schema", "sqlite_master"};
     korzenie << 1;
@@ -45,14 +49,19 @@ bool drzewaDanych(sqlite3* h, const QString& schemat, QSet<qint64>& strony, QSet
                           tabele << tekstKolumny(s, 0);
                           korzenie << sqlite3_column_int64(s, 1);
                       });
+    if (!w.udany())
+        return false;
     // One tree at a time: dbstat then walks only that tree, never a damaged index.
+    strony.emplace();
     for (const QString& t : tabele) {
-        if (!w.udany())
-            return false;
         w = wykonajSurowo(h, "SELECT pageno FROM dbstat(?) WHERE name = ?", {schemat, t},
-                          [&](sqlite3_stmt* s) { strony << sqlite3_column_int64(s, 0); });
+                          [&](sqlite3_stmt* s) { strony->insert(sqlite3_column_int64(s, 0)); });
+        if (!w.udany()) {
+            strony.reset();
+            break;
+        }
     }
-    return w.udany();
+    return true;
 }
 
 // How often a rebuild starts again because another program changed the file meanwhile.
@@ -189,7 +198,8 @@ StanPliku SprawdzPlik(QSqlDatabase db, Tabela t)
     if (raport.isEmpty())
         return StanPliku::Zdrowy;
 
-    QSet<qint64> strony, korzenie;
+    std::optional<QSet<qint64>> strony;
+    QSet<qint64> korzenie;
     if (!drzewaDanych(h, schemat, strony, korzenie) ||
         !detail::uszkodzoneTylkoIndeksy(raport, strony, korzenie))
         return zglos(h, t, {SQLITE_CORRUPT, {}});
@@ -215,7 +225,8 @@ bool plikZdrowy(sqlite3* h, Tabela t)
     return quickCheck(h, nazwaTabeli(t), raport).udany() && raport.isEmpty();
 }
 
-bool uszkodzoneTylkoIndeksy(const QStringList& raport, const QSet<qint64>& stronyDanych,
+bool uszkodzoneTylkoIndeksy(const QStringList& raport,
+                            const std::optional<QSet<qint64>>& stronyDanych,
                             const QSet<qint64>& korzenieDanych)
 {
     // Newer engines name the tree by its root page; older ones only the page.
@@ -226,7 +237,10 @@ bool uszkodzoneTylkoIndeksy(const QStringList& raport, const QSet<qint64>& stron
             if (korzenieDanych.contains(m.captured(1).toLongLong()))
                 return false;
         } else if (const auto s = strona.match(l); s.hasMatch()) {
-            if (stronyDanych.contains(s.captured(1).toLongLong()))
+            // Without the pages, only a page no tree uses is known to hold no data: a damaged
+            // data page is always named by a line of its own.
+            if (stronyDanych ? stronyDanych->contains(s.captured(1).toLongLong())
+                             : !l.contains("never used"))
                 return false;
         } else {
             return false;

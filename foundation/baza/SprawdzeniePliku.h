@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <optional>
 
 struct sqlite3;
 
@@ -33,9 +34,10 @@ bool plikZdrowy(sqlite3* h, Tabela t);
 // Whether every problem a quick_check report names lies outside the b-trees that hold data:
 // lines naming a page ("Page 6: ...", "On tree page 9 cell 2: ...", "Page 14 is never used")
 // or a tree ("Tree 6 page 9: ...") are placed by stronyDanych (pages of the tables' b-trees,
-// the schema's included) and korzenieDanych (their root pages); any other line counts as
-// damage to the data.
-bool uszkodzoneTylkoIndeksy(const QStringList& raport, const QSet<qint64>& stronyDanych,
+// the schema's included; when unknown, only unused pages are placed) and korzenieDanych (their
+// root pages); any other line counts as damage to the data.
+bool uszkodzoneTylkoIndeksy(const QStringList& raport,
+                            const std::optional<QSet<qint64>>& stronyDanych,
                             const QSet<qint64>& korzenieDanych);
 
 } // namespace detail

@@ -410,26 +410,34 @@ TEST(TekstyBledow, EachEngineCodeFamilyHasItsSentence)
 
 TEST(RaportSprawdzenia, OnlyProblemsOutsideTheDataTreesCountAsIndexDamage)
 {
-    // Data trees: the schema (page 1) and a table with root 2 over pages 2, 3, 7.
-    const QSet<qint64> strony{1, 2, 3, 7};
+    // Data trees: the schema (page 1) and a table with root 2 over pages 2, 3, 7. Engines
+    // without dbstat cannot list the pages (bez stron).
+    const std::optional<QSet<qint64>> strony = QSet<qint64>{1, 2, 3, 7};
+    const std::optional<QSet<qint64>> bezStron;
     const QSet<qint64> korzenie{1, 2};
     const struct {
         QStringList raport;
         bool indeksy;
+        bool indeksyBezStron;
     } przypadki[] = {
-        {{"Page 6: btreeInitPage() returns error code 11", "Page 14 is never used"}, true},
-        {{"On tree page 9 cell 3: Rowid 12 out of order"}, true},
-        {{"On page 9 at right child: invalid page number 99"}, true},
-        {{"Tree 6 page 9 cell 0: 2nd reference to page 3", "Page 10: never used"}, true},
-        {{"Page 6: btreeInitPage() returns error code 11", "Page 7 is never used"}, false},
-        {{"On tree page 3 cell 1: Offset 4000 out of range 200..4096"}, false},
-        {{"Tree 2 page 12: btreeInitPage() returns error code 11"}, false},
-        {{"Main freelist: invalid page number 866"}, false},
-        {{"NULL value in vederov.Data"}, false},
+        {{"Page 6: btreeInitPage() returns error code 11", "Page 14 is never used"}, true, false},
+        {{"On tree page 9 cell 3: Rowid 12 out of order"}, true, false},
+        {{"On page 9 at right child: invalid page number 99"}, true, false},
+        {{"Tree 6 page 9 cell 0: 2nd reference to page 3", "Page 10: never used"}, true, true},
+        {{"Tree 6 page 6: btreeInitPage() returns error code 11"}, true, true},
+        {{"Page 6: btreeInitPage() returns error code 11", "Page 7 is never used"}, false, false},
+        {{"On tree page 3 cell 1: Offset 4000 out of range 200..4096"}, false, false},
+        {{"Tree 2 page 12: btreeInitPage() returns error code 11"}, false, false},
+        {{"Main freelist: invalid page number 866"}, false, false},
+        {{"NULL value in vederov.Data"}, false, false},
     };
-    for (const auto& p : przypadki)
+    for (const auto& p : przypadki) {
         EXPECT_EQ(baza::detail::uszkodzoneTylkoIndeksy(p.raport, strony, korzenie), p.indeksy)
             << p.raport.join(" | ").toStdString();
+        EXPECT_EQ(baza::detail::uszkodzoneTylkoIndeksy(p.raport, bezStron, korzenie),
+                  p.indeksyBezStron)
+            << p.raport.join(" | ").toStdString();
+    }
 }
 
 } // namespace
