@@ -189,7 +189,7 @@ void zglosBladInstrukcji(sqlite3* h, int kod, const QString& slowaSilnika,
                 return;
             }
     }
-    QList<Tabela> kandydaci = tabele.czytane;
+    QList<Tabela> kandydaci = tabele.dotkniete;
     // A refused or failed write concerns the file written, whatever else the statement read.
     const int podstawowy = kod & 0xff;
     if ((podstawowy == SQLITE_READONLY || podstawowy == SQLITE_FULL) &&

@@ -50,9 +50,9 @@ namespace detail {
 // Shows the text through the message service and counts it as a database fault.
 void zglosBlad(const QString& tekst);
 
-// The tables a statement reads and writes, as the engine resolves its names.
+// The tables a statement touches and those it writes, as the engine resolves its names.
 struct TabeleInstrukcji {
-    QList<Tabela> czytane, zapisywane;
+    QList<Tabela> dotkniete, zapisywane;
 };
 // Prepares sql once more on h (not run) to learn its tables; for error paths.
 TabeleInstrukcji tabeleInstrukcji(sqlite3* h, const QString& sql);
