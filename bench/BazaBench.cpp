@@ -2,6 +2,7 @@
 #include "DaneBench.h"
 #include "baza/Baza.h"
 #include "baza/Indeksy.h"
+#include "baza/SprawdzeniePliku.h"
 #include "core/KatalogDanych.h"
 
 #include <QCoreApplication>
@@ -55,24 +56,22 @@ void BM_StartBazy(benchmark::State& stan)
 }
 BENCHMARK(BM_StartBazy)->Unit(benchmark::kMillisecond);
 
-// For comparison only: SQLite's quick_check over the same five files, which the start-up check
-// replaces with a walk over every b-tree because the register file alone costs about 250 ms.
-void BM_QuickCheckPorownawczo(benchmark::State& stan)
+// Where the start-up check's time goes: quick_check of one file (benchmark argument = position in
+// wszystkieTabele(): 0 nadawca, 1 adresat, 2 grupy, 3 vederov, 4 druki, 5 parametr, 6 profil).
+void BM_SprawdzeniePliku(benchmark::State& stan)
 {
+    const baza::Tabela t = baza::wszystkieTabele().at(int(stan.range(0)));
+    stan.SetLabel(baza::nazwaTabeli(t).toStdString());
     for (auto _ : stan) {
         stan.PauseTiming();
         baza::Polaczenie p("bench");
         otworz(p, stan);
         stan.ResumeTiming();
-        for (const baza::IndeksStartowy& i : baza::indeksyStartowe()) {
-            QSqlQuery q(p.db());
-            if (!q.exec(QString("PRAGMA %1.quick_check").arg(baza::nazwaTabeli(i.tabela))) ||
-                !q.next() || q.value(0).toString() != "ok")
-                stan.SkipWithError("quick_check failed");
-        }
+        if (baza::SprawdzPlik(p.db(), t) != baza::StanPliku::Zdrowy)
+            stan.SkipWithError("file check failed");
     }
 }
-BENCHMARK(BM_QuickCheckPorownawczo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprawdzeniePliku)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Baza.h"
 
+#include "BledySilnika.h"
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
 #include "Operacje.h"
@@ -7,9 +8,9 @@
 #include "Uchwyt.h"
 #include "Zapytania.h"
 #include "core/KatalogDanych.h"
-#include "core/Komunikaty.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -18,6 +19,42 @@
 
 namespace baza {
 namespace {
+
+std::optional<bool> jestTabela(QSqlDatabase& db, Tabela t)
+{
+    const QString n = nazwaTabeli(t);
+    QSqlQuery q(db);
+    if (!OtworzZapytanie(
+            q,
+            QString("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
+                .arg(n),
+            {n}) ||
+        !nastepny(q))
+        return std::nullopt;
+    return q.value(0).toInt() > 0;
+}
+
+// Any table attached that the clerks fill (not the shipped catalogue) holds a row.
+bool zawierajaDane(QSqlDatabase& db)
+{
+    for (Tabela t : wszystkieTabele()) {
+        if (katalogowa(t))
+            continue;
+        QSqlQuery q(db);
+        if (q.exec(QString("SELECT EXISTS (SELECT 1 FROM %1.%1)").arg(nazwaTabeli(t))) &&
+            q.next() && q.value(0).toBool())
+            return true;
+    }
+    return false;
+}
+
+QString tekstPustegoPliku(Tabela t)
+{
+    return QString("Plik bazy danych %1 jest pusty (0 bajtów), choć pozostałe tabele zawierają "
+                   "dane: jego zawartość została utracona.\nPlik pozostawiono bez zmian i program "
+                   "nie będzie go używał; przywróć go z kopii zapasowej. %2")
+        .arg(sciezkaPliku(t), tekstKopiiZapasowych());
+}
 
 } // namespace
 
@@ -41,12 +78,12 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nazwa_);
     db.setDatabaseName(":memory:");
     if (!db.open()) {
-        core::komunikaty().blad(tekstBledu(db.lastError()));
+        detail::zglosBlad(tekstBledu(db.lastError()));
         return false;
     }
     uchwyt_ = detail::uchwytSqlite(db);
     if (!uchwyt_) {
-        core::komunikaty().blad("Sterownik bazy danych nie udostępnia połączenia SQLite.");
+        detail::zglosBlad("Sterownik bazy danych nie udostępnia połączenia SQLite.");
         zamknij();
         return false;
     }
@@ -55,57 +92,71 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
     // check relies on it.
     QSqlQuery(db).exec("PRAGMA cell_size_check = ON");
     if (detail::zarejestrujFunkcjeSql(uchwyt_) != SQLITE_OK) {
-        core::komunikaty().blad(QString::fromUtf8(sqlite3_errmsg(uchwyt_)));
+        detail::zglosBlad(tekstBleduSilnika(
+            sqlite3_errcode(uchwyt_), QString::fromUtf8(sqlite3_errmsg(uchwyt_)), folderBaz()));
         zamknij();
         return false;
     }
 
     QDir().mkpath(core::sciezkaDanych("Bazy"));
     bool ok = true;
+    QList<Tabela> bezTabeli, puste;
+    for (Tabela t : tabele) {
+        // Size before attaching: SQLite gives an empty file its header only when it writes.
+        const QFileInfo plik(core::sciezkaDanych(plikTabeli(t)));
+        const bool pusty = plik.isFile() && plik.size() == 0;
+        const std::optional<bool> jest = dolacz(db, t);
+        if (!jest)
+            ok = false;
+        else if (!*jest)
+            (pusty ? puste : bezTabeli) << t;
+    }
+    // An empty file is a new one, being created by this or another program, unless the other
+    // tables already hold data: then its own data is lost, and a fresh empty table would hide
+    // that. It is reported and detached, so nothing is written into it.
+    if (!puste.isEmpty() && zawierajaDane(db)) {
+        for (Tabela t : puste) {
+            detail::zglosBlad(tekstPustegoPliku(t));
+            QSqlQuery(db).exec("DETACH DATABASE " + nazwaTabeli(t));
+        }
+        ok = false;
+    } else {
+        bezTabeli << puste;
+    }
     for (Tabela t : tabele)
-        ok = dolacz(db, t) && ok;
+        if (bezTabeli.contains(t))
+            ok = utworz(db, t) && ok;
     zerujZmianeDanych();
     return ok;
 }
 
-bool Polaczenie::dolacz(QSqlDatabase& db, Tabela t)
+std::optional<bool> Polaczenie::dolacz(QSqlDatabase& db, Tabela t)
 {
     const QString n = nazwaTabeli(t);
-    const QString plik = QDir::toNativeSeparators(core::sciezkaDanych(plikTabeli(t)));
     {
         // ATTACH reads the file's schema, so a file that is no database fails right here.
         QSqlQuery q(db);
         bool ok = q.prepare(QString("ATTACH DATABASE ? AS %1").arg(n));
         if (ok) {
-            q.addBindValue(plik);
+            q.addBindValue(QDir::toNativeSeparators(core::sciezkaDanych(plikTabeli(t))));
             ok = q.exec();
         }
         if (!ok) {
-            core::komunikaty().blad(plikUszkodzony(q.lastError())
-                                        ? tekstUszkodzenia(t, tekstBledu(q.lastError()))
-                                        : QString("Nie można otworzyć pliku bazy danych %1:\n%2")
-                                              .arg(plik, tekstBledu(q.lastError())));
-            return false;
+            const QSqlError e = q.lastError();
+            detail::zglosBlad(tekstBleduSilnika(kodSilnika(e).value_or(SQLITE_CANTOPEN),
+                                                tekstSilnika(e), sciezkaPliku(t)));
+            return std::nullopt;
         }
     }
-    const QString istnieje =
-        QString("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(n);
-    auto jestTabela = [&]() -> std::optional<bool> {
-        QSqlQuery q(db);
-        if (!OtworzZapytanie(q, istnieje, {n}) || !q.next())
-            return std::nullopt;
-        return q.value(0).toInt() > 0;
-    };
-    const std::optional<bool> jest = jestTabela();
-    if (!jest)
-        return false;
-    if (*jest)
-        return true;
+    return jestTabela(db, t);
+}
 
+bool Polaczenie::utworz(QSqlDatabase& db, Tabela t)
+{
     // Another program may be creating the same file right now: decide again under the lock.
     if (!wykonaj(db, "BEGIN IMMEDIATE"))
         return false;
-    const std::optional<bool> juzJest = jestTabela();
+    const std::optional<bool> juzJest = jestTabela(db, t);
     const bool ok = juzJest && (*juzJest || detail::utworzTabele(db, t));
     if (ok && wykonaj(db, "COMMIT"))
         return true;

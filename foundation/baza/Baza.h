@@ -26,7 +26,9 @@ public:
 
     // Opens the connection and attaches the tables' files in the data directory, creating
     // missing tables with their schema. A file that cannot be read is reported through the
-    // message service and left as it is; the others are still attached. False on any failure.
+    // message service and left as it is; the others are still attached. So is an empty (0-byte)
+    // file while the other tables hold data: its data is lost, and it is not attached, so that
+    // nothing is written into it. False on any failure.
     bool otworz(const QList<Tabela>& tabele = wszystkieTabele());
     void zamknij();
     bool otwarte() const { return uchwyt_ != nullptr; }
@@ -44,7 +46,11 @@ public:
     void zerujZmianeDanych();
 
 private:
-    bool dolacz(QSqlDatabase& db, Tabela t);
+    // Attaches the table's file: whether it holds the table, std::nullopt after a reported
+    // failure.
+    std::optional<bool> dolacz(QSqlDatabase& db, Tabela t);
+    // Creates the table in its attached file (unless another program just did).
+    bool utworz(QSqlDatabase& db, Tabela t);
 
     QString nazwa_;
     sqlite3* uchwyt_ = nullptr;

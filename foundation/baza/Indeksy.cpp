@@ -1,10 +1,8 @@
 #include "Indeksy.h"
 
+#include "SprawdzeniePliku.h"
 #include "Zapytania.h"
-#include "core/KatalogDanych.h"
-#include "core/Komunikaty.h"
 
-#include <QDir>
 #include <QSqlQuery>
 #include <optional>
 
@@ -16,21 +14,14 @@ QString cytuj(QString nazwa)
     return '"' + nazwa.replace('"', "\"\"") + '"';
 }
 
-enum class Wynik { Ok, Uszkodzony, Blad };
-
-// Counting walks every page of the b-tree, and with cell_size_check on (see Polaczenie) each
-// page's header and cells are validated as it is read: garbage or a missing page shows up as
-// SQLITE_CORRUPT. This is a fraction of the cost of quick_check on the register table.
-Wynik policz(QSqlDatabase& db, Tabela t, const QString& sposob, qint64& liczba, QString& blad)
+// The number of rows, or of an index's entries, read the way chosen (NOT INDEXED, INDEXED BY).
+std::optional<qint64> policz(QSqlDatabase& db, Tabela t, const QString& sposob)
 {
     const QString n = nazwaTabeli(t);
     QSqlQuery q(db);
-    if (q.exec(QString("SELECT count(*) FROM %1.%1 %2").arg(n, sposob)) && q.next()) {
-        liczba = q.value(0).toLongLong();
-        return Wynik::Ok;
-    }
-    blad = tekstBledu(q.lastError());
-    return plikUszkodzony(q.lastError()) ? Wynik::Uszkodzony : Wynik::Blad;
+    if (OtworzZapytanie(q, QString("SELECT count(*) FROM %1.%1 %2").arg(n, sposob)) && nastepny(q))
+        return q.value(0).toLongLong();
+    return std::nullopt;
 }
 
 QStringList indeksy(QSqlDatabase& db, Tabela t)
@@ -39,7 +30,7 @@ QStringList indeksy(QSqlDatabase& db, Tabela t)
     QSqlQuery q(db);
     if (OtworzZapytanie(q, "SELECT name FROM pragma_index_list(?, ?) WHERE partial = 0",
                         {nazwaTabeli(t), nazwaTabeli(t)}))
-        while (q.next())
+        while (nastepny(q))
             wynik << q.value(0).toString();
     return wynik;
 }
@@ -50,7 +41,7 @@ QStringList kolumnyIndeksu(QSqlDatabase& db, Tabela t, const QString& indeks)
     QSqlQuery q(db);
     if (OtworzZapytanie(q, "SELECT name FROM pragma_index_info(?, ?) ORDER BY seqno",
                         {indeks, nazwaTabeli(t)}))
-        while (q.next())
+        while (nastepny(q))
             wynik << q.value(0).toString();
     return wynik;
 }
@@ -63,8 +54,8 @@ bool kluczemWiersza(QSqlDatabase& db, Tabela t, const QStringList& klucz)
     if (!OtworzZapytanie(q, "SELECT name, type FROM pragma_table_info(?, ?) WHERE pk = 1",
                          {nazwaTabeli(t), nazwaTabeli(t)}))
         return false;
-    return q.next() && q.value(0).toString().compare(klucz[0], Qt::CaseInsensitive) == 0 &&
-           q.value(1).toString().compare("INTEGER", Qt::CaseInsensitive) == 0 && !q.next();
+    return nastepny(q) && q.value(0).toString().compare(klucz[0], Qt::CaseInsensitive) == 0 &&
+           q.value(1).toString().compare("INTEGER", Qt::CaseInsensitive) == 0 && !nastepny(q);
 }
 
 // A file that could not be attached was reported when the connection was opened.
@@ -73,7 +64,7 @@ bool dolaczona(QSqlDatabase& db, Tabela t)
     QSqlQuery q(db);
     return OtworzZapytanie(q, "SELECT 1 FROM pragma_database_list WHERE name = ?",
                            {nazwaTabeli(t)}) &&
-           q.next();
+           nastepny(q);
 }
 
 bool rowne(const QStringList& a, const QStringList& b)
@@ -83,32 +74,16 @@ bool rowne(const QStringList& a, const QStringList& b)
 
 } // namespace
 
-QString tekstUszkodzenia(Tabela t, const QString& szczegoly)
-{
-    return QString("Plik bazy danych %1 jest uszkodzony i nie może być używany.\n"
-                   "Plik pozostawiono bez zmian; przywróć go z kopii zapasowej.\n\n%2")
-        .arg(QDir::toNativeSeparators(core::sciezkaDanych(plikTabeli(t))), szczegoly);
-}
-
-bool plikUszkodzony(const QSqlError& e)
-{
-    const std::optional<int> kod = kodSilnika(e);
-    return kod &&
-           ((*kod & 0xff) == 11 /* SQLITE_CORRUPT */ || (*kod & 0xff) == 26 /* SQLITE_NOTADB */);
-}
-
 bool OdtworzIndeksy(QSqlDatabase db, Tabela t, const QStringList& kolumnyKlucza)
 {
     if (!dolaczona(db, t))
         return false;
-    auto zglos = [t](Wynik w, const QString& blad) {
-        core::komunikaty().blad(w == Wynik::Uszkodzony ? tekstUszkodzenia(t, blad) : blad);
+    const StanPliku stan = SprawdzPlik(db, t);
+    if (stan == StanPliku::Uszkodzony || stan == StanPliku::Blad)
         return false;
-    };
-    QString blad;
-    qint64 wierszy = 0;
-    if (Wynik w = policz(db, t, "NOT INDEXED", wierszy, blad); w != Wynik::Ok)
-        return zglos(w, blad);
+    const std::optional<qint64> wierszy = policz(db, t, "NOT INDEXED");
+    if (!wierszy)
+        return false;
 
     // An index is rebuilt from the table's rows: always the key index, and any other whose
     // entries no longer match the rows one for one.
@@ -116,12 +91,12 @@ bool OdtworzIndeksy(QSqlDatabase db, Tabela t, const QStringList& kolumnyKlucza)
     bool jestKlucz = kluczWiersza;
     QStringList doOdbudowy;
     for (const QString& indeks : indeksy(db, t)) {
-        qint64 wpisow = 0;
-        if (Wynik w = policz(db, t, "INDEXED BY " + cytuj(indeks), wpisow, blad); w != Wynik::Ok)
-            return zglos(w, blad);
+        const std::optional<qint64> wpisow = policz(db, t, "INDEXED BY " + cytuj(indeks));
+        if (!wpisow)
+            return false;
         const bool kluczowy = !kluczWiersza && rowne(kolumnyIndeksu(db, t, indeks), kolumnyKlucza);
         jestKlucz = jestKlucz || kluczowy;
-        if (kluczowy || wpisow != wierszy)
+        if (kluczowy || *wpisow != *wierszy)
             doOdbudowy << indeks;
     }
 
@@ -150,8 +125,18 @@ const QList<IndeksStartowy>& indeksyStartowe()
 bool OdtworzIndeksyStartowe(QSqlDatabase db)
 {
     bool ok = true;
-    for (const IndeksStartowy& i : indeksyStartowe())
+    QList<Tabela> pozostale = wszystkieTabele();
+    for (const IndeksStartowy& i : indeksyStartowe()) {
         ok = OdtworzIndeksy(db, i.tabela, i.klucz) && ok;
+        pozostale.removeOne(i.tabela);
+    }
+    // The files without a key index are checked all the same.
+    for (Tabela t : pozostale) {
+        if (!dolaczona(db, t))
+            continue;
+        const StanPliku stan = SprawdzPlik(db, t);
+        ok = stan != StanPliku::Uszkodzony && stan != StanPliku::Blad && ok;
+    }
     return ok;
 }
 

@@ -32,7 +32,7 @@ std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id)
                          "SELECT ID, ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, Uwagi "
                          "FROM vederov WHERE ID = ?",
                          {id}) ||
-        !q.next())
+        !nastepny(q))
         return std::nullopt;
     return WpisRejestru{
         q.value(0).toLongLong(), q.value(1).toLongLong(),

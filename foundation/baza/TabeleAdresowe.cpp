@@ -44,7 +44,7 @@ core::RekordAdresowy rekordZWiersza(const QSqlRecord& w)
 std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id)
 {
     QSqlQuery q(db);
-    if (!OtworzZapytanie(q, rekordWgNumeru(t, id)) || !q.next())
+    if (!OtworzZapytanie(q, rekordWgNumeru(t, id)) || !nastepny(q))
         return std::nullopt;
     return rekordZWiersza(q.record());
 }
@@ -77,7 +77,7 @@ QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne)
                                   "ORDER BY ID"
                                 : "SELECT ID, Nazwa_grupy, Aktualny FROM grupy ORDER BY ID"))
         return grupy;
-    while (q.next())
+    while (nastepny(q))
         grupy.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toBool()});
     return grupy;
 }

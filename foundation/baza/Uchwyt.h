@@ -7,14 +7,19 @@
 
 namespace baza::detail {
 
-inline sqlite3* uchwytSqlite(const QSqlDatabase& db)
+inline sqlite3* uchwytSqlite(const QSqlDriver* d)
 {
-    if (!db.isOpen() || !db.driver())
+    if (!d || !d->isOpen())
         return nullptr;
-    const QVariant v = db.driver()->handle();
+    const QVariant v = d->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(v.constData());
+}
+
+inline sqlite3* uchwytSqlite(const QSqlDatabase& db)
+{
+    return db.isOpen() ? uchwytSqlite(db.driver()) : nullptr;
 }
 
 } // namespace baza::detail

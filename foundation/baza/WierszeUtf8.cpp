@@ -1,18 +1,15 @@
 #include "WierszeUtf8.h"
 
+#include "BledySilnika.h"
+#include "Instrukcja.h"
 #include "Uchwyt.h"
-#include "core/Komunikaty.h"
 
-#include <memory>
 #include <vector>
 
 namespace baza {
 namespace {
 
-struct Zwalniacz {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Instrukcja = std::unique_ptr<sqlite3_stmt, Zwalniacz>;
+using detail::Instrukcja;
 
 bool zwiaz(sqlite3_stmt* s, int i, const QVariant& w)
 {
@@ -37,10 +34,11 @@ bool zwiaz(sqlite3_stmt* s, int i, const QVariant& w)
 }
 
 // The same words OtworzZapytanie would show for this failure.
-void zglosBlad(sqlite3* h)
+void zglosBlad(sqlite3* h, const QString& sql)
 {
-    core::komunikaty().blad(kodBlokady(sqlite3_errcode(h)) ? kTekstBazaZajeta
-                                                           : QString::fromUtf8(sqlite3_errmsg(h)));
+    const int kod = sqlite3_errcode(h);
+    const QString tekst = QString::fromUtf8(sqlite3_errmsg(h));
+    detail::zglosBladInstrukcji(h, kod, tekst, detail::tabeleInstrukcji(h, sql));
 }
 
 } // namespace
@@ -50,20 +48,20 @@ bool czytajWierszeUtf8(QSqlDatabase db, const Zapytanie& z,
 {
     sqlite3* h = detail::uchwytSqlite(db);
     if (!h) {
-        core::komunikaty().blad(QStringLiteral("Baza danych nie jest otwarta."));
+        detail::zglosBlad(QStringLiteral("Baza danych nie jest otwarta."));
         return false;
     }
     const QByteArray sql = z.sql.toUtf8();
     sqlite3_stmt* surowa = nullptr;
     if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &surowa, nullptr) != SQLITE_OK) {
         sqlite3_finalize(surowa);
-        zglosBlad(h);
+        zglosBlad(h, z.sql);
         return false;
     }
     const Instrukcja s(surowa);
     for (int i = 0; i < z.wartosci.size(); ++i) {
         if (!zwiaz(s.get(), i + 1, z.wartosci[i])) {
-            zglosBlad(h);
+            zglosBlad(h, z.sql);
             return false;
         }
     }
@@ -80,7 +78,7 @@ bool czytajWierszeUtf8(QSqlDatabase db, const Zapytanie& z,
         naWiersz(wiersz);
     }
     if (wynik != SQLITE_DONE) {
-        zglosBlad(h);
+        zglosBlad(h, z.sql);
         return false;
     }
     return true;

@@ -1,8 +1,28 @@
 #include "Zapytania.h"
 
-#include "core/Komunikaty.h"
+#include "BledySilnika.h"
+#include "Uchwyt.h"
 
 namespace baza {
+namespace {
+
+// Reports the query's failure, naming the file of the tables its statement touches, and closes
+// the query.
+void zglosBlad(QSqlQuery& q)
+{
+    const QSqlError e = q.lastError();
+    sqlite3* h = detail::uchwytSqlite(q.driver());
+    const std::optional<int> kod = kodSilnika(e);
+    const QString tekst = tekstSilnika(e);
+    q.finish();
+    if (!kod) {
+        detail::zglosBlad(tekstBleduSilnika(SQLITE_ERROR, tekst, folderBaz()));
+        return;
+    }
+    detail::zglosBladInstrukcji(h, *kod, tekst, detail::tabeleInstrukcji(h, q.lastQuery()));
+}
+
+} // namespace
 
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
 {
@@ -15,7 +35,16 @@ bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& warto
     }
     if (ok)
         return true;
-    core::komunikaty().blad(tekstBledu(q.lastError()));
+    zglosBlad(q);
+    return false;
+}
+
+bool nastepny(QSqlQuery& q)
+{
+    if (q.next())
+        return true;
+    if (q.isActive() && q.lastError().isValid())
+        zglosBlad(q);
     q.finish();
     return false;
 }
@@ -25,6 +54,11 @@ std::optional<int> kodSilnika(const QSqlError& e)
     bool liczba = false;
     const int kod = e.nativeErrorCode().toInt(&liczba);
     return liczba ? std::optional<int>(kod) : std::nullopt;
+}
+
+QString tekstSilnika(const QSqlError& e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
 }
 
 bool wykonaj(QSqlDatabase db, const QString& sql, const QVariantList& wartosci)
@@ -47,9 +81,7 @@ bool kodBlokady(int kodSilnika)
 
 QString tekstBledu(const QSqlError& e)
 {
-    if (bladBlokady(e))
-        return kTekstBazaZajeta;
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return tekstBleduSilnika(kodSilnika(e).value_or(SQLITE_ERROR), tekstSilnika(e), folderBaz());
 }
 
 QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci)

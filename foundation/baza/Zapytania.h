@@ -17,23 +17,30 @@ struct Zapytanie {
 };
 
 // Closes the query, prepares the one statement, binds the values and runs it. On failure the
-// engine's error text is shown through the message service, the query stays closed (inactive)
-// and the result is false; callers treat that like an empty result.
+// error is shown through the message service in Polish, naming the file concerned (tekstBledu),
+// the query stays closed (inactive) and the result is false; callers treat that like an empty
+// result, or tell it from one with BledyBazy (BledySilnika.h).
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci = {});
 inline bool OtworzZapytanie(QSqlQuery& q, const Zapytanie& z)
 {
     return OtworzZapytanie(q, z.sql, z.wartosci);
 }
+// The next row of a query opened by OtworzZapytanie. A row that cannot be read (a damaged page
+// met halfway through) is reported like OtworzZapytanie's failures, counts for BledyBazy and
+// ends the rows: the query is closed and the result false, as at the end of the rows.
+bool nastepny(QSqlQuery& q);
 // A statement whose result nobody reads (BEGIN, COMMIT, a catalogue row): run and finished,
 // failures reported as above.
 bool wykonaj(QSqlDatabase db, const QString& sql, const QVariantList& wartosci = {});
 
-// The text shown for a database error: the engine's own, or a plain Polish sentence when
-// another program held the lock past the busy timeout.
+// The text shown for a database error that cannot be tied to a statement: Polish, naming the
+// data directory's Bazy folder (tekstBleduSilnika).
 QString tekstBledu(const QSqlError& e);
 bool bladBlokady(const QSqlError& e);
 // The engine's result code behind the error (extended codes included), when it gave one.
 std::optional<int> kodSilnika(const QSqlError& e);
+// The engine's own words for the error.
+QString tekstSilnika(const QSqlError& e);
 // The same for an engine result code (extended codes too): busy or locked.
 bool kodBlokady(int kodSilnika);
 inline const QString kTekstBazaZajeta =

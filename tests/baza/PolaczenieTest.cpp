@@ -205,7 +205,11 @@ TEST_F(DrugiProgram, WriteLockHeldTooLongGivesClearErrorAndWritesNothing)
 
     EXPECT_FALSE(baza::dodajRekord(db(), Tabela::Adresat, rekord("W trakcie")));
     EXPECT_FALSE(baza::zapiszRekord(db(), Tabela::Adresat, rekord("Zmiana")));
-    EXPECT_EQ(msg.teksty(), QStringList(2, baza::kTekstBazaZajeta));
+    ASSERT_EQ(msg.teksty().size(), 2);
+    for (const QString& t : msg.teksty()) {
+        EXPECT_TRUE(t.startsWith(baza::kTekstBazaZajeta)) << t.toStdString();
+        EXPECT_TRUE(t.contains(katalog.sciezka("Bazy/adresat.db"))) << t.toStdString();
+    }
     // Reading goes on while the other program writes.
     EXPECT_EQ(wartosc("SELECT Firma FROM adresat"), "Przed");
 

@@ -61,7 +61,9 @@ TEST_F(Wiersze, FailuresAreReportedLikeOtherReads)
     ASSERT_TRUE(blokada.exec("BEGIN EXCLUSIVE"));
     czytaj(db(), {"SELECT ID FROM adresat", {}}, &ok);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(msg.teksty(), QStringList{baza::kTekstBazaZajeta});
+    ASSERT_EQ(msg.teksty().size(), 1);
+    EXPECT_TRUE(msg.teksty()[0].startsWith(baza::kTekstBazaZajeta));
+    EXPECT_TRUE(msg.teksty()[0].contains(katalog.sciezka("Bazy/adresat.db")));
     ASSERT_TRUE(blokada.exec("ROLLBACK"));
 
     // No read lock outlives the call: the other program can write at once.
