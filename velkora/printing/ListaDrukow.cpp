@@ -37,7 +37,7 @@ QStringList WczytajProfile(QSqlDatabase db)
     QSqlQuery q(db);
     QStringList nazwy;
     if (baza::OtworzZapytanie(q, zapytanieProfili()))
-        while (q.next())
+        while (baza::nastepny(q))
             nazwy << q.value(QStringLiteral("Profil")).toString();
     return nazwy;
 }
@@ -45,8 +45,9 @@ QStringList WczytajProfile(QSqlDatabase db)
 qint64 idProfilu(QSqlDatabase db, const QString& nazwa)
 {
     QSqlQuery q(db);
-    return baza::OtworzZapytanie(q, zapytanieIdProfilu(nazwa)) && q.next() ? q.value(0).toLongLong()
-                                                                           : 0;
+    return baza::OtworzZapytanie(q, zapytanieIdProfilu(nazwa)) && baza::nastepny(q)
+               ? q.value(0).toLongLong()
+               : 0;
 }
 
 WierszDruku wierszDruku(const QSqlRecord& r)
@@ -76,7 +77,7 @@ QList<WierszDruku> WczytajProfil(QSqlDatabase db, const QString& profil, bool ty
     QList<WierszDruku> wiersze;
     if (!baza::OtworzZapytanie(q, zapytanieDrukow(idProfilu(db, profil), tylkoWidoczne)))
         return wiersze;
-    while (q.next())
+    while (baza::nastepny(q))
         wiersze << wierszDruku(q.record());
     return wiersze;
 }

@@ -12,7 +12,7 @@ namespace {
 std::optional<qint64> liczba(QSqlDatabase db, const QString& sql, const QVariantList& wartosci)
 {
     QSqlQuery q(db);
-    if (!baza::OtworzZapytanie(q, sql, wartosci) || !q.next())
+    if (!baza::OtworzZapytanie(q, sql, wartosci) || !baza::nastepny(q))
         return std::nullopt;
     return q.value(0).toLongLong();
 }
