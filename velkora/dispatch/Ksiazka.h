@@ -24,6 +24,13 @@ enum Kolumna : int {
 
 using Wiersz = std::array<QString, kKolumny>;
 
+} // namespace velkora::ksiazka
+
+// Rows move as bytes when the book's list grows, so an add costs the same in a long book.
+Q_DECLARE_TYPEINFO(velkora::ksiazka::Wiersz, Q_RELOCATABLE_TYPE);
+
+namespace velkora::ksiazka {
+
 // Header texts of the ten columns for a book of n rows ("Adresat : n" in column 1).
 QStringList naglowki(int n);
 QString naglowekAdresata(int n);
