@@ -44,6 +44,8 @@ TfPodpowiedz::TfPodpowiedz(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
         obrazki->addWidget(new QLabel(QString::fromUtf8(opis), this), n, 1);
         ++n;
     }
+    lista->setColumnStretch(1, 1);
+    obrazki->setColumnStretch(1, 1);
     BitBtn1 = ui::przycisk(this, "BitBtn1", QString::fromUtf8("Powrót <Esc>"));
     BitBtn2 = ui::przycisk(this, "BitBtn2", QString::fromUtf8("Kopiuj do s&chowka"));
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
