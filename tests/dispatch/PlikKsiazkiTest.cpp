@@ -236,12 +236,12 @@ TEST_F(KopieRoboczeTest, CtrlKDwaRazy)
     KopieRobocze kopie;
     Ksiazka k = ksiazkaZ(2);
     kopie.poZmianie(k);
-    EXPECT_FALSE(kopie.przelacz(k)); // to copy 2
+    kopie.przelacz(k); // to copy 2
     EXPECT_EQ(kopie.aktywna(), 2);
     EXPECT_TRUE(k.pusta());
     k = ksiazkaZ(1);
     kopie.poZmianie(k);
-    EXPECT_TRUE(kopie.przelacz(k)); // back to copy 1
+    kopie.przelacz(k); // back to copy 1
     EXPECT_EQ(kopie.aktywna(), 1);
     EXPECT_EQ(k.wiersze(), ksiazkaZ(2).wiersze());
     EXPECT_EQ(bajty(kopie.sciezka(2)), oczekiwanyPlik(ksiazkaZ(1)));
@@ -251,6 +251,18 @@ TEST_F(KopieRoboczeTest, CtrlKDwaRazy)
     kopie.poDodaniu(k);
     zgodne(k, kopie);
     EXPECT_TRUE(msg.teksty().isEmpty());
+}
+
+TEST_F(KopieRoboczeTest, PrzelaczenieBezZapisuZostawiaKsiazke)
+{
+    KopieRobocze kopie;
+    Ksiazka k = ksiazkaZ(2);
+    ASSERT_TRUE(QDir().mkpath(kopie.sciezka(1))); // copy 1 cannot be written
+    kopie.przelacz(k);
+    EXPECT_EQ(kopie.aktywna(), 1);
+    EXPECT_EQ(k.wiersze(), ksiazkaZ(2).wiersze());
+    ASSERT_EQ(msg.teksty().size(), 1);
+    EXPECT_TRUE(msg.teksty()[0].startsWith(u("Nie można zapisać pliku")));
 }
 
 TEST_F(KopieRoboczeTest, WyjscieZapisujeObieKopie)

@@ -94,29 +94,27 @@ bool KopieRobocze::poZmianie(const Ksiazka& k)
     return zapisz(k, aktywna_);
 }
 
-bool KopieRobocze::mKN_1Click(Ksiazka& k)
+void KopieRobocze::przelaczNa(Ksiazka& k, int kopia)
 {
-    if (aktywna_ == 1) {
-        mKN_2Click(k);
-        return false;
+    if (aktywna_ == kopia) {
+        przelaczNa(k, 3 - kopia);
+        return;
     }
-    zapisz(k, 2);
+    if (!zapisz(k, aktywna_) && !wstrzymana_[aktywna_])
+        return;
     k.wyczysc();
-    aktywna_ = 1;
-    wczytaj(k, 1);
-    return true;
+    aktywna_ = kopia;
+    wczytaj(k, kopia);
+}
+
+void KopieRobocze::mKN_1Click(Ksiazka& k)
+{
+    przelaczNa(k, 1);
 }
 
 void KopieRobocze::mKN_2Click(Ksiazka& k)
 {
-    if (aktywna_ == 2) {
-        mKN_1Click(k);
-        return;
-    }
-    zapisz(k, 1);
-    k.wyczysc();
-    aktywna_ = 2;
-    wczytaj(k, 2);
+    przelaczNa(k, 2);
 }
 
 void KopieRobocze::przyWyjsciu(Ksiazka& k)

@@ -32,11 +32,12 @@ public:
     bool poZmianie(const Ksiazka& k);
 
     // mKN_1Click / mKN_2Click: each runs the other when its copy is already active, so either
-    // toggles. Returns true when copy 1 became active (Edit5 then shows "0,00").
-    bool mKN_1Click(Ksiazka& k);
+    // toggles. When the active copy cannot be written the switch stops there (after the
+    // message), so the book on screen is not lost.
+    void mKN_1Click(Ksiazka& k);
     void mKN_2Click(Ksiazka& k);
     // Ctrl+K reaches the first item.
-    bool przelacz(Ksiazka& k) { return mKN_1Click(k); }
+    void przelacz(Ksiazka& k) { mKN_1Click(k); }
     // At exit: copy 1's command, then copy 2's; both files then hold their copy.
     void przyWyjsciu(Ksiazka& k);
 
@@ -45,6 +46,8 @@ public:
     static QString nazwaUszkodzonej(const QString& sciezka);
 
 private:
+    void przelaczNa(Ksiazka& k, int kopia);
+
     QString folder_;
     int aktywna_ = 1;
     // The copy's file holds exactly the book (so one line may be appended).

@@ -396,17 +396,19 @@ void PanelKsiazki::WczytajKsiazkeNadawcza(int rodzaj)
 
 void PanelKsiazki::mKN_1Click()
 {
-    if (kopie_.mKN_1Click(ksiazka_))
-        Edit5->setText(core::formatujKwote(0));
-    ustawZaznaczenieKopii();
-    odswiez();
-    ustawSzerokosci(KsiazkaNadawcza_SG);
+    przelaczKopie([this] { kopie_.mKN_1Click(ksiazka_); });
 }
 
 void PanelKsiazki::mKN_2Click()
 {
-    kopie_.mKN_2Click(ksiazka_);
-    if (kopie_.aktywna() == 1)
+    przelaczKopie([this] { kopie_.mKN_2Click(ksiazka_); });
+}
+
+void PanelKsiazki::przelaczKopie(const std::function<void()>& polecenie)
+{
+    const int przed = kopie_.aktywna();
+    polecenie();
+    if (przed != 1 && kopie_.aktywna() == 1)
         Edit5->setText(core::formatujKwote(0));
     ustawZaznaczenieKopii();
     odswiez();

@@ -7,6 +7,7 @@
 #include "PoleceniaKsiazki.h"
 
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -83,6 +84,8 @@ private:
     void pokazWybrany();
     void poZmianie();
     void ustawZaznaczenieKopii();
+    // A copy command; Edit5 shows "0,00" when copy 1 has become the active one.
+    void przelaczKopie(const std::function<void()>& polecenie);
 
     SasiedztwoKsiazki& sasiedztwo_;
     Ksiazka ksiazka_;

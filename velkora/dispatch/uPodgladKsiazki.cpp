@@ -33,6 +33,7 @@ TfPodgladKsiazki::TfPodgladKsiazki(const QString& plik, QWidget* parent)
     podzial->addWidget(Ksiazka_SG);
     podzial->setStretchFactor(1, 1);
     podzial->setSizes({180, 700});
+    connect(podzial, &QSplitter::splitterMoved, this, [this] { ustawSzerokosci(Ksiazka_SG); });
 
     Panel1 = ui::kontrolka<QWidget>(this, "Panel1");
     BitBtn1 = ui::przycisk(Panel1, "BitBtn1", QStringLiteral("&Przerwij wczytywanie"));
