@@ -86,9 +86,9 @@ void BM_DodawanieZAutozapisem(benchmark::State& state)
             kopie.poDodaniu(k);
         }
     }
-    state.counters["na_dodanie"] = benchmark::Counter(
-        double(kDodawane) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["na_dodanie"] =
+        benchmark::Counter(double(kDodawane) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DodawanieZAutozapisem)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
@@ -120,9 +120,9 @@ void BM_DodawanieWPanelu(benchmark::State& state)
             panel->DodajDoKsiazkiNadawczej();
         }
     }
-    state.counters["na_dodanie"] = benchmark::Counter(
-        double(kDodawane) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["na_dodanie"] =
+        benchmark::Counter(double(kDodawane) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DodawanieWPanelu)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -20,10 +20,10 @@ TEST(DodawanieDoKsiazki, NazwaAdresataZImieniaIFirmy)
     struct Przypadek {
         const char *nazwisko, *firma, *oczekiwana;
     };
-    for (const Przypadek& p : {Przypadek{"Jan Nowak", "", "Jan Nowak"},
-                               Przypadek{"", "ACME Sp. z o.o.", "ACME Sp. z o.o."},
-                               Przypadek{"Jan Nowak", "ACME", "Jan Nowak ACME"},
-                               Przypadek{"", "", ""}})
+    for (const Przypadek& p :
+         {Przypadek{"Jan Nowak", "", "Jan Nowak"},
+          Przypadek{"", "ACME Sp. z o.o.", "ACME Sp. z o.o."},
+          Przypadek{"Jan Nowak", "ACME", "Jan Nowak ACME"}, Przypadek{"", "", ""}})
         EXPECT_EQ(nazwaAdresata({u(p.nazwisko), u(p.firma)}), u(p.oczekiwana)) << p.oczekiwana;
 }
 
@@ -38,8 +38,8 @@ TEST(DodawanieDoKsiazki, WierszeINaglowek)
     EXPECT_EQ(w1.wiersz, 1);
     EXPECT_EQ(wartosc, "12,50");
     EXPECT_EQ(pobranie, "100,00");
-    const Wiersz oczekiwany = {"1.", "Jan Nowak", "00-001 Warszawa ul. Polna 1", "12,50",
-                               "100,00", "", "", "", "", "17"};
+    const Wiersz oczekiwany = {
+        "1.", "Jan Nowak", "00-001 Warszawa ul. Polna 1", "12,50", "100,00", "", "", "", "", "17"};
     EXPECT_EQ(k.wiersz(1), oczekiwany);
     EXPECT_EQ(naglowekAdresata(k.liczba()), "Adresat : 1");
 
@@ -80,8 +80,8 @@ TEST(DodawanieDoKsiazki, BledneKwotyNieDodajaWiersza)
         EXPECT_EQ(pobranie, u(p.poPobranie));
         EXPECT_EQ(k.liczba(), p.bledne ? 0 : 1);
         if (p.bledne) {
-            EXPECT_EQ(msg.teksty(), QStringList{*p.bledne == PoleKwoty::Wartosc ? wartoscMsg
-                                                                                 : pobranieMsg});
+            EXPECT_EQ(msg.teksty(),
+                      QStringList{*p.bledne == PoleKwoty::Wartosc ? wartoscMsg : pobranieMsg});
         }
     }
 }
@@ -116,8 +116,7 @@ TEST(UsuwanieZKsiazki, JedynyWierszPytaOWyczyszczenie)
     EXPECT_TRUE(UsunZKsiazkiNadawczej(k));
     EXPECT_TRUE(k.pusta());
     EXPECT_EQ(k.ostatniNumer, 0);
-    EXPECT_EQ(msg.teksty(),
-              QStringList(2, u("Czy usunąć widoczną zawartość Książki Nadawczej?")));
+    EXPECT_EQ(msg.teksty(), QStringList(2, u("Czy usunąć widoczną zawartość Książki Nadawczej?")));
 }
 
 TEST(UsuwanieZKsiazki, WybranyZaOstatnimWierszemNicNieRobi)
@@ -221,7 +220,11 @@ TEST(OplatyIWagi, PowtarzaneOkna)
         {"wysokość", Polecenie::OplataWysokosc, 0, {"4,5"}, true, "4,50"},
         {"wysokość anulowana", Polecenie::OplataWysokosc, 3, {std::nullopt}, false, ""},
         {"wysokość po błędzie", Polecenie::OplataWysokosc, 0, {"x", "", "6"}, true, "6,00"},
-        {"wysokość: błąd i anulowanie", Polecenie::OplataWysokosc, 3, {"x", std::nullopt}, true,
+        {"wysokość: błąd i anulowanie",
+         Polecenie::OplataWysokosc,
+         3,
+         {"x", std::nullopt},
+         true,
          "3,00"},
         {"dopisz bez opłaty, anulowane", Polecenie::OplataDopisz, 0, {std::nullopt}, true, "0,00"},
         {"dopisz bez opłaty", Polecenie::OplataDopisz, 0, {"2"}, true, "2,00"},
@@ -235,7 +238,8 @@ TEST(OplatyIWagi, PowtarzaneOkna)
         SCOPED_TRACE(p.opis);
         Ksiazka k = ksiazkaZ(1);
         k.wybrany = 1;
-        const bool masa = p.polecenie == Polecenie::MasaUstal || p.polecenie == Polecenie::MasaWpisz;
+        const bool masa =
+            p.polecenie == Polecenie::MasaUstal || p.polecenie == Polecenie::MasaWpisz;
         (masa ? k.ostatniaWaga : k.ostatniaOplata) = p.ostatnia;
         OdpowiedziTemp temp;
         temp.odpowiedzi.assign(p.wpisy.begin(), p.wpisy.end());
@@ -295,9 +299,9 @@ TEST(PoleceniaWiersza, CzyszczenieWszystkichPoDwochPytaniach)
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.pytanie);
-        for (auto [pierwsza, druga] : {std::pair{Odpowiedz::Nie, Odpowiedz::Tak},
-                                       std::pair{Odpowiedz::Tak, Odpowiedz::Nie},
-                                       std::pair{Odpowiedz::Tak, Odpowiedz::Tak}}) {
+        for (auto [pierwsza, druga] :
+             {std::pair{Odpowiedz::Nie, Odpowiedz::Tak}, std::pair{Odpowiedz::Tak, Odpowiedz::Nie},
+              std::pair{Odpowiedz::Tak, Odpowiedz::Tak}}) {
             KomunikatySkrypt msg;
             Ksiazka k = ksiazkaZ(3);
             k.ostatniNumer = 9;
@@ -341,8 +345,8 @@ TEST(PoprawkaWiersza, PolaINumer)
         EXPECT_EQ(pola.adresat, "A2");
         pola = {"Nowy", "Miasto", "1,00", "2,00", "ZPO", p.numer, "3,00", "0,500"};
         zatwierdzPoprawke(k, 2, pola);
-        const Wiersz oczekiwany = {"2.",      "Nowy", "Miasto", "1,00", "2,00", "ZPO",
-                                   p.kolumna, "3,00", "0,500", "102"};
+        const Wiersz oczekiwany = {"2.",  "Nowy",    "Miasto", "1,00",  "2,00",
+                                   "ZPO", p.kolumna, "3,00",   "0,500", "102"};
         EXPECT_EQ(k.wiersz(2), oczekiwany);
         EXPECT_EQ(k.ostatniNumer, p.ostatni);
         EXPECT_EQ(msg.teksty(),

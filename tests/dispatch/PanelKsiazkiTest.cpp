@@ -1,15 +1,16 @@
+#include "dispatch/PanelKsiazki.h"
+
 #include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "Pomocnicze.h"
+#include "core/PlikTekstowy.h"
 #include "dispatch/LiniaKn.h"
-#include "dispatch/PanelKsiazki.h"
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/SasiedztwoKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
 #include "dispatch/uTemp.h"
-#include "core/PlikTekstowy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +55,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     }
     QTableWidget* siatka() { return panel.KsiazkaNadawcza_SG; }
-    QString komorka(int r, int k) { return siatka()->item(r - 1, k) ? siatka()->item(r - 1, k)->text() : QString(); }
+    QString komorka(int r, int k)
+    {
+        return siatka()->item(r - 1, k) ? siatka()->item(r - 1, k)->text() : QString();
+    }
     QString naglowek() { return siatka()->horizontalHeaderItem(kAdresat)->text(); }
     QByteArray kopia(int n)
     {

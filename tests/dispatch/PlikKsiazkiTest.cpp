@@ -1,13 +1,14 @@
+#include "dispatch/PlikKsiazki.h"
+
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "Pomocnicze.h"
-#include "dispatch/GrupaAdresata.h"
-#include "dispatch/KopieRobocze.h"
-#include "dispatch/LiniaKn.h"
-#include "dispatch/PlikKsiazki.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/PlikTekstowy.h"
+#include "dispatch/GrupaAdresata.h"
+#include "dispatch/KopieRobocze.h"
+#include "dispatch/LiniaKn.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,18 @@ TEST(LiniaKn, IdNieliczbowePoza)
     EXPECT_EQ(liniaKn(w).mid(248), "00000000");
     w[kId] = "123456789";
     EXPECT_EQ(liniaKn(w).mid(248), "123456789");
+}
+
+TEST(LiniaKn, ZnakSpozaStronyKodowejZajmujeJedenBajt)
+{
+    Wiersz w;
+    w[kAdresat] = QString::fromUtf8("Kwiaciarnia 🌷 Róża");
+    w[kUwagi] = QString::fromUtf8("€ ✓");
+    const QByteArray b = core::kodujCp1250(liniaKn(w));
+    EXPECT_EQ(b.size(), kDlugoscLinii);
+    EXPECT_EQ(b.left(19), QByteArray("Kwiaciarnia ? R\xf3\xbf"
+                                     "a "));
+    EXPECT_EQ(b.mid(176, 3), QByteArray("\x80 ?"));
 }
 
 TEST(LiniaKn, NieczytelneLinie)
@@ -180,8 +193,8 @@ TEST_F(PlikiKsiazek, NieudanyZapisMowiOPliku)
     ASSERT_TRUE(QDir().mkpath(plik("d.kn")));
     QString blad;
     EXPECT_FALSE(zapiszKsiazke(plik("d.kn"), ksiazkaZ(3).wiersze(), &blad));
-    EXPECT_TRUE(blad.startsWith(u("Nie można zapisać pliku \"%1\"")
-                                    .arg(QDir::toNativeSeparators(plik("d.kn")))))
+    EXPECT_TRUE(blad.startsWith(
+        u("Nie można zapisać pliku \"%1\"").arg(QDir::toNativeSeparators(plik("d.kn")))))
         << qPrintable(blad);
     EXPECT_FALSE(dopiszWiersz(plik("d.kn"), ksiazkaZ(1).wiersz(1), &blad));
     EXPECT_TRUE(QFileInfo(plik("d.kn")).isDir());

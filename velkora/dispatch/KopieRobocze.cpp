@@ -64,8 +64,8 @@ bool KopieRobocze::zapisz(const Ksiazka& k, int kopia)
         return false;
     QString blad;
     if (!utworzFolderKsiazek(folder_)) {
-        core::komunikaty().blad(
-            QString::fromUtf8("Nie można utworzyć folderu \"%1\".").arg(QDir::toNativeSeparators(folder_)));
+        core::komunikaty().blad(QString::fromUtf8("Nie można utworzyć folderu \"%1\".")
+                                    .arg(QDir::toNativeSeparators(folder_)));
         return false;
     }
     if (!zapiszKsiazke(sciezka(kopia), k.wiersze(), &blad)) {

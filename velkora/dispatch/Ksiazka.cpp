@@ -12,11 +12,16 @@ QString naglowekAdresata(int n)
 
 QStringList naglowki(int n)
 {
-    return {QStringLiteral("Lp."),         naglowekAdresata(n),
-            QStringLiteral("Miasto, poczta"), QString::fromUtf8("Wartość"),
-            QStringLiteral("Pobranie"),    QStringLiteral("Uwagi"),
-            QStringLiteral("Nr nadawczy"), QString::fromUtf8("Opłata"),
-            QStringLiteral("Masa"),        QStringLiteral("ID")};
+    return {QStringLiteral("Lp."),
+            naglowekAdresata(n),
+            QStringLiteral("Miasto, poczta"),
+            QString::fromUtf8("Wartość"),
+            QStringLiteral("Pobranie"),
+            QStringLiteral("Uwagi"),
+            QStringLiteral("Nr nadawczy"),
+            QString::fromUtf8("Opłata"),
+            QStringLiteral("Masa"),
+            QStringLiteral("ID")};
 }
 
 std::array<int, kKolumny> szerokosciKolumn(int szerokoscSiatki)

@@ -1,13 +1,15 @@
 #include "LiniaKn.h"
 
+#include <algorithm>
+
 namespace velkora::ksiazka {
 namespace {
 
 struct Pole {
     int kolumna, start, szerokosc; // start 0-based
 };
-constexpr Pole kPola[] = {{kAdresat, 0, 80},   {kMiasto, 80, 80},     {kWartosc, 160, 8},
-                          {kPobranie, 168, 8}, {kUwagi, 176, 48},     {kNrNadawczy, 224, 8},
+constexpr Pole kPola[] = {{kAdresat, 0, 80},   {kMiasto, 80, 80}, {kWartosc, 160, 8},
+                          {kPobranie, 168, 8}, {kUwagi, 176, 48}, {kNrNadawczy, 224, 8},
                           {kOplata, 232, 8},   {kMasa, 240, 8}};
 constexpr int kSzerokoscId = 8;
 
@@ -34,8 +36,17 @@ QString liniaKn(const Wiersz& w)
 {
     QString linia;
     linia.reserve(kDlugoscLinii);
-    for (const Pole& p : kPola)
-        linia += jedenZnakNaBajt(w[p.kolumna]).left(p.szerokosc).leftJustified(p.szerokosc, ' ');
+    for (const Pole& p : kPola) {
+        const QString& t = w[p.kolumna];
+        const qsizetype start = linia.size();
+        const bool surogaty =
+            std::any_of(t.begin(), t.end(), [](QChar c) { return c.isSurrogate(); });
+        if (surogaty)
+            linia += jedenZnakNaBajt(t).left(p.szerokosc);
+        else
+            linia += QStringView(t).left(p.szerokosc);
+        linia.resize(start + p.szerokosc, QChar(' '));
+    }
     bool ok = false;
     const qint64 id = w[kId].trimmed().toLongLong(&ok);
     linia += QStringLiteral("%1").arg(ok ? id : 0, kSzerokoscId, 10, QChar('0'));

@@ -4,12 +4,12 @@
 #include "PlikKsiazki.h"
 #include "SasiedztwoKsiazki.h"
 #include "SiatkaKsiazki.h"
+#include "core/Formaty.h"
+#include "core/Komunikaty.h"
 #include "uEdycjaKsiazki.h"
 #include "uPodgladKsiazki.h"
 #include "uPodpowiedz.h"
 #include "uTemp.h"
-#include "core/Formaty.h"
-#include "core/Komunikaty.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
 
@@ -29,17 +29,17 @@ namespace velkora::ksiazka {
 namespace {
 
 const char* const kPodpowiedziPrzyciskow[7] = {
-    "Dodaj do Książki Nadawczej",         "Usuń z Książki Nadawczej",
-    "Usuń wszystko z Książki Nadawczej",  "Drukowanie Książki Nadawczej",
-    "Zapisz zawartość Książki Nadawczej", "Wczytaj zawartość Książki Nadawczej",
+    "Dodaj do Książki Nadawczej",           "Usuń z Książki Nadawczej",
+    "Usuń wszystko z Książki Nadawczej",    "Drukowanie Książki Nadawczej",
+    "Zapisz zawartość Książki Nadawczej",   "Wczytaj zawartość Książki Nadawczej",
     "Skróty klawiaturowe Książki Nadawczej"};
 
 const QString kFiltr = QString::fromUtf8("Ksiażka nadawcza (*.kn)");
 
 bool polecenieNaWszystkich(Polecenie p)
 {
-    return p == Polecenie::OplataWyczyscWszystko || p == Polecenie::UwagiWyczyscWszystko
-           || p == Polecenie::NumerWyczyscWszystko || p == Polecenie::MasaWyczyscWszystkie;
+    return p == Polecenie::OplataWyczyscWszystko || p == Polecenie::UwagiWyczyscWszystko ||
+           p == Polecenie::NumerWyczyscWszystko || p == Polecenie::MasaWyczyscWszystkie;
 }
 
 // A file chosen in the suite's own file window, shown through the modal seam.
@@ -470,8 +470,8 @@ void PanelKsiazki::resizeEvent(QResizeEvent* e)
 
 bool PanelKsiazki::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (obiekt == KsiazkaNadawcza_SG && zdarzenie->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Delete) {
+    if (obiekt == KsiazkaNadawcza_SG && zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Delete) {
         UsunZKsiazkiNadawczej();
         return true;
     }

@@ -68,7 +68,7 @@ public:
     QMenu* menuStringGrid1;
     QAction* mHistoria; // "Wczytaj historię adresata", off until the sent-mail report exists
     QAction* mWczytanieAdresata; // Alt+F5
-    QMenu* mKsiazkaNadawcza; // "Książka nadawcza", for the main window's menu bar
+    QMenu* mKsiazkaNadawcza;     // "Książka nadawcza", for the main window's menu bar
     QAction *mWczytajKsiazke, *mZapiszKsiazke, *mKN_1, *mKN_2;
 
 protected:

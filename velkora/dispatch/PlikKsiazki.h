@@ -23,8 +23,8 @@ QString zRozszerzeniemKn(const QString& sciezka);
 struct OdczytKsiazki {
     QList<Wiersz> wiersze;
     bool istnieje = true;
-    int zlaLinia = 0;   // 1-based number of the line that stopped the reading; 0 = none
-    QString bladPliku;  // the file could not be opened or read
+    int zlaLinia = 0;  // 1-based number of the line that stopped the reading; 0 = none
+    QString bladPliku; // the file could not be opened or read
     bool kompletny() const { return istnieje && zlaLinia == 0 && bladPliku.isEmpty(); }
 };
 // Rows are numbered from `pierwszy`.

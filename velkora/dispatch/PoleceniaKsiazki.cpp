@@ -96,11 +96,10 @@ bool ustawKolumne(Ksiazka& k, int kolumna, const QString& tekst)
 bool wyczyscWszystkie(Ksiazka& k, int kolumna, const char* pytanie)
 {
     using core::Odpowiedz;
-    if (core::komunikaty().pytanie(u(pytanie), core::RodzajPytania::TakNie, Odpowiedz::Nie)
-            != Odpowiedz::Tak
-        || core::komunikaty().pytanie(QStringLiteral("Czy na pewno?"), core::RodzajPytania::TakNie,
-                                      Odpowiedz::Nie)
-               != Odpowiedz::Tak)
+    if (core::komunikaty().pytanie(u(pytanie), core::RodzajPytania::TakNie, Odpowiedz::Nie) !=
+            Odpowiedz::Tak ||
+        core::komunikaty().pytanie(QStringLiteral("Czy na pewno?"), core::RodzajPytania::TakNie,
+                                   Odpowiedz::Nie) != Odpowiedz::Tak)
         return false;
     k.wyczyscKolumne(kolumna);
     return true;
@@ -155,8 +154,8 @@ QString sprawdzKwote(QString& tekst, PoleKwoty pole)
 
 std::optional<PoleKwoty> sprawdzKwoty(QString& wartosc, QString& pobranie)
 {
-    for (auto [tekst, pole] : {std::pair{&wartosc, PoleKwoty::Wartosc},
-                               std::pair{&pobranie, PoleKwoty::Pobranie}}) {
+    for (auto [tekst, pole] :
+         {std::pair{&wartosc, PoleKwoty::Wartosc}, std::pair{&pobranie, PoleKwoty::Pobranie}}) {
         const QString komunikat = sprawdzKwote(*tekst, pole);
         if (!komunikat.isEmpty()) {
             core::komunikaty().informacja(komunikat);
@@ -197,11 +196,9 @@ WynikDodania DodajDoKsiazkiNadawczej(Ksiazka& k, const AdresatKsiazki& a, QStrin
 
 bool UsunWszystkoZKsiazkiNadawczej(Ksiazka& k, bool pytaj)
 {
-    if (pytaj
-        && core::komunikaty().pytanie(
-               QString::fromUtf8("Czy usunąć widoczną zawartość Książki Nadawczej?"),
-               core::RodzajPytania::TakNie, core::Odpowiedz::Nie)
-               != core::Odpowiedz::Tak)
+    if (pytaj && core::komunikaty().pytanie(
+                     QString::fromUtf8("Czy usunąć widoczną zawartość Książki Nadawczej?"),
+                     core::RodzajPytania::TakNie, core::Odpowiedz::Nie) != core::Odpowiedz::Tak)
         return false;
     k.wyczysc();
     return true;
@@ -216,8 +213,8 @@ bool UsunZKsiazkiNadawczej(Ksiazka& k)
         return UsunWszystkoZKsiazkiNadawczej(k, true);
     const QString pytanie =
         QString::fromUtf8("Czy usunąć \"%1\" z Książki Nadawczej?").arg(k.tekst(r, kAdresat));
-    if (core::komunikaty().pytanie(pytanie, core::RodzajPytania::TakNie, core::Odpowiedz::Tak)
-        != core::Odpowiedz::Tak)
+    if (core::komunikaty().pytanie(pytanie, core::RodzajPytania::TakNie, core::Odpowiedz::Tak) !=
+        core::Odpowiedz::Tak)
         return false;
     k.usun(r);
     return true;
@@ -287,8 +284,8 @@ QString formatujNumer(double numer)
 
 PolaEdycji polaWiersza(const Wiersz& w)
 {
-    return {w[kAdresat], w[kMiasto], w[kWartosc], w[kPobranie],
-            w[kUwagi],   w[kNrNadawczy], w[kOplata], w[kMasa]};
+    return {w[kAdresat], w[kMiasto],     w[kWartosc], w[kPobranie],
+            w[kUwagi],   w[kNrNadawczy], w[kOplata],  w[kMasa]};
 }
 
 QString poWyjsciuZPola(const QString& tekst, int miejsca)

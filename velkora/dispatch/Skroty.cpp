@@ -28,10 +28,12 @@ const std::array<Skrot, 20> kSkroty = {{
     {"Ins", "Dodaj wybranego ADRESATA do Książki nadawczej", false},
 }};
 
-const std::array<const char*, 6> kOpisy = {
-    "dodaj do książki",        "usuń z książki\nwybranego adresata", "usuń wszystko z książki",
-    "drukuj książkę nadawczą", "eksport książki nadawczej do pliku",
-    "import książki nadawczej z pliku"};
+const std::array<const char*, 6> kOpisy = {"dodaj do książki",
+                                           "usuń z książki\nwybranego adresata",
+                                           "usuń wszystko z książki",
+                                           "drukuj książkę nadawczą",
+                                           "eksport książki nadawczej do pliku",
+                                           "import książki nadawczej z pliku"};
 
 } // namespace
 
@@ -48,12 +50,13 @@ std::span<const char* const> opisyPrzyciskow()
 QString tekstDoSchowka()
 {
     const QString koniec = QStringLiteral("\r\n");
-    QString t = QString::fromUtf8("Skróty klawiaturowe Książki nadawczej VELKORA") + koniec + koniec;
+    QString t =
+        QString::fromUtf8("Skróty klawiaturowe Książki nadawczej VELKORA") + koniec + koniec;
     for (const Skrot& s : kSkroty) {
         if (s.poPrzerwie)
             t += koniec;
-        t += QString::fromUtf8(s.klawisz) + QStringLiteral(" - ") + QString::fromUtf8(s.tekst)
-             + koniec;
+        t += QString::fromUtf8(s.klawisz) + QStringLiteral(" - ") + QString::fromUtf8(s.tekst) +
+             koniec;
     }
     return t;
 }

@@ -116,8 +116,8 @@ void TfEdycjaKsiazki::ustawPola(const PolaEdycji& p)
 
 PolaEdycji TfEdycjaKsiazki::pola() const
 {
-    return {Edit1->text(), Edit2->text(),      Edit3->text(), Edit4->text(),
-            ComboBox1->currentText(), Edit5->text(), Edit6->text(), Edit7->text()};
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), ComboBox1->currentText(),
+            Edit5->text(), Edit6->text(), Edit7->text()};
 }
 
 bool edytujWiersz(Ksiazka& k, ui::TfDialog* lista, QWidget* parent)

@@ -22,7 +22,7 @@ public:
 
     QListWidget* FileListBox1;
     QTableWidget* Ksiazka_SG;
-    QWidget* Panel1; // the bottom panel
+    QWidget* Panel1;                // the bottom panel
     QPushButton *BitBtn1, *BitBtn2; // "&Przerwij wczytywanie", "&Wczytaj Książkę"
 
 protected:
