@@ -1,0 +1,309 @@
+#include "dispatch/PanelKsiazki.h"
+
+#include "DialogiSkrypt.h"
+#include "KatalogTestowy.h"
+#include "KomunikatySkrypt.h"
+#include "Pomocnicze.h"
+#include "core/PlikTekstowy.h"
+#include "dispatch/LiniaKn.h"
+#include "dispatch/PlikKsiazki.h"
+#include "dispatch/SasiedztwoKsiazki.h"
+#include "dispatch/uEdycjaKsiazki.h"
+#include "dispatch/uPodgladKsiazki.h"
+#include "dispatch/uTemp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace velkora::ksiazka;
+using core::Odpowiedz;
+
+namespace {
+
+QString u(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+struct Sasiedztwo : SasiedztwoKsiazki {
+    AdresatKsiazki biezacy = adresat("Jan Nowak", "ACME", 15);
+    QList<qint64> wczytani;
+    AdresatKsiazki biezacyAdresat() const override { return biezacy; }
+    void WczytajDaneAdresatazSG(qint64 id) override { wczytani << id; }
+};
+
+class Panel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        panel.resize(900, 400);
+        panel.show();
+        panel.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    }
+    QTableWidget* siatka() { return panel.KsiazkaNadawcza_SG; }
+    QString komorka(int r, int k)
+    {
+        return siatka()->item(r - 1, k) ? siatka()->item(r - 1, k)->text() : QString();
+    }
+    QString naglowek() { return siatka()->horizontalHeaderItem(kAdresat)->text(); }
+    QByteArray kopia(int n)
+    {
+        QFile f(panel.kopie().sciezka(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    }
+    QByteArray plikKsiazki()
+    {
+        QString t;
+        for (const Wiersz& w : panel.ksiazka().wiersze())
+            t += liniaKn(w) + "\r\n";
+        return core::kodujCp1250(t);
+    }
+    void klawisz(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        siatka()->setFocus();
+        QTest::keyClick(siatka(), Qt::Key(k), m);
+    }
+
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    Sasiedztwo sasiedztwo;
+    PanelKsiazki panel{sasiedztwo};
+};
+
+TEST_F(Panel, StartWczytujeKopie1)
+{
+    ASSERT_TRUE(QDir().mkpath(katalog.sciezka("Nadawcze")));
+    ASSERT_TRUE(zapiszKsiazke(katalog.sciezka("Nadawcze/standard.kn"), ksiazkaZ(2).wiersze()));
+    panel.Edit4->setText("x");
+    panel.start();
+    EXPECT_EQ(panel.Edit4->text(), "0,00");
+    EXPECT_EQ(panel.Edit5->text(), "0,00");
+    EXPECT_EQ(siatka()->rowCount(), 2);
+    EXPECT_EQ(naglowek(), "Adresat : 2");
+    EXPECT_EQ(komorka(2, kLp), "2.");
+    EXPECT_TRUE(panel.mKN_1->isChecked());
+    EXPECT_EQ(panel.Label7->text(), u("KSIĄŻKA NADAWCZA"));
+    EXPECT_EQ(panel.Label38->text(), u("Wpłata/pobranie............."));
+    EXPECT_EQ(panel.SpeedButton[0]->toolTip(), u("Dodaj do Książki Nadawczej"));
+    EXPECT_TRUE(panel.SpeedButton[6]->isVisible());
+    EXPECT_TRUE(siatka()->isColumnHidden(kId));
+}
+
+TEST_F(Panel, PustaKsiazkaMaJedenPustyWiersz)
+{
+    panel.start();
+    EXPECT_EQ(siatka()->rowCount(), 1);
+    EXPECT_EQ(naglowek(), "Adresat : 0");
+    EXPECT_EQ(komorka(1, kLp), "");
+}
+
+TEST_F(Panel, DodawanieUsuwanieISkrotyZapisujaKopie)
+{
+    panel.start();
+    panel.Edit4->setText("5");
+    panel.SpeedButton[0]->click();
+    panel.Edit4->setText("0");
+    sasiedztwo.biezacy = adresat("", "Firma B", 16);
+    panel.SpeedButton[0]->click();
+    EXPECT_EQ(siatka()->rowCount(), 2);
+    EXPECT_EQ(naglowek(), "Adresat : 2");
+    EXPECT_EQ(komorka(1, kAdresat), "Jan Nowak ACME");
+    EXPECT_EQ(komorka(1, kWartosc), "5,00");
+    EXPECT_EQ(komorka(2, kAdresat), "Firma B");
+    EXPECT_EQ(siatka()->currentRow(), 1);
+    EXPECT_EQ(kopia(1), plikKsiazki());
+
+    klawisz(Qt::Key_F5);
+    EXPECT_EQ(komorka(2, kUwagi), "ZPO");
+    EXPECT_EQ(kopia(1), plikKsiazki());
+
+    DialogiSkrypt dialogi;
+    dialogi.potem<TfTemp>([](TfTemp& t) {
+        EXPECT_EQ(t.windowTitle(), "Wpisz numer nadawczy ...");
+        t.Edit1->setText("17");
+        t.BitBtn2->click();
+    });
+    klawisz(Qt::Key_F9);
+    EXPECT_EQ(komorka(2, kNrNadawczy), "00017");
+    siatka()->setCurrentCell(0, 1);
+    klawisz(Qt::Key_F10);
+    EXPECT_EQ(komorka(1, kNrNadawczy), "00018");
+    klawisz(Qt::Key_F12);
+    EXPECT_EQ(komorka(1, kNrNadawczy), "");
+    EXPECT_EQ(kopia(1), plikKsiazki());
+
+    msg.odpowiedz(Odpowiedz::Tak);
+    msg.odpowiedz(Odpowiedz::Tak);
+    klawisz(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_EQ(komorka(2, kUwagi), "");
+
+    // Delete removes the selected row 1; row 2 becomes "1.".
+    msg.odpowiedz(Odpowiedz::Tak);
+    klawisz(Qt::Key_Delete);
+    EXPECT_EQ(siatka()->rowCount(), 1);
+    EXPECT_EQ(komorka(1, kLp), "1.");
+    EXPECT_EQ(komorka(1, kAdresat), "Firma B");
+    EXPECT_EQ(naglowek(), "Adresat : 1");
+    EXPECT_EQ(kopia(1), plikKsiazki());
+}
+
+TEST_F(Panel, WybranyZaOstatnimWierszemNieJestPokazany)
+{
+    panel.start();
+    for (int i = 0; i < 3; ++i)
+        panel.DodajDoKsiazkiNadawczej();
+    siatka()->setCurrentCell(2, 1);
+    msg.odpowiedz(Odpowiedz::Tak);
+    panel.UsunZKsiazkiNadawczej();
+    EXPECT_EQ(siatka()->rowCount(), 2);
+    EXPECT_EQ(siatka()->currentRow(), -1);
+    klawisz(Qt::Key_F5); // no row: nothing written, nothing added
+    EXPECT_EQ(siatka()->rowCount(), 2);
+    EXPECT_EQ(komorka(2, kUwagi), "");
+}
+
+TEST_F(Panel, BlednaKwotaPrzyDodawaniu)
+{
+    panel.start();
+    panel.Edit5->setText("12,3x");
+    panel.DodajDoKsiazkiNadawczej();
+    EXPECT_EQ(msg.teksty(), QStringList{u("Błędna wartość w polu: \"Wpłata/pobranie\".")});
+    EXPECT_EQ(panel.Edit5->text(), "0");
+    EXPECT_TRUE(panel.ksiazka().pusta());
+    msg.wyczysc();
+    panel.Edit4->setText("-1");
+    EXPECT_FALSE(panel.sprawdzKwotyDoDruku());
+    EXPECT_EQ(msg.teksty(), QStringList{u("Błędna wartość w polu: \"Wartość\".")});
+}
+
+TEST_F(Panel, KlikniecieIAltF5WczytujaAdresata)
+{
+    panel.start();
+    panel.Edit5->setText("3");
+    panel.DodajDoKsiazkiNadawczej();
+    panel.Edit5->setText("0,00");
+    klawisz(Qt::Key_F5, Qt::AltModifier);
+    EXPECT_EQ(sasiedztwo.wczytani, QList<qint64>{15});
+    EXPECT_EQ(panel.Edit5->text(), "3,00");
+}
+
+TEST_F(Panel, EdycjaWiersza)
+{
+    QDir().mkpath(katalog.sciezka("Config"));
+    ASSERT_TRUE(core::zapiszLinie(katalog.sciezka("Config/p_adnot.vek"), {"ZPO", "Pilne"}));
+    panel.start();
+    panel.DodajDoKsiazkiNadawczej();
+    panel.Edit4->setText("9,99");
+    DialogiSkrypt dialogi;
+    dialogi.potem<TfEdycjaKsiazki>([](TfEdycjaKsiazki& d) {
+        EXPECT_EQ(d.windowTitle(), u("Poprawka do Książki nadawczej ..."));
+        EXPECT_EQ(d.Edit1->text(), "Jan Nowak ACME");
+        EXPECT_EQ(d.ComboBox1->count(), 2);
+        d.Edit3->setText("7");
+        d.ComboBox1->setCurrentText("Pilne");
+        d.Edit5->setText("42");
+        d.BitBtn2->click();
+    });
+    panel.KsiazkaNadawcza_SGDblClick();
+    EXPECT_EQ(komorka(1, kWartosc), "7");
+    EXPECT_EQ(komorka(1, kUwagi), "Pilne");
+    EXPECT_EQ(komorka(1, kNrNadawczy), "00042");
+    EXPECT_EQ(panel.Edit4->text(), "7");
+    EXPECT_EQ(kopia(1), plikKsiazki());
+}
+
+TEST_F(Panel, CtrlKPrzelaczaKopie)
+{
+    panel.start();
+    panel.DodajDoKsiazkiNadawczej();
+    panel.Edit5->setText("8");
+    QTest::keyClick(&panel, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(panel.mKN_2->isChecked());
+    EXPECT_FALSE(panel.mKN_1->isChecked());
+    EXPECT_TRUE(panel.ksiazka().pusta());
+    EXPECT_EQ(panel.Edit5->text(), "8");
+    sasiedztwo.biezacy = adresat("Pobranie", "", 77);
+    panel.DodajDoKsiazkiNadawczej();
+    EXPECT_EQ(kopia(2), plikKsiazki());
+    QTest::keyClick(&panel, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(panel.mKN_1->isChecked());
+    EXPECT_EQ(panel.Edit5->text(), "0,00");
+    EXPECT_EQ(komorka(1, kAdresat), "Jan Nowak ACME");
+    EXPECT_EQ(siatka()->rowCount(), 1);
+}
+
+TEST_F(Panel, ZapisIWczytanieKsiazkiPrzezPodglad)
+{
+    panel.start();
+    panel.DodajDoKsiazkiNadawczej();
+    panel.DodajDoKsiazkiNadawczej();
+    const QString nazwa = katalog.sciezka("Nadawcze/dzien.kn");
+    DialogiSkrypt dialogi;
+    dialogi.potem<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_TRUE(d.selectedFiles().value(0).endsWith(".kn"));
+        d.selectFile(katalog.sciezka("Nadawcze/dzien"));
+        static_cast<QDialog&>(d).accept();
+    });
+    panel.ZapiszKsiazkeNadawcza(0);
+    ASSERT_TRUE(QFile::exists(nazwa));
+
+    dialogi.potem<QFileDialog>([&](QFileDialog& d) {
+        d.selectFile(nazwa);
+        static_cast<QDialog&>(d).accept();
+    });
+    dialogi.potem<TfPodgladKsiazki>([](TfPodgladKsiazki& d) {
+        EXPECT_EQ(d.windowTitle(), "dzien.kn");
+        EXPECT_EQ(d.Ksiazka_SG->rowCount(), 2);
+        EXPECT_EQ(d.Ksiazka_SG->horizontalHeaderItem(kAdresat)->text(), "Adresat : 2");
+        EXPECT_FALSE(d.FileListBox1->findItems("standard.kn", Qt::MatchExactly).isEmpty());
+        d.BitBtn2->click();
+    });
+    msg.odpowiedz(Odpowiedz::Nie); // keep the rows, append the loaded ones
+    panel.WczytajKsiazkeNadawcza(0);
+    EXPECT_EQ(siatka()->rowCount(), 4);
+    EXPECT_EQ(komorka(4, kLp), "4.");
+    EXPECT_EQ(naglowek(), "Adresat : 4");
+    EXPECT_EQ(kopia(1), plikKsiazki());
+    EXPECT_EQ(msg.teksty(), QStringList{u("Czy usunąć widoczną zawartość Książki Nadawczej?")});
+}
+
+TEST_F(Panel, PodpowiedzKopiujeDoSchowka)
+{
+    panel.SpeedButton[6]->click();
+    auto* okno = qobject_cast<QWidget*>(panel.findChild<QWidget*>("fPodpowiedz"));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->windowTitle(), u(" Książka nadawcza - skróty klawiaturowe"));
+    EXPECT_TRUE(okno->windowFlags() & Qt::WindowStaysOnTopHint);
+    okno->findChild<QPushButton*>("BitBtn2")->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        u("Skróty klawiaturowe Książki nadawczej VELKORA\r\n\r\nF2 - ")));
+    EXPECT_EQ(msg.teksty().size(), 1);
+    okno->close();
+}
+
+TEST_F(Panel, MenuMaWszystkieSkroty)
+{
+    QStringList skroty;
+    for (QAction* a : siatka()->actions())
+        skroty << a->shortcut().toString();
+    EXPECT_EQ(skroty, QStringList({"F2", "F3", "F4", "Ctrl+F4", "F5", "F6", "F7", "F8", "Ctrl+F8",
+                                   "F9", "F10", "F11", "F12", "Ctrl+F12", "Alt+F1", "Alt+F2",
+                                   "Alt+F3", "Alt+F4", "Alt+F5"}));
+    EXPECT_FALSE(panel.mHistoria->isEnabled());
+}
+
+} // namespace

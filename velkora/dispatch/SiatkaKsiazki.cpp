@@ -1,0 +1,62 @@
+#include "SiatkaKsiazki.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace velkora::ksiazka {
+
+void przygotujSiatke(QTableWidget* s)
+{
+    s->setColumnCount(kKolumny);
+    s->setHorizontalHeaderLabels(naglowki(0));
+    s->verticalHeader()->hide();
+    s->verticalHeader()->setDefaultSectionSize(19);
+    s->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    s->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    s->setSelectionBehavior(QAbstractItemView::SelectRows);
+    s->setSelectionMode(QAbstractItemView::SingleSelection);
+    s->setWordWrap(false);
+    s->horizontalHeader()->setHighlightSections(false);
+    s->setColumnHidden(kId, true);
+    wypelnijSiatke(s, {});
+}
+
+void ustawSzerokosci(QTableWidget* s)
+{
+    const auto szer = szerokosciKolumn(s->viewport()->width());
+    for (int k = 0; k < kKolumny; ++k)
+        if (szer[k] >= 0)
+            s->setColumnWidth(k, szer[k]);
+}
+
+void ustawNaglowek(QTableWidget* s, int n)
+{
+    if (QTableWidgetItem* h = s->horizontalHeaderItem(kAdresat))
+        h->setText(naglowekAdresata(n));
+}
+
+void pokazWiersz(QTableWidget* s, int r, const Wiersz& w)
+{
+    if (s->rowCount() < r)
+        s->setRowCount(r);
+    for (int k = 0; k < kKolumny; ++k) {
+        if (QTableWidgetItem* it = s->item(r - 1, k))
+            it->setText(w[k]);
+        else
+            s->setItem(r - 1, k, new QTableWidgetItem(w[k]));
+    }
+}
+
+void wypelnijSiatke(QTableWidget* s, const QList<Wiersz>& wiersze)
+{
+    const bool aktualizacje = s->updatesEnabled();
+    s->setUpdatesEnabled(false);
+    s->clearContents();
+    s->setRowCount(std::max<int>(int(wiersze.size()), 1));
+    for (int r = 1; r <= int(wiersze.size()); ++r)
+        pokazWiersz(s, r, wiersze[r - 1]);
+    ustawNaglowek(s, int(wiersze.size()));
+    s->setUpdatesEnabled(aktualizacje);
+}
+
+} // namespace velkora::ksiazka

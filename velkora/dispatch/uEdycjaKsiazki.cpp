@@ -1,0 +1,136 @@
+#include "uEdycjaKsiazki.h"
+
+#include "core/PlikTekstowy.h"
+#include "ui/Dialogi.h"
+#include "ui/Kontrolki.h"
+#include "ui/uDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velkora::ksiazka {
+namespace {
+
+const QString kPlikUwag = QStringLiteral("p_adnot.vek");
+
+QLineEdit* pole(QWidget* rodzic, const char* nazwa, int dlugosc)
+{
+    auto* e = ui::kontrolka<QLineEdit>(rodzic, nazwa);
+    if (dlugosc > 0)
+        e->setMaxLength(dlugosc);
+    return e;
+}
+
+// Leaving a number field reformats what parses; the rest stays as typed.
+void formatujPoWyjsciu(QLineEdit* e, int miejsca)
+{
+    QObject::connect(e, &QLineEdit::editingFinished, e,
+                     [e, miejsca] { e->setText(poWyjsciuZPola(e->text(), miejsca)); });
+}
+
+} // namespace
+
+TfEdycjaKsiazki::TfEdycjaKsiazki(ui::TfDialog* lista, QWidget* parent)
+    : QDialog(parent), lista_(lista)
+{
+    setObjectName(QStringLiteral("fEdycjaKsiazki"));
+    setWindowTitle(QString::fromUtf8("Poprawka do Książki nadawczej ..."));
+    Edit1 = pole(this, "Edit1", 100);
+    Edit2 = pole(this, "Edit2", 100);
+    Edit3 = pole(this, "Edit3", 12);
+    Edit4 = pole(this, "Edit4", 12);
+    ComboBox1 = ui::kontrolka<QComboBox>(this, "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->lineEdit()->setMaxLength(80);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    BitBtn3 = ui::przycisk(this, "BitBtn3", QStringLiteral("Edycja rozwijalnej listy ..."));
+    Edit5 = pole(this, "Edit5", 30);
+    Edit6 = pole(this, "Edit6", 12);
+    Edit7 = pole(this, "Edit7", 0);
+    BitBtn1 = ui::przycisk(this, "BitBtn1", QStringLiteral("Anuluj <Esc>"));
+    BitBtn2 = ui::przycisk(this, "BitBtn2", QStringLiteral("&OK"));
+    for (QLineEdit* e : {Edit3, Edit4, Edit6})
+        formatujPoWyjsciu(e, 2);
+    formatujPoWyjsciu(Edit7, 3);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfEdycjaKsiazki::BitBtn3Click);
+
+    auto* uwagi = new QHBoxLayout;
+    uwagi->addWidget(ComboBox1, 1);
+    uwagi->addWidget(BitBtn3);
+    auto* formularz = new QFormLayout;
+    formularz->addRow(QStringLiteral("Adresat"), Edit1);
+    formularz->addRow(QStringLiteral("Miasto, poczta"), Edit2);
+    formularz->addRow(QString::fromUtf8("Wartość"), Edit3);
+    formularz->addRow(QStringLiteral("Pobranie"), Edit4);
+    formularz->addRow(QStringLiteral("Uwagi"), uwagi);
+    formularz->addRow(QStringLiteral("Nr nadawczy"), Edit5);
+    formularz->addRow(QString::fromUtf8("Opłata"), Edit6);
+    formularz->addRow(QStringLiteral("Masa"), Edit7);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(BitBtn1);
+    przyciski->addWidget(BitBtn2);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(formularz);
+    uklad->addLayout(przyciski);
+    setMinimumWidth(560);
+    wczytajUwagi();
+}
+
+void TfEdycjaKsiazki::wczytajUwagi()
+{
+    const QString tekst = ComboBox1->currentText();
+    ComboBox1->clear();
+    ComboBox1->addItems(core::wczytajListe(kPlikUwag));
+    ComboBox1->setCurrentText(tekst);
+}
+
+void TfEdycjaKsiazki::BitBtn3Click()
+{
+    if (lista_) {
+        ui::EdytujListe(*lista_, QStringLiteral("Lista adnotacji"), kPlikUwag);
+    } else {
+        ui::TfDialog wlasna(this);
+        ui::EdytujListe(wlasna, QStringLiteral("Lista adnotacji"), kPlikUwag);
+    }
+    wczytajUwagi();
+}
+
+void TfEdycjaKsiazki::ustawPola(const PolaEdycji& p)
+{
+    Edit1->setText(p.adresat);
+    Edit2->setText(p.miasto);
+    Edit3->setText(p.wartosc);
+    Edit4->setText(p.pobranie);
+    ComboBox1->setCurrentText(p.uwagi);
+    Edit5->setText(p.numer);
+    Edit6->setText(p.oplata);
+    Edit7->setText(p.masa);
+}
+
+PolaEdycji TfEdycjaKsiazki::pola() const
+{
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), ComboBox1->currentText(),
+            Edit5->text(), Edit6->text(), Edit7->text()};
+}
+
+bool edytujWiersz(Ksiazka& k, ui::TfDialog* lista, QWidget* parent)
+{
+    const int r = k.wierszDlaKlikniecia();
+    if (r == 0 || k.tekst(r, kAdresat).isEmpty())
+        return false;
+    TfEdycjaKsiazki okno(lista, parent);
+    okno.ustawPola(polaWiersza(k.wiersz(r)));
+    if (ui::pokazModalnie(okno) != QDialog::Accepted)
+        return false;
+    zatwierdzPoprawke(k, r, okno.pola());
+    return true;
+}
+
+} // namespace velkora::ksiazka

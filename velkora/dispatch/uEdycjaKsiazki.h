@@ -1,0 +1,41 @@
+#pragma once
+// TfEdycjaKsiazki: "Poprawka do Książki nadawczej ...", the editor of one book row.
+#include "PoleceniaKsiazki.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class TfDialog;
+}
+
+namespace velkora::ksiazka {
+
+class TfEdycjaKsiazki : public QDialog {
+    Q_OBJECT
+public:
+    // lista: the list editor for "Lista adnotacji"; one of its own is made when none is given.
+    explicit TfEdycjaKsiazki(ui::TfDialog* lista = nullptr, QWidget* parent = nullptr);
+
+    void ustawPola(const PolaEdycji& p);
+    PolaEdycji pola() const;
+    // BitBtn3 "Edycja rozwijalnej listy ...": p_adnot.vek in the list editor, then reloaded.
+    void BitBtn3Click();
+    void wczytajUwagi();
+
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+    QComboBox* ComboBox1;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3; // "Anuluj <Esc>", "&OK", list editor
+
+private:
+    ui::TfDialog* lista_;
+};
+
+// KsiazkaNadawcza_SGDblClick: the editor on the row the click takes (not shown when that row
+// does not exist or its addressee is empty). True when "&OK" changed the row.
+bool edytujWiersz(Ksiazka& k, ui::TfDialog* lista = nullptr, QWidget* parent = nullptr);
+
+} // namespace velkora::ksiazka
