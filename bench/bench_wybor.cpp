@@ -1,9 +1,9 @@
 // Velkora's selection on the large data set: a group of 50 000 addressees into the shared list
 // with one made current, and an addressee search over all 100 000 addressees.
 #include "DaneBench.h"
-#include "mainwindow/ListaWyboru.h"
 #include "mainwindow/SzukanieAdresow.h"
 #include "mainwindow/uMain.h"
+#include "ui/ListaAdresow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +57,7 @@ void BM_LinieGrupy50000(benchmark::State& stan)
     velkora::TfMain& o = okno();
     for (auto _ : stan)
         benchmark::DoNotOptimize(
-            velkora::listaGrupy(o.polaczenie().db(), o.stan().grupa, velkora::TrybLinii::Nazwa));
+            ui::listaGrupy(o.polaczenie().db(), o.stan().grupa, ui::TrybLinii::Nazwa));
 }
 BENCHMARK(BM_LinieGrupy50000)->Unit(benchmark::kMillisecond);
 

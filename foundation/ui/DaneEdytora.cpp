@@ -97,17 +97,4 @@ bool polaPuste(const core::RekordAdresowy& r)
     return true;
 }
 
-QString nazwaZLinii(const QString& linia)
-{
-    QString nazwa = linia.left(49);
-    while (nazwa.endsWith(QLatin1Char(' ')))
-        nazwa.chop(1);
-    return nazwa;
-}
-
-qint64 numerZLinii(const QString& linia)
-{
-    return linia.mid(140, 8).toLongLong();
-}
-
 } // namespace ui

@@ -36,9 +36,4 @@ DaneAllegro daneZMailaAllegro(const QString& tekst);
 // fields whose emptiness means "nothing to save or delete".
 bool polaPuste(const core::RekordAdresowy& r);
 
-// The name shown when deleting: the first 49 characters of the list line, trailing spaces
-// removed; and the record number in characters 141–148 (0 when there is none).
-QString nazwaZLinii(const QString& linia);
-qint64 numerZLinii(const QString& linia);
-
 } // namespace ui

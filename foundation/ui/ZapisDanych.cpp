@@ -4,6 +4,7 @@
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaListy.h"
 
 #include <QSqlQuery>
 
@@ -100,10 +101,10 @@ PoOperacji Usuwanie(KontekstEdytora& k, const core::RekordAdresowy& pola)
         return PoOperacji::Zostan;
     }
     const QString linia = k.wybranaLinia();
-    if (core::komunikaty().pytanie(QString::fromUtf8("Czy na pewno usunąć ") + nazwaZLinii(linia) +
-                                   "?") != core::Odpowiedz::Tak)
+    if (core::komunikaty().pytanie(QString::fromUtf8("Czy na pewno usunąć ") +
+                                   core::nazwaZLinii(linia) + "?") != core::Odpowiedz::Tak)
         return PoOperacji::Zostan;
-    if (baza::usunRekord(k.baza(), tabela(k), numerZLinii(linia)))
+    if (baza::usunRekord(k.baza(), tabela(k), core::numerZLinii(linia)))
         k.odswiezListe();
     k.wybierzPierwszaLinie();
     return PoOperacji::Zamknij;

@@ -3,6 +3,7 @@
 #include "KsiazkaKodowaPx.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/KsiazkaKodowa.h"
+#include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
 #include "ui/DaneEdytora.h"
 #include "ui/Klawiatura.h"
@@ -514,10 +515,10 @@ TEST(DaneEdytora, ClipboardBlockWithMissingLinesEmptiesTheirFields)
 TEST(DaneEdytora, ListLineGivesNameAndNumber)
 {
     const QString linia = liniaListy(QString(60, 'A'), "Opole", 15);
-    EXPECT_EQ(ui::nazwaZLinii(linia), QString(49, 'A'));
-    EXPECT_EQ(ui::nazwaZLinii(liniaListy("Jan", "Opole", 15)), "Jan");
-    EXPECT_EQ(ui::numerZLinii(linia), 15);
-    EXPECT_EQ(ui::numerZLinii(""), 0);
+    EXPECT_EQ(core::nazwaZLinii(linia), QString(49, 'A'));
+    EXPECT_EQ(core::nazwaZLinii(liniaListy("Jan", "Opole", 15)), "Jan");
+    EXPECT_EQ(core::numerZLinii(linia), 15);
+    EXPECT_EQ(core::numerZLinii(""), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The record editor, the group editor and the list editor opened from the main window, on real
 // tables: what they write and how the list, the cards and the groups follow.
 #include "OknoZDanymi.h"
+#include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
 #include "ui/uDane.h"
 #include "ui/uDialog.h"
@@ -188,7 +189,7 @@ TEST_F(Edycja, DeletingAsksByTheLineNameAndRemovesOnlyOnYes)
         EXPECT_EQ(okno.Lista_adresatow->currentIndex(), 0);
         const qint64 biezacy =
             p.tabela == Tabela::Adresat ? okno.stan().adresat : okno.stan().nadawca;
-        EXPECT_EQ(biezacy, ui::numerZLinii(linie().value(0)));
+        EXPECT_EQ(biezacy, core::numerZLinii(linie().value(0)));
         EXPECT_NE(biezacy, p.id);
         EXPECT_EQ(komunikaty.teksty(), (QStringList{pytanie, pytanie}));
         komunikaty.wyczysc();

@@ -6,8 +6,8 @@
 #include "KomunikatySkrypt.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/LiniaListy.h"
 #include "core/Ustawienia.h"
-#include "mainwindow/LiniaListy.h"
 #include "mainwindow/uMain.h"
 #include "ui/DaneEdytora.h"
 #include "ui/ListyWyboru.h"
@@ -62,7 +62,7 @@ protected:
         okno.Lista_adresatow->setCurrentIndex(velkora::indeksLinii(linie(), id));
         okno.Lista_adresatowChange();
     }
-    qint64 wybranaLinia() const { return ui::numerZLinii(okno.Lista_adresatow->currentText()); }
+    qint64 wybranaLinia() const { return core::numerZLinii(okno.Lista_adresatow->currentText()); }
     QStringList grupy() const { return ui::elementyListy(okno.GrupyAdresatow); }
     QString karta(QTableWidget* k, int wiersz) const { return k->item(wiersz, 1)->text(); }
 

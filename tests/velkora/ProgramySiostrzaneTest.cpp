@@ -1,5 +1,5 @@
 // Starting the sibling programs: which message, or which program with which arguments.
-#include "mainwindow/ProgramySiostrzane.h"
+#include "ui/ProgramySiostrzane.h"
 
 #include "KatalogTestowy.h"
 #include "core/KsiazkaKodowa.h"
@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-using namespace velkora;
+using namespace ui;
 using R = Uruchomienie::Rodzaj;
 
 namespace {
@@ -41,20 +41,20 @@ TEST_P(Siostry, MessagesAndStart)
     const Przypadek& p = GetParam();
     KatalogTestowy katalog;
 
-    Uruchomienie u = zaplanujUruchomienie(p.siostra, false, katalog.katalog());
+    ui::Uruchomienie u = ui::zaplanujUruchomienie(p.siostra, false, katalog.katalog());
     EXPECT_EQ(u.rodzaj, R::Informacja);
     EXPECT_EQ(u.tekst, QString::fromUtf8(p.brakPliku));
-    EXPECT_FALSE(siostraZainstalowana(p.siostra, katalog.katalog()));
+    EXPECT_FALSE(ui::siostraZainstalowana(p.siostra, katalog.katalog()));
 
     // Already running is told before a missing file.
-    u = zaplanujUruchomienie(p.siostra, true, katalog.katalog());
+    u = ui::zaplanujUruchomienie(p.siostra, true, katalog.katalog());
     EXPECT_EQ(u.rodzaj, R::Ostrzezenie);
     EXPECT_EQ(u.tekst, QString::fromUtf8("Program jest już uruchomiony. W celu przełączenia się - "
                                          "użyj kombinacji klawiszy <ALT+TAB>"));
 
     utworzPlik(katalog.sciezka(p.plik));
-    EXPECT_TRUE(siostraZainstalowana(p.siostra, katalog.katalog()));
-    u = zaplanujUruchomienie(p.siostra, false, katalog.katalog());
+    EXPECT_TRUE(ui::siostraZainstalowana(p.siostra, katalog.katalog()));
+    u = ui::zaplanujUruchomienie(p.siostra, false, katalog.katalog());
     EXPECT_EQ(u.rodzaj, R::Uruchom);
     EXPECT_EQ(u.program, katalog.sciezka(p.plik));
     EXPECT_EQ(u.katalogRoboczy, katalog.katalog());
@@ -63,14 +63,14 @@ TEST_P(Siostry, MessagesAndStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, Siostry,
-    ::testing::Values(
-        Przypadek{Siostra::Vederov, nazwaPlikuWykonywalnego("Vivurid"),
-                  "Brak plików Vederovu korespondencji."},
-        Przypadek{Siostra::Lamivet, nazwaPlikuWykonywalnego("Lamivet"),
-                  "Brak plików programu Lamivet."},
-        Przypadek{Siostra::Kody, ui::kProgramKsiazkiKodowej, "Brak plików Książki kodowej."},
-        Przypadek{Siostra::Przeglad, nazwaPlikuWykonywalnego("preview"),
-                  "Brak pliku aplikacji Przeglądu Grup."}));
+    ::testing::Values(Przypadek{ui::Siostra::Vederov, ui::nazwaPlikuWykonywalnego("Vivurid"),
+                                "Brak plików Vederovu korespondencji."},
+                      Przypadek{ui::Siostra::Lamivet, ui::nazwaPlikuWykonywalnego("Lamivet"),
+                                "Brak plików programu Lamivet."},
+                      Przypadek{ui::Siostra::Kody, ui::kProgramKsiazkiKodowej,
+                                "Brak plików Książki kodowej."},
+                      Przypadek{ui::Siostra::Przeglad, ui::nazwaPlikuWykonywalnego("preview"),
+                                "Brak pliku aplikacji Przeglądu Grup."}));
 
 // The menu item and the record editor's button start one program, whose name is not that of the
 // code book's folder: the folder alone never counts as the program.
@@ -80,30 +80,30 @@ TEST(KsiazkaKodowa, OneProgramNameForEveryLauncherAndNotTheFolder)
     const QString folder = core::katalogKsiazkiKodowej();
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_NE(QFileInfo(ui::programKsiazkiKodowej()).fileName(), QFileInfo(folder).fileName());
-    EXPECT_EQ(sciezkaSiostry(Siostra::Kody, katalog.katalog()), ui::programKsiazkiKodowej());
-    EXPECT_FALSE(siostraZainstalowana(Siostra::Kody, katalog.katalog()));
+    EXPECT_EQ(ui::sciezkaSiostry(Siostra::Kody, katalog.katalog()), ui::programKsiazkiKodowej());
+    EXPECT_FALSE(ui::siostraZainstalowana(ui::Siostra::Kody, katalog.katalog()));
 
     utworzPlik(ui::programKsiazkiKodowej());
-    EXPECT_TRUE(siostraZainstalowana(Siostra::Kody, katalog.katalog()));
+    EXPECT_TRUE(ui::siostraZainstalowana(ui::Siostra::Kody, katalog.katalog()));
 }
 
 TEST(Lamivet, GroupIndexAndRecordNumber)
 {
-    EXPECT_EQ(argumentyLamivet(2, liniaListy(15)), (QStringList{"2", "15"}));
-    EXPECT_EQ(argumentyLamivet(0, liniaListy(12345678)), (QStringList{"0", "12345678"}));
-    EXPECT_EQ(argumentyLamivet(-1, liniaListy(7)), (QStringList{"-1", "7"}));
-    EXPECT_EQ(argumentyLamivet(2, QString()), std::nullopt);
-    EXPECT_EQ(argumentyLamivet(2, QString("krótka linia")), std::nullopt);
+    EXPECT_EQ(ui::argumentyLamivet(2, liniaListy(15)), (QStringList{"2", "15"}));
+    EXPECT_EQ(ui::argumentyLamivet(0, liniaListy(12345678)), (QStringList{"0", "12345678"}));
+    EXPECT_EQ(ui::argumentyLamivet(-1, liniaListy(7)), (QStringList{"-1", "7"}));
+    EXPECT_EQ(ui::argumentyLamivet(2, QString()), std::nullopt);
+    EXPECT_EQ(ui::argumentyLamivet(2, QString("krótka linia")), std::nullopt);
 }
 
 TEST(Lamivet, EmptyListStartsNothing)
 {
     KatalogTestowy katalog;
-    utworzPlik(katalog.sciezka(nazwaPlikuWykonywalnego("Lamivet")));
+    utworzPlik(katalog.sciezka(ui::nazwaPlikuWykonywalnego("Lamivet")));
     const Uruchomienie u = zaplanujUruchomienie(Siostra::Lamivet, false, katalog.katalog(),
                                                 argumentyLamivet(0, QString()));
     EXPECT_EQ(u.rodzaj, R::Informacja);
-    EXPECT_EQ(u.tekst, kPustaLista);
+    EXPECT_EQ(u.tekst, ui::kPustaLista);
 }
 
 } // namespace

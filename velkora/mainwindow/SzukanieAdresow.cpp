@@ -1,7 +1,7 @@
 #include "SzukanieAdresow.h"
 
-#include "LiniaListy.h"
 #include "baza/WierszeUtf8.h"
+#include "core/LiniaListy.h"
 
 #include <algorithm>
 
@@ -100,9 +100,9 @@ void uporzadkuj(QList<WynikSzukania>& wyniki, std::optional<KolumnaWyniku> porza
     // SQLite's ORDER BY compares bytes (Ł after Z), so the order is made here.
     const auto klucz = [&](const WynikSzukania& w) {
         if (!porzadek)
-            return kluczPolski(w.Adresat);
-        return kluczPolski(w.wartosc(*porzadek)) + u'\0' + kluczPolski(w.Firma) + u'\0' +
-               kluczPolski(w.Nazwisko);
+            return core::kluczPolski(w.Adresat);
+        return core::kluczPolski(w.wartosc(*porzadek)) + u'\0' + core::kluczPolski(w.Firma) +
+               u'\0' + core::kluczPolski(w.Nazwisko);
     };
     std::vector<std::pair<std::u16string, int>> klucze;
     klucze.reserve(size_t(wyniki.size()));

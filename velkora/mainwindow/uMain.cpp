@@ -6,17 +6,16 @@
 #include "KontekstMain.h"
 #include "PanelDaty.h"
 #include "UkladMain.h"
-#include "Wersja.h"
 #include "baza/Indeksy.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/PojedynczaInstancja.h"
+#include "core/Wersja.h"
 #include "printing/okna/uOpcjeBlankietu.h"
 #include "uOProgramie.h"
 #include "uOpcje.h"
-#include "uWitamy.h"
 #include "uZaawansowane.h"
 #include "ui/Dialogi.h"
 #include "ui/Grupy.h"
@@ -26,6 +25,7 @@
 #include "ui/PomocQt.h"
 #include "ui/uDane.h"
 #include "ui/uDialog.h"
+#include "ui/uWitamy.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -75,7 +75,7 @@ TfMain::TfMain(core::PojedynczaInstancja* instancja, QWidget* parent)
     : QMainWindow(parent), instancja_(instancja), kontekst_(std::make_unique<KontekstMain>(*this))
 {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(tytulZWersja());
+    setWindowTitle(core::tytulZWersja());
     setMinimumSize(804, 584);
     utworzKontrolki();
     FormCreate();
@@ -112,7 +112,7 @@ void TfMain::FormShow()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui::PolozenieFormy(QStringLiteral("open"), this);
     FormResize();
-    setWindowTitle(tytulZWersja());
+    setWindowTitle(core::tytulZWersja());
     otworzTabele();
     // Windows that live until the exit are created here: the options with the installed fonts,
     // printer choice, record editor, form and envelope options.
@@ -306,20 +306,20 @@ void TfMain::otworzTabele()
 
 void TfMain::mWlaczClick()
 {
-    const std::pair<QAction*, Siostra> pozycje[] = {{mVederov, Siostra::Vederov},
-                                                    {mLamivet, Siostra::Lamivet},
-                                                    {mKody, Siostra::Kody},
-                                                    {mPrzeglad, Siostra::Przeglad}};
+    const std::pair<QAction*, ui::Siostra> pozycje[] = {{mVederov, ui::Siostra::Vederov},
+                                                        {mLamivet, ui::Siostra::Lamivet},
+                                                        {mKody, ui::Siostra::Kody},
+                                                        {mPrzeglad, ui::Siostra::Przeglad}};
     for (const auto& [akcja, siostra] : pozycje)
-        akcja->setEnabled(siostraZainstalowana(siostra, core::katalogDanych()));
+        akcja->setEnabled(ui::siostraZainstalowana(siostra, core::katalogDanych()));
 }
 
-void TfMain::uruchomSiostre(Siostra s)
+void TfMain::uruchomSiostre(ui::Siostra s)
 {
     std::optional<QStringList> argumenty = QStringList();
-    if (s == Siostra::Lamivet)
+    if (s == ui::Siostra::Lamivet)
         argumenty =
-            argumentyLamivet(GrupyAdresatow->currentIndex(), Lista_adresatow->currentText());
+            ui::argumentyLamivet(GrupyAdresatow->currentIndex(), Lista_adresatow->currentText());
     const bool uruchomiony =
         core::PojedynczaInstancja::czyUruchomiony(opisSiostry(s).nazwaInstancji);
     wykonaj(zaplanujUruchomienie(s, uruchomiony, core::katalogDanych(), argumenty));
@@ -347,10 +347,10 @@ void TfMain::Oprogramie1Click()
     okno.exec();
 }
 
-TfWitamy& TfMain::witamy()
+ui::TfWitamy& TfMain::witamy()
 {
     if (!witamy_)
-        witamy_ = std::make_unique<TfWitamy>();
+        witamy_ = std::make_unique<ui::TfWitamy>();
     return *witamy_;
 }
 

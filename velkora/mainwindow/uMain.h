@@ -1,12 +1,12 @@
 #pragma once
 // TfMain: Velkora's main window. It holds the selection, the open tables and the windows that
 // live until the program ends; what its handlers decide lives in the plain units beside it.
-#include "ProgramySiostrzane.h"
 #include "StanWyboru.h"
 #include "SzukanieAdresow.h"
 #include "UmowaZPoczta.h"
 #include "baza/Baza.h"
 #include "core/OpcjeProgramu.h"
+#include "ui/ProgramySiostrzane.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -31,6 +31,7 @@ class PojedynczaInstancja;
 namespace ui {
 class TfDane;
 class TfDialog;
+class TfWitamy;
 } // namespace ui
 
 namespace velkora {
@@ -39,7 +40,6 @@ class KontekstMain;
 class TfListaAdresatow;
 class TfOpcje;
 class TfZaawansowane;
-class TfWitamy;
 struct StanDrukow;
 
 namespace druk {
@@ -70,10 +70,10 @@ public:
     void SaveConfig();
 
     void mWlaczClick();
-    void mVederovClick() { uruchomSiostre(Siostra::Vederov); }
-    void mLamivetClick() { uruchomSiostre(Siostra::Lamivet); }
-    void mKodyClick() { uruchomSiostre(Siostra::Kody); }
-    void mPrzegladClick() { uruchomSiostre(Siostra::Przeglad); }
+    void mVederovClick() { uruchomSiostre(ui::Siostra::Vederov); }
+    void mLamivetClick() { uruchomSiostre(ui::Siostra::Lamivet); }
+    void mKodyClick() { uruchomSiostre(ui::Siostra::Kody); }
+    void mPrzegladClick() { uruchomSiostre(ui::Siostra::Przeglad); }
     void mPomocClick();
     void mExitClick() { close(); }
     void Oprogramie1Click();
@@ -197,7 +197,7 @@ private:
     void utworzDolnaPolowe();
     void utworzPasekPrzyciskow();
     void utworzMenu();
-    TfWitamy& witamy();
+    ui::TfWitamy& witamy();
     void otworzTabele();
     void przywrocGrupe(qint64 id);
     void polaczWybor();
@@ -210,7 +210,7 @@ private:
     enum class Edycja { Dodanie, Poprawa, Usuniecie };
     QString otworzEdytor(Edycja e);
     void otworzEdytorGrup();
-    void uruchomSiostre(Siostra s);
+    void uruchomSiostre(ui::Siostra s);
     void utworzListeDrukow();
     // Column widths for the loaded forms; the window's layout follows.
     void dopasujListeDrukow();
@@ -228,7 +228,7 @@ private:
     std::unique_ptr<KontekstMain> kontekst_;
     StanWyboru stan_;
     baza::Polaczenie polaczenie_;
-    std::unique_ptr<TfWitamy> witamy_;
+    std::unique_ptr<ui::TfWitamy> witamy_;
     // shared_ptr: its deleter is bound where it is made, so this header needs no definition.
     std::shared_ptr<StanDrukow> druki_;
     QStringListModel* modelListy_ = nullptr;

@@ -4,6 +4,7 @@
 #include "UkladMain.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaListy.h"
 #include "printing/okna/Drukowanie.h"
 #include "printing/okna/uDrukarka.h"
 #include "printing/okna/uEdycjaListyDrukow.h"
@@ -307,7 +308,7 @@ void TfMain::BitBtn3Click()
         return;
     // The question about the dispatch book comes with the book.
     for (const QString& linia : seria.wybrane()) {
-        const qint64 id = ui::numerZLinii(linia);
+        const qint64 id = core::numerZLinii(linia);
         if (id == 0)
             continue;
         WczytajDaneDoEdycji(baza::Tabela::Adresat, id);

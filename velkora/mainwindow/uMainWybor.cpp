@@ -1,19 +1,20 @@
 // TfMain's selection: the shared list, the group list, the two cards and REWERS.
-#include "IndexAdresata.h"
 #include "KartyAdresowe.h"
-#include "LiniaListy.h"
-#include "ListaWyboru.h"
 #include "Rewers.h"
 #include "WielkieLitery.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/IndexAdresata.h"
+#include "core/LiniaListy.h"
 #include "uMain.h"
 #include "ui/DaneEdytora.h"
+#include "ui/ListaAdresow.h"
 #include "ui/uDane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +25,14 @@
 
 namespace velkora {
 namespace {
+
+// Teal behind senders, the active-caption colour (the palette's highlight) behind addressees.
+QColor kolorPanelu(RodzajListy rodzaj)
+{
+    if (rodzaj == RodzajListy::Nadawcy)
+        return QColor(0, 128, 128);
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
 
 bool wejscieUzytkownika(const QEvent* e)
 {
@@ -149,8 +158,8 @@ void TfMain::WczytajNadawce()
     pokolorujPanel(stan_.rodzajListy);
     if (!polaczenie_.otwarte())
         return;
-    ZawartoscListy lista = listaNadawcow(polaczenie_.db());
-    Label23->setText(naglowekNadawcow(int(lista.linie.size())));
+    ui::ZawartoscListy lista = ui::listaNadawcow(polaczenie_.db());
+    Label23->setText(ui::naglowekNadawcow(int(lista.linie.size())));
     ustawListe(std::move(lista.linie));
     UstawEdytowanyRekord(stan_.nadawca);
 }
@@ -162,12 +171,12 @@ void TfMain::WczytajGrupe()
     stan_.grupa = polaczenie_.otwarte() ? baza::idGrupy(polaczenie_.db(), nazwa) : 0;
     if (nazwa.isEmpty() || stan_.grupa == 0)
         return;
-    ZawartoscListy lista =
-        listaGrupy(polaczenie_.db(), stan_.grupa, trybSortowania(stan_.sortowanie));
+    ui::ZawartoscListy lista =
+        ui::listaGrupy(polaczenie_.db(), stan_.grupa, ui::trybSortowania(stan_.sortowanie));
     if (!stan_.zachowajAdresata)
         stan_.adresat = lista.ostatnieId;
     stan_.zachowajAdresata = false;
-    Label23->setText(naglowekAdresatow(nazwa, int(lista.linie.size())));
+    Label23->setText(ui::naglowekAdresatow(nazwa, int(lista.linie.size())));
     ustawListe(std::move(lista.linie));
 }
 
@@ -197,7 +206,7 @@ void TfMain::GrupyAdresatowChange()
 
 void TfMain::Lista_adresatowChange()
 {
-    const qint64 id = ui::numerZLinii(Lista_adresatow->currentText());
+    const qint64 id = core::numerZLinii(Lista_adresatow->currentText());
     if (id == 0 || !polaczenie_.otwarte())
         return;
     WczytajDaneDoEdycji(stan_.rodzajListy == RodzajListy::Adresaci ? baza::Tabela::Adresat
@@ -215,7 +224,7 @@ void TfMain::WczytajDaneDoEdycji(baza::Tabela t, qint64 id)
     }
     if (adresat) {
         stan_.adresat = id;
-        ZapiszDoPlikuIndexAdresata(stan_.grupa, id);
+        core::ZapiszDoPlikuIndexAdresata(stan_.grupa, id);
     } else {
         stan_.nadawca = id;
     }
@@ -233,7 +242,7 @@ void TfMain::WczytajDaneDoEdycji(baza::Tabela t, qint64 id)
 
 void TfMain::UstawEdytowanyRekord(qint64 id)
 {
-    const int i = indeksLinii(modelListy_->stringList(), id);
+    const int i = core::indeksLinii(modelListy_->stringList(), id);
     if (i >= 0)
         Lista_adresatow->setCurrentIndex(i);
 }

@@ -1,8 +1,8 @@
 #include "uOProgramie.h"
 
-#include "Wersja.h"
 #include "core/Komunikaty.h"
-#include "uWitamy.h"
+#include "core/Wersja.h"
+#include "ui/uWitamy.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -17,10 +17,11 @@ TfOProgramie::TfOProgramie(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("O programie"));
     auto* uklad = new QVBoxLayout(this);
     auto* obraz = new QLabel(this);
-    obraz->setPixmap(QPixmap::fromImage(obrazWitamy(core::tytulAplikacji(), kWersja)));
+    obraz->setPixmap(QPixmap::fromImage(ui::obrazWitamy(core::tytulAplikacji(), core::kWersja)));
     uklad->addWidget(obraz, 0, Qt::AlignHCenter);
-    auto* opis = new QLabel(
-        tytulZWersja() + QString::fromUtf8("\nDruki, książka nadawcza i książka adresowa"), this);
+    auto* opis = new QLabel(core::tytulZWersja() +
+                                QString::fromUtf8("\nDruki, książka nadawcza i książka adresowa"),
+                            this);
     opis->setAlignment(Qt::AlignCenter);
     uklad->addWidget(opis);
     auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok, this);

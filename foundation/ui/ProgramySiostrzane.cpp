@@ -1,14 +1,15 @@
 #include "ProgramySiostrzane.h"
 
+#include "DaneEdytora.h"
+#include "KsiazkaKodowaQt.h"
 #include "core/Komunikaty.h"
-#include "ui/DaneEdytora.h"
-#include "ui/KsiazkaKodowaQt.h"
+#include "core/LiniaListy.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
-namespace velkora {
+namespace ui {
 
 const OpisSiostry& opisSiostry(Siostra s)
 {
@@ -47,7 +48,7 @@ bool siostraZainstalowana(Siostra s, const QString& katalogDanych)
 std::optional<QStringList> argumentyLamivet(int indeksGrupy, const QString& liniaListy)
 {
     // Record numbers start at 1: 0 means the line holds none (an empty list).
-    const qint64 id = ui::numerZLinii(liniaListy);
+    const qint64 id = core::numerZLinii(liniaListy);
     if (id == 0)
         return std::nullopt;
     return QStringList{QString::number(indeksGrupy), QString::number(id)};
@@ -84,4 +85,4 @@ void wykonaj(const Uruchomienie& u)
     }
 }
 
-} // namespace velkora
+} // namespace ui

@@ -2,11 +2,11 @@
 // The program's version as its caption and splash show it.
 #include <QString>
 
-namespace velkora {
+namespace core {
 
 inline const QString kWersja = QStringLiteral("6.03.15");
 
 // Title + " ver.: " + version.
 QString tytulZWersja();
 
-} // namespace velkora
+} // namespace core

@@ -1,10 +1,11 @@
 #pragma once
-// TfWitamy: the shaped, borderless splash window shown while Velkora starts and darkened at exit.
+// TfWitamy: the shaped, borderless splash window shown while a program of the suite starts and
+// darkened at exit.
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
-namespace velkora {
+namespace ui {
 
 // The splash picture: the program's name and emblem on a shaped plate (transparent outside).
 QImage obrazWitamy(const QString& tytul, const QString& wersja);
@@ -36,4 +37,4 @@ private:
     bool przesuniete_ = false;
 };
 
-} // namespace velkora
+} // namespace ui

@@ -1,13 +1,11 @@
 #pragma once
-// What Lista_adresatow and its header Label23 show, read from the address tables.
+// The lines of the sender and addressee lists and their headers, read from the address tables:
+// the same lines in every program of the suite.
 
-#include <QColor>
 #include <QSqlDatabase>
 #include <QStringList>
 
-namespace velkora {
-
-enum class RodzajListy;
+namespace ui {
 
 struct ZawartoscListy {
     QStringList linie; // sorted
@@ -33,7 +31,4 @@ QString naglowekNadawcow(int liczba);
 // The group header of the group editor with the count; the name is never empty here.
 QString naglowekAdresatow(const QString& grupa, int liczba);
 
-// Teal behind senders, the active-caption colour (the palette's highlight) behind addressees.
-QColor kolorPanelu(RodzajListy rodzaj);
-
-} // namespace velkora
+} // namespace ui

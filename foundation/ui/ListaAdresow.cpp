@@ -1,18 +1,15 @@
-#include "ListaWyboru.h"
+#include "ListaAdresow.h"
 
-#include "LiniaListy.h"
-#include "StanWyboru.h"
+#include "Grupy.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/WierszeUtf8.h"
+#include "core/LiniaListy.h"
 #include "core/Utf8.h"
-#include "ui/Grupy.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <algorithm>
 #include <string_view>
 
-namespace velkora {
+namespace ui {
 namespace {
 
 // Appends the UTF-8 text as UTF-16 units while room is left; a character that would not fit
@@ -58,7 +55,7 @@ ZawartoscListy wczytajLinie(QSqlDatabase db, const QString& skad, const QVariant
     baza::czytajWierszeUtf8(
         db, {"SELECT Firma, Nazwisko, Imie, Miasto, Ulica, Nr_posesji, ID FROM " + skad, wartosci},
         [&](baza::WierszUtf8 w) {
-            QString linia(kDlugoscLinii, Qt::Uninitialized);
+            QString linia(core::kDlugoscLinii, Qt::Uninitialized);
             auto* z = reinterpret_cast<char16_t*>(linia.data());
             const auto nazwa = [&](int szerokosc) {
                 if (w[0].empty())
@@ -85,7 +82,7 @@ ZawartoscListy wczytajLinie(QSqlDatabase db, const QString& skad, const QVariant
             wynik.linie << std::move(linia);
             wynik.ostatnieId = QByteArrayView(w[6]).toLongLong();
         });
-    posortujLinie(wynik.linie);
+    core::posortujLinie(wynik.linie);
     return wynik;
 }
 
@@ -118,11 +115,4 @@ QString naglowekAdresatow(const QString& grupa, int liczba)
     return ui::naglowekGrupy(grupa) + QStringLiteral(" (%1)").arg(liczba);
 }
 
-QColor kolorPanelu(RodzajListy rodzaj)
-{
-    if (rodzaj == RodzajListy::Nadawcy)
-        return QColor(0, 128, 128);
-    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
-}
-
-} // namespace velkora
+} // namespace ui

@@ -8,7 +8,20 @@
 #include <utility>
 #include <vector>
 
-namespace velkora {
+namespace core {
+
+QString nazwaZLinii(const QString& linia)
+{
+    QString nazwa = linia.left(49);
+    while (nazwa.endsWith(QLatin1Char(' ')))
+        nazwa.chop(1);
+    return nazwa;
+}
+
+qint64 numerZLinii(const QString& linia)
+{
+    return linia.mid(140, 8).toLongLong();
+}
 namespace {
 
 // The rank of every UTF-16 unit, built once: comparing ranks is what makes sorting 50 000
@@ -180,4 +193,4 @@ void posortujLinie(QStringList& linie)
     posortujWgKluczy(linie, klucze, krok);
 }
 
-} // namespace velkora
+} // namespace core

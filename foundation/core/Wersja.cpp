@@ -1,12 +1,12 @@
 #include "Wersja.h"
 
-#include "core/Komunikaty.h"
+#include "Komunikaty.h"
 
-namespace velkora {
+namespace core {
 
 QString tytulZWersja()
 {
     return core::tytulAplikacji() + QLatin1String(" ver.: ") + kWersja;
 }
 
-} // namespace velkora
+} // namespace core

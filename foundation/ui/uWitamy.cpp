@@ -1,8 +1,8 @@
 #include "uWitamy.h"
 
-#include "Wersja.h"
 #include "core/Komunikaty.h"
 #include "core/Ustawienia.h"
+#include "core/Wersja.h"
 
 #include <QBitmap>
 #include <QDeadlineTimer>
@@ -15,7 +15,7 @@
 #include <QThread>
 #include <QWindow>
 
-namespace velkora {
+namespace ui {
 namespace {
 
 constexpr QSize kRozmiar(460, 280);
@@ -114,7 +114,7 @@ void sciemnijWiersz(QImage& obraz, int y)
 
 TfWitamy::TfWitamy(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      obraz_(obrazWitamy(core::tytulAplikacji(), kWersja))
+      obraz_(obrazWitamy(core::tytulAplikacji(), core::kWersja))
 {
     setObjectName(QStringLiteral("fWitamy"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -180,4 +180,4 @@ void TfWitamy::mouseReleaseEvent(QMouseEvent*)
         hide();
 }
 
-} // namespace velkora
+} // namespace ui

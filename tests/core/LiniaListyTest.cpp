@@ -1,11 +1,11 @@
 // Lines of the shared list: their ID and their Polish order.
-#include "mainwindow/LiniaListy.h"
+#include "core/LiniaListy.h"
 
 #include "ui/DaneEdytora.h"
 
 #include <gtest/gtest.h>
 
-using namespace velkora;
+using namespace core;
 
 namespace {
 
@@ -45,9 +45,9 @@ TEST(LiniaListy, SameNameOrdersByTheRestOfTheLine)
     QStringList linie = {linia("Nowak Jan", QString::fromUtf8("Łódź"), 2),
                          linia("Nowak Jan", "Lublin", 9), linia("Nowak Jan", "Lublin", 3)};
     posortujLinie(linie);
-    EXPECT_EQ(ui::numerZLinii(linie[0]), 3);
-    EXPECT_EQ(ui::numerZLinii(linie[1]), 9);
-    EXPECT_EQ(ui::numerZLinii(linie[2]), 2);
+    EXPECT_EQ(core::numerZLinii(linie[0]), 3);
+    EXPECT_EQ(core::numerZLinii(linie[1]), 9);
+    EXPECT_EQ(core::numerZLinii(linie[2]), 2);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // last used in Velkora.
 #include <QString>
 
-namespace velkora {
+namespace core {
 
 // Rewrites the file with two lines, the group ID and the addressee ID. A write error is reported
 // (Lamivet would otherwise take a stale addressee without anybody knowing) and gives false.
 bool ZapiszDoPlikuIndexAdresata(qint64 grupa, qint64 adresat);
 
-} // namespace velkora
+} // namespace core

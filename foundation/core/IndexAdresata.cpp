@@ -1,8 +1,8 @@
 #include "IndexAdresata.h"
 
-#include "core/PlikTekstowy.h"
+#include "PlikTekstowy.h"
 
-namespace velkora {
+namespace core {
 
 bool ZapiszDoPlikuIndexAdresata(qint64 grupa, qint64 adresat)
 {
@@ -10,4 +10,4 @@ bool ZapiszDoPlikuIndexAdresata(qint64 grupa, qint64 adresat)
                                         {QString::number(grupa), QString::number(adresat)});
 }
 
-} // namespace velkora
+} // namespace core

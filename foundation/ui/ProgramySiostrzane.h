@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace velkora {
+namespace ui {
 
 enum class Siostra { Vederov, Lamivet, Kody, Przeglad };
 
@@ -44,4 +44,4 @@ Uruchomienie zaplanujUruchomienie(Siostra s, bool uruchomiony, const QString& ka
 // Shows the message, or makes the data directory current and starts the program detached.
 void wykonaj(const Uruchomienie& u);
 
-} // namespace velkora
+} // namespace ui
