@@ -3,6 +3,7 @@
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "baza/Baza.h"
+#include "baza/TabeleAdresowe.h"
 #include "core/RekordAdresowy.h"
 
 #include <QSqlQuery>
@@ -34,6 +35,15 @@ protected:
         r.Grupa = grupa;
         r.Miasto = miasto;
         return r;
+    }
+
+    // Enough addressees ("Firma 0", "Firma 1", ... in groups 0..9) for the addressee file and
+    // its indexes to span many pages.
+    void dodajAdresatow(int ile = 3000)
+    {
+        for (int i = 0; i < ile; ++i)
+            baza::dodajRekord(db(), baza::Tabela::Adresat,
+                              rekord(QString("Firma %1").arg(i), i % 10));
     }
 
     KatalogTestowy katalog;

@@ -22,10 +22,8 @@ protected:
     void SetUp() override
     {
         BazaTestowa::SetUp();
-        // Enough rows for the addressee file to span many pages.
         baza::Transakcja t(db());
-        for (int i = 0; i < 3000; ++i)
-            baza::dodajRekord(db(), Tabela::Adresat, rekord(QString("Firma %1").arg(i), i % 10));
+        dodajAdresatow();
         baza::dodajRekord(db(), Tabela::Nadawca, rekord("Nadawca"));
         QSqlQuery(db()).exec("INSERT INTO profil (Profil) VALUES ('Laserowa'), ('Igłowa')");
         ASSERT_TRUE(t.zatwierdz());

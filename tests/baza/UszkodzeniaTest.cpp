@@ -68,8 +68,7 @@ protected:
     {
         BazaTestowa::SetUp();
         baza::Transakcja t(db());
-        for (int i = 0; i < 3000; ++i)
-            baza::dodajRekord(db(), Tabela::Adresat, rekord(QString("Firma %1").arg(i), i % 10));
+        dodajAdresatow();
         for (int i = 0; i < 6000; ++i) {
             baza::WpisRejestru w;
             w.ID_adresat = i % 300;

@@ -62,6 +62,14 @@ protected:
         z.nadawca = 3;
         return z;
     }
+    // Each case of a table starts with no PDF, no register entry and no message.
+    void odNowa()
+    {
+        for (const QString& plik : pliki())
+            QFile::remove(QDir(pdf.path()).filePath(plik));
+        QSqlQuery(polaczenie.db()).exec("DELETE FROM vederov");
+        komunikaty.wyczysc();
+    }
     QStringList pliki() const { return QDir(pdf.path()).entryList({"*.pdf"}, QDir::Files); }
     QList<baza::WpisRejestru> wpisy() const
     {
@@ -322,10 +330,7 @@ TEST_F(Sterownik, ZusPrintsAndRecordsEveryTickedFundEvenWhenPrintingIsDeclined)
                                QString::fromUtf8("fundusz pracy: 2024.05  Faktura 7/2024")};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        for (const QString& plik : pliki())
-            QFile::remove(QDir(pdf.path()).filePath(plik));
-        QSqlQuery(polaczenie.db()).exec("DELETE FROM vederov");
-        komunikaty.wyczysc();
+        odNowa();
         komunikaty.odpowiedz(Odpowiedz::Tak);
         for (Odpowiedz o : p.druk)
             komunikaty.odpowiedz(o);
@@ -423,10 +428,7 @@ TEST_F(Sterownik, PreviewComesBeforeTheQuestionAndPrintingFromItIsTheJob)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        for (const QString& plik : pliki())
-            QFile::remove(QDir(pdf.path()).filePath(plik));
-        QSqlQuery(polaczenie.db()).exec("DELETE FROM vederov");
-        komunikaty.wyczysc();
+        odNowa();
         for (Odpowiedz o : p.odpowiedzi)
             komunikaty.odpowiedz(o);
         PodgladOsoba osoba;
