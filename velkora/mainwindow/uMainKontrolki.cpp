@@ -149,6 +149,8 @@ void TfMain::utworzDolnaPolowe()
     Label10 = etykieta(PanelTytulu, "Label10", QString::fromUtf8("wpłata za :"));
     ComboBox3 = kontrolka<QComboBox>(PanelTytulu, "ComboBox3");
     ComboBox3->setEditable(true);
+    ComboBox3->setToolTip(
+        QString::fromUtf8("Wybierz, wpisz lub uzupełnij\nistniejący tytuł wpłaty"));
     b_TytulWplaty = przyciskKarty(PanelTytulu, "b_TytulWplaty", QStringLiteral("..."),
                                   QStringLiteral("Edycja rozwijalnej listy ..."));
     connect(b_TytulWplaty, &QToolButton::clicked, this, &TfMain::b_TytulWplatyClick);
