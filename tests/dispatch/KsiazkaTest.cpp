@@ -378,13 +378,8 @@ TEST(KlikniecieWiersza, KwotyIIdAdresata)
     EXPECT_EQ(KsiazkaNadawcza_SGClick(k)->id, 0);
 }
 
-TEST(Naglowki, TytulIKolumny)
+TEST(Naglowki, Kolumny)
 {
-    EXPECT_EQ(etykietaTytulu(9), "korespondencja :");
-    for (qint64 id : {11, 13, 14})
-        EXPECT_EQ(etykietaTytulu(id), u("zawartość :"));
-    for (qint64 id : {0, 1, 10, 12})
-        EXPECT_EQ(etykietaTytulu(id), u("wpłata za :"));
     const auto s = szerokosciKolumn(1000);
     EXPECT_EQ(s[kLp], 40);
     EXPECT_EQ(s[kAdresat], 220);

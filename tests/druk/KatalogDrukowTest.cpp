@@ -123,7 +123,8 @@ TEST(PodpisTytulu, DependsOnTheForm)
         QString podpis;
     } przypadki[] = {{1, "wpłata za :"},  {9, "korespondencja :"}, {11, "zawartość :"},
                      {13, "zawartość :"}, {14, "zawartość :"},     {12, "wpłata za :"},
-                     {15, "wpłata za :"}, {0, "wpłata za :"}};
+                     {15, "wpłata za :"}, {10, "wpłata za :"},
+                     {0, "wpłata za :"}};
     for (const auto& p : przypadki)
         EXPECT_EQ(podpisTytulu(p.druk), p.podpis) << p.druk;
 }

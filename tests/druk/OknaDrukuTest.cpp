@@ -146,11 +146,14 @@ TEST_F(OknaDruku, SerialRunPrintsOnePdfPerChosenAddressee)
     });
     komunikaty.odpowiedz(Odpowiedz::Tak);
     komunikaty.odpowiedz(Odpowiedz::Tak);
+    komunikaty.odpowiedz(Odpowiedz::Nie);
     okno.BitBtn3->click();
-    ASSERT_EQ(komunikaty.teksty().size(), 2);
+    ASSERT_EQ(komunikaty.teksty().size(), 3);
     EXPECT_TRUE(komunikaty.teksty()[0].startsWith(
         QString::fromUtf8("Czy rozpocząć drukowanie seryjne na blankietach \"")));
     EXPECT_EQ(komunikaty.teksty()[1], "Czy na pewno?");
+    EXPECT_EQ(komunikaty.teksty()[2],
+              QString::fromUtf8("Czy dodać wszystkie przesyłki do Książki Nadawczej?"));
     EXPECT_EQ(pliki(), 2);
 
     QList<qint64> zapisani;

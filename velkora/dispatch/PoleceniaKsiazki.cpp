@@ -327,18 +327,4 @@ std::optional<KlikniecieWiersza> KsiazkaNadawcza_SGClick(const Ksiazka& k)
     return KlikniecieWiersza{r, k.tekst(r, kWartosc), k.tekst(r, kPobranie), ok ? id : 0};
 }
 
-QString etykietaTytulu(qint64 idDruku)
-{
-    switch (idDruku) {
-    case 9:
-        return QStringLiteral("korespondencja :");
-    case 11:
-    case 13:
-    case 14:
-        return QString::fromUtf8("zawartość :");
-    default:
-        return QString::fromUtf8("wpłata za :");
-    }
-}
-
 } // namespace velkora::ksiazka

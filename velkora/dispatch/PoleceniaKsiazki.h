@@ -107,7 +107,4 @@ struct KlikniecieWiersza {
 };
 std::optional<KlikniecieWiersza> KsiazkaNadawcza_SGClick(const Ksiazka& k);
 
-// TytulComboBox3: the caption of Label10 for the selected form's ID.
-QString etykietaTytulu(qint64 idDruku);
-
 } // namespace velkora::ksiazka

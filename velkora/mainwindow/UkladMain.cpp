@@ -100,10 +100,6 @@ UkladMain ukladMain(QSize obszar, int wysokoscOkna, int szerokoscDrukow)
     // The list button sits between the caption and the box, which keeps its right edge.
     u.b_TytulWplaty = QRect(92, 5, 24, 24);
     u.ComboBox3 = QRect(115, 5, u.PanelTytulu.width() - 10 - 115, 24);
-    u.etykietaWartosci = QRect(8, 8, 60, 20);
-    u.Edit4 = QRect(70, 5, 90, 24);
-    u.Label38 = QRect(172, 8, 110, 20);
-    u.Edit5 = QRect(284, 5, 90, 24);
 
     const int b = zaokraglij((w - 10) / 8.0);
     u.BitBtn1 = QRect(8, 6, b, 30);

@@ -27,8 +27,7 @@ struct UkladMain {
     // In PanelDolny: the list of forms on the left, the title row and the dispatch book panel.
     QRect PanelDrukow, PanelTytulu, PanelKsiazki;
     QRect ListaDrukow;                             // in PanelDrukow
-    QRect Label10, b_TytulWplaty, ComboBox3;       // in PanelTytulu
-    QRect etykietaWartosci, Edit4, Label38, Edit5; // in PanelKsiazki
+    QRect Label10, b_TytulWplaty, ComboBox3; // in PanelTytulu
     // The bottom bar, left to right; REWERS in Panel10.
     QRect BitBtn1, Ilosc_egz, Panel10, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6;
     QRect REWERS;

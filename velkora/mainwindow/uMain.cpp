@@ -13,6 +13,7 @@
 #include "core/Komunikaty.h"
 #include "core/PojedynczaInstancja.h"
 #include "core/Wersja.h"
+#include "dispatch/PanelKsiazki.h"
 #include "printing/okna/uOpcjeBlankietu.h"
 #include "uOProgramie.h"
 #include "uOpcje.h"
@@ -92,8 +93,9 @@ void TfMain::FormCreate()
     ClearData(2);
     Edit2->clear();
     Edit3->clear();
-    Edit4->setText(core::formatujKwote(0));
-    Edit5->setText(core::formatujKwote(0));
+    PanelKsiazki->Edit4->setText(core::formatujKwote(0));
+    PanelKsiazki->Edit5->setText(core::formatujKwote(0));
+    PanelKsiazki->RadioButton1Click();
 }
 
 void TfMain::showEvent(QShowEvent* e)
@@ -151,10 +153,13 @@ void TfMain::FormShow()
     fOpcjeBlankietu->LoadConfig();
     Ilosc_egz->setCurrentIndex(0);
     stan_.rodzajListy = RodzajListy::Adresaci;
-    // Serial printing's select-all off; dispatch book from working copy 1.
+    // Serial printing's select-all off (utworzOknaDruku); the dispatch book from working copy 1.
+    PanelKsiazki->start();
+    ksiazkaWczytana_ = true;
     ui::ustawPodpowiedzi(fOpcje->CheckBox9->isChecked(), fOpcje->TrackBar1->value());
     // The list editor, ZUS and tax-office dialogs and the list-of-forms editor.
     fDialog = new ui::TfDialog(this);
+    PanelKsiazki->ustawEdytorList(fDialog);
     utworzOknaZusUs();
     QGuiApplication::restoreOverrideCursor();
     witamy().hide();
@@ -188,10 +193,6 @@ void TfMain::FormResize()
     ustaw(Label10, u.Label10);
     ustaw(b_TytulWplaty, u.b_TytulWplaty);
     ustaw(ComboBox3, u.ComboBox3);
-    ustaw(etykietaWartosci, u.etykietaWartosci);
-    ustaw(Edit4, u.Edit4);
-    ustaw(Label38, u.Label38);
-    ustaw(Edit5, u.Edit5);
     ustaw(BitBtn1, u.BitBtn1);
     ustaw(Ilosc_egz, u.Ilosc_egz);
     ustaw(Panel10, u.Panel10);
@@ -225,7 +226,7 @@ bool TfMain::FormClose()
     if (core::komunikaty().pytanie(kPytanieOZakonczenie, core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
         return false;
-    // The dispatch book goes into its working copy here.
+    zapiszKsiazkeNadawcza();
     if (instancja_)
         instancja_->zwolnij();
     SaveConfig();

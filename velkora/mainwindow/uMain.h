@@ -6,6 +6,7 @@
 #include "UmowaZPoczta.h"
 #include "baza/Baza.h"
 #include "core/OpcjeProgramu.h"
+#include "dispatch/SasiedztwoKsiazki.h"
 #include "ui/ProgramySiostrzane.h"
 
 #include <QMainWindow>
@@ -42,6 +43,10 @@ class TfOpcje;
 class TfZaawansowane;
 struct StanDrukow;
 
+namespace ksiazka {
+class PanelKsiazki;
+}
+
 namespace druk {
 class TfDrukarka;
 class TfEdycjaListyDrukow;
@@ -55,7 +60,7 @@ enum class TrybDruku;
 enum class Przebieg;
 } // namespace druk
 
-class TfMain : public QMainWindow {
+class TfMain : public QMainWindow, public ksiazka::SasiedztwoKsiazki {
     Q_OBJECT
 public:
     // instancja: the program's single-instance guard, released when the program closes.
@@ -131,6 +136,13 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
     druk::Przebieg Drukowanie(druk::TrybDruku tryb);
+
+    // The dispatch book panel's side (uMainKsiazka.cpp).
+    ksiazka::AdresatKsiazki biezacyAdresat() const override;
+    void WczytajDaneAdresatazSG(qint64 id) override;
+    // Both working copies written, as at the exit (and after a restore). Before the start has
+    // loaded the book there is nothing to write: an unloaded book never replaces the files.
+    void zapiszKsiazkeNadawcza();
     druk::TfDrukarka* fDrukarka = nullptr;
     druk::TfOpcjeKoperty* fOpcjeKoperty = nullptr;
     druk::TfOpcjeBlankietu* fOpcjeBlankietu = nullptr;
@@ -164,11 +176,12 @@ public:
     QToolButton *b_AdresatDodaj, *b_AdresatEdytuj, *b_AdresatUsun;
     QTableWidget *SG_NADAWCA, *SG_ADRESAT;
     // The lower half: list of forms, payment title, dispatch book panel.
-    QFrame *PanelDolny, *PanelDrukow, *PanelTytulu, *PanelKsiazki;
-    QLabel *Label10, *etykietaWartosci, *Label38;
+    QFrame *PanelDolny, *PanelDrukow, *PanelTytulu;
+    // The amount fields Edit4/Edit5 are the panel's.
+    ksiazka::PanelKsiazki* PanelKsiazki;
+    QLabel* Label10;
     QComboBox* ComboBox3;
     QToolButton* b_TytulWplaty;
-    QLineEdit *Edit4, *Edit5;
     // The bottom bar.
     QFrame *PanelPrzyciskow, *Panel10;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
@@ -197,6 +210,9 @@ private:
     void utworzDolnaPolowe();
     void utworzPasekPrzyciskow();
     void utworzMenu();
+    void utworzKsiazke();
+    // The amount fields checked as on leaving them; a print goes on only when both pass.
+    bool kwotyDoDruku();
     ui::TfWitamy& witamy();
     void otworzTabele();
     void przywrocGrupe(qint64 id);
@@ -233,6 +249,7 @@ private:
     std::shared_ptr<StanDrukow> druki_;
     QStringListModel* modelListy_ = nullptr;
     bool pokazane_ = false;
+    bool ksiazkaWczytana_ = false;
 };
 
 } // namespace velkora

@@ -5,6 +5,7 @@
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/LiniaListy.h"
+#include "dispatch/PanelKsiazki.h"
 #include "printing/okna/Drukowanie.h"
 #include "printing/okna/uDrukarka.h"
 #include "printing/okna/uEdycjaListyDrukow.h"
@@ -131,7 +132,10 @@ void TfMain::utworzOknaDruku()
                                 raport::UslugaWydruku::drukarkaDomyslna());
     fOpcjeKoperty = new druk::TfOpcjeKoperty(this);
     fOpcjeBlankietu = new druk::TfOpcjeBlankietu(this);
-    fOpcjeBlankietu->drukTestowy = [this] { Drukowanie(druk::TrybDruku::Testowy); };
+    fOpcjeBlankietu->drukTestowy = [this] {
+        if (kwotyDoDruku())
+            Drukowanie(druk::TrybDruku::Testowy);
+    };
     fOpcjeBlankietu->widokBlankietu = [this] { WidokBlankietu(); };
     fOpcjeBlankietu->poZapisie = [this] { WczytajProfil(); };
     fEdycjaListyDrukow = new druk::TfEdycjaListyDrukow(this);
@@ -289,6 +293,8 @@ void TfMain::BitBtn2Click()
         core::komunikaty().informacja(brak);
         return;
     }
+    if (!kwotyDoDruku())
+        return;
     repaint();
     WlaczOpcjeBlankietu();
     Drukowanie(druk::TrybDruku::Pojedynczy);
@@ -300,13 +306,16 @@ void TfMain::BitBtn3Click()
         core::komunikaty().informacja(druk::kSeriaBezListyAdresatow);
         return;
     }
+    // Every slip of the run carries the same amounts: they are checked once, before anything.
+    if (!kwotyDoDruku())
+        return;
     // The list's lines are kept in their sorted order (ustawListe is fed sorted lists only).
     druk::TfSeria seria(modelListy_->stringList(), this);
     const druk::WierszDruku* w = biezacyDruk();
     if (ui::pokazModalnie(seria) != QDialog::Accepted || !w ||
         !druk::potwierdzSerie(w->Blankiet, w->Typ))
         return;
-    // The question about the dispatch book comes with the book.
+    const bool doKsiazki = druk::dodacDoKsiazki();
     for (const QString& linia : seria.wybrane()) {
         const qint64 id = core::numerZLinii(linia);
         if (id == 0)
@@ -314,7 +323,11 @@ void TfMain::BitBtn3Click()
         WczytajDaneDoEdycji(baza::Tabela::Adresat, id);
         UstawEdytowanyRekord(id);
         WlaczOpcjeBlankietu();
-        if (!druk::seriaTrwa(Drukowanie(druk::TrybDruku::Seryjny)))
+        const druk::Przebieg p = Drukowanie(druk::TrybDruku::Seryjny);
+        // Only what went out goes into the book.
+        if (doKsiazki && p == druk::Przebieg::Wydrukowany)
+            PanelKsiazki->DodajDoKsiazkiNadawczej();
+        if (!druk::seriaTrwa(p))
             break;
     }
 }
@@ -340,8 +353,8 @@ druk::ZlecenieDruku TfMain::zlecenieDruku(const druk::WierszDruku& w)
     d.kartaNadawcy = stan_.kartaNadawcy;
     d.kartaAdresata = stan_.kartaAdresata;
     d.rewers = REWERS->isChecked();
-    d.kwota = Edit5->text();
-    d.wartosc = Edit4->text();
+    d.kwota = PanelKsiazki->Edit5->text();
+    d.wartosc = PanelKsiazki->Edit4->text();
     d.tytul = ComboBox3->currentText();
     d.program.czcionka = fOpcje ? fOpcje->czcionkaDruku() : d.program.czcionka;
     if (fZaawansowane) {

@@ -1,5 +1,6 @@
 // The controls and the main menu of TfMain; where they go is FormResize's business.
 #include "KartyAdresowe.h"
+#include "dispatch/PanelKsiazki.h"
 #include "uMain.h"
 
 #include "ui/Kontrolki.h"
@@ -148,16 +149,12 @@ void TfMain::utworzDolnaPolowe()
     Label10 = etykieta(PanelTytulu, "Label10", QString::fromUtf8("wpłata za :"));
     ComboBox3 = kontrolka<QComboBox>(PanelTytulu, "ComboBox3");
     ComboBox3->setEditable(true);
+    ComboBox3->setToolTip(
+        QString::fromUtf8("Wybierz, wpisz lub uzupełnij\nistniejący tytuł wpłaty"));
     b_TytulWplaty = przyciskKarty(PanelTytulu, "b_TytulWplaty", QStringLiteral("..."),
                                   QStringLiteral("Edycja rozwijalnej listy ..."));
     connect(b_TytulWplaty, &QToolButton::clicked, this, &TfMain::b_TytulWplatyClick);
-    PanelKsiazki = panel(PanelDolny, "PanelKsiazki");
-    etykietaWartosci = etykieta(PanelKsiazki, "etykietaWartosci", QString::fromUtf8("Wartość"));
-    Edit4 = kontrolka<QLineEdit>(PanelKsiazki, "Edit4");
-    Label38 = etykieta(PanelKsiazki, "Label38", QString::fromUtf8("Wpłata/pobranie"));
-    Edit5 = kontrolka<QLineEdit>(PanelKsiazki, "Edit5");
-    for (QLineEdit* kwota : {Edit4, Edit5})
-        kwota->setAlignment(Qt::AlignRight);
+    utworzKsiazke();
 }
 
 void TfMain::utworzPasekPrzyciskow()
@@ -206,6 +203,7 @@ void TfMain::utworzMenu()
                     &TfMain::mKodyClick);
     mPrzeglad = pozycja(mWlacz, "mPrzeglad", QString::fromUtf8("Przegląd grup"),
                         Qt::ALT | Qt::Key_5, &TfMain::mPrzegladClick);
+    menuBar()->addMenu(PanelKsiazki->mKsiazkaNadawcza);
     mPomoc = pozycja(nullptr, "mPomoc", QStringLiteral("Pomoc"), Qt::Key_F1, &TfMain::mPomocClick);
     Oprogramie1 = pozycja(nullptr, "Oprogramie1", QStringLiteral("O programie"), {},
                           &TfMain::Oprogramie1Click);

@@ -38,6 +38,11 @@ bool potwierdzSerie(const QString& blankiet, const QString& typ)
            tak(QStringLiteral("Czy na pewno?"));
 }
 
+bool dodacDoKsiazki()
+{
+    return tak(QString::fromUtf8("Czy dodać wszystkie przesyłki do Książki Nadawczej?"));
+}
+
 void TfSeria::zerujPrzelacznik()
 {
     g_wszystkie = false;

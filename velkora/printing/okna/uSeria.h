@@ -14,6 +14,8 @@ inline const QString kSeriaBezListyAdresatow =
 
 // The two questions after OK; false when either is answered No.
 bool potwierdzSerie(const QString& blankiet, const QString& typ);
+// The third question, asked once: whether each printed addressee goes into the dispatch book.
+bool dodacDoKsiazki();
 
 class TfSeria : public QDialog {
     Q_OBJECT
