@@ -72,7 +72,8 @@ TEST_F(Generacje, CopyTakenWhileAnotherProgramWritesIsAWholeDatabase)
     for (int nr = 1; nr <= 3; ++nr) {
         const QString plik = katalog.sciezka(QString("Bazy/00%1/vederov.db").arg(nr));
         EXPECT_EQ(wiersze(plik, "PRAGMA integrity_check"), QStringList{"ok"});
-        const int ile = wiersze(plik, "SELECT count(*) FROM vederov").value(0).toInt();
+        // Besides the fixture's own row.
+        const int ile = wiersze(plik, "SELECT count(*) FROM vederov").value(0).toInt() - 1;
         EXPECT_GE(ile, 5 * kPaczka);
         EXPECT_EQ(ile % kPaczka, 0) << "a transaction copied half-way";
     }

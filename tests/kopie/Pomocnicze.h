@@ -22,10 +22,10 @@ protected:
     {
         baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
         ASSERT_TRUE(polaczenie.otworz());
-        ASSERT_TRUE(baza::wykonajZapis(db(), "INSERT INTO adresat (ID, Firma) VALUES (1, '')"));
-        // Every table of the set holds a row, so a restore that skips one shows.
-        for (const char* sql : {"INSERT INTO nadawca (Firma) VALUES ('Nadawca')",
-                                "INSERT INTO grupy (Nazwa_grupy) VALUES ('Grupa')"})
+        for (const char* sql : {"INSERT INTO adresat (ID) VALUES (1)",
+                                "INSERT INTO nadawca (ID) VALUES (1)",
+                                "INSERT INTO grupy (ID) VALUES (1)",
+                                "INSERT INTO vederov (ID) VALUES (1)"})
             ASSERT_TRUE(baza::wykonajZapis(db(), sql));
     }
     void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }
@@ -33,7 +33,12 @@ protected:
 
     void ustawStan(const QString& stan)
     {
-        ASSERT_TRUE(baza::wykonajZapis(db(), "UPDATE adresat SET Firma = ? WHERE ID = 1", {stan}));
+        // The tables clerks fill all carry it, so a file restored from the wrong place shows.
+        for (const char* sql : {"UPDATE adresat SET Firma = ? WHERE ID = 1",
+                                "UPDATE nadawca SET Firma = ? WHERE ID = 1",
+                                "UPDATE grupy SET Nazwa_grupy = ? WHERE ID = 1",
+                                "UPDATE vederov SET Uwagi = ? WHERE ID = 1"})
+            ASSERT_TRUE(baza::wykonajZapis(db(), sql, {stan}));
     }
 
     // The marker in Bazy/adresat.db (folder empty) or in a generation folder ("Bazy/002").
