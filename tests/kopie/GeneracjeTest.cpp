@@ -35,6 +35,8 @@ TEST_F(Generacje, FirstBackupFillsAllThreeAndLaterOnesShiftDown)
         pliki << QDir::toNativeSeparators(g1 + '/' + p + ".db");
     EXPECT_EQ(w.pliki, pliki);
     EXPECT_FALSE(QFile::exists(katalog.sciezka("Bazy/001/etykiety.db")));
+    // Whoever may open Bazy/ may open the generations.
+    EXPECT_EQ(QFileInfo(g1).permissions(), QFileInfo(katalog.sciezka("Bazy")).permissions());
     EXPECT_TRUE(msg.wszystkie().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "core/KatalogDanych.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
@@ -28,7 +29,11 @@ std::unique_ptr<QTemporaryDir> folderRoboczy(const QString& przedrostek)
 {
     auto f = std::make_unique<QTemporaryDir>(core::sciezkaDanych("Bazy/") + przedrostek +
                                              QStringLiteral("XXXXXX"));
-    return f->isValid() ? std::move(f) : nullptr;
+    if (!f->isValid())
+        return nullptr;
+    // It becomes a generation: open to whoever may open Bazy/, not only to this user.
+    QFile::setPermissions(f->path(), QFileInfo(core::sciezkaDanych("Bazy")).permissions());
+    return f;
 }
 
 // What a killed run left: unfinished new generations and dropped old ones. Under the lock no
