@@ -26,14 +26,21 @@ TEST_F(Generacje, FirstBackupFillsAllThreeAndLaterOnesShiftDown)
                   QStringList({k.g1, k.g2, k.g3}));
         EXPECT_EQ(folderyBaz(), QStringList({"001", "002", "003"}));
     }
-    // The set in its order, the label sheets left out.
-    const WynikKopii w = ZapiszKopie();
+    // The set in its order, the label sheets left out; the window names where each file goes.
+    QStringList postep;
+    const WynikKopii w = ZapiszKopie(
+        [&](const QString& z, const QString& d, int i, int n) {
+            postep << QString("%1/%2 %3 > %4").arg(i).arg(n).arg(z, d);
+        });
     const QString g1 = QDir::toNativeSeparators(katalog.sciezka("Bazy/001"));
     EXPECT_EQ(w.folder, g1);
     QStringList pliki;
     for (const char* p : {"adresat", "druki", "grupy", "nadawca", "parametr", "profil", "vederov"})
         pliki << QDir::toNativeSeparators(g1 + '/' + p + ".db");
     EXPECT_EQ(w.pliki, pliki);
+    ASSERT_EQ(postep.size(), 7);
+    EXPECT_EQ(postep.back(), "6/7 " + QDir::toNativeSeparators(katalog.sciezka("Bazy/vederov.db")) +
+                                 " > " + pliki.back());
     EXPECT_FALSE(QFile::exists(katalog.sciezka("Bazy/001/etykiety.db")));
     // Whoever may open Bazy/ may open the generations.
     EXPECT_EQ(QFileInfo(g1).permissions(), QFileInfo(katalog.sciezka("Bazy")).permissions());

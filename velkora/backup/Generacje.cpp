@@ -46,20 +46,21 @@ void usunPozostalosci()
         QDir(bazy.filePath(f)).removeRecursively();
 }
 
-// Every file of the set found in folder z, into folder do_; the names written go to pliki.
+// Every file of the set found in folder z, into folder do_; the names written go to pliki. The
+// progress names the folder the files end up in (cel), not the temporary one.
 bool kopiujFolder(const QString& z, const QString& do_, QString& blad, const Postep& postep = {},
-                  QStringList* pliki = nullptr)
+                  QStringList* pliki = nullptr, const QString& cel = {})
 {
     const auto& zestaw = zestawKopii();
     for (int i = 0; i < zestaw.size(); ++i) {
         const QString nazwa = nazwaPliku(zestaw[i]);
-        const QString zrodlo = QDir(z).filePath(nazwa), cel = QDir(do_).filePath(nazwa);
+        const QString zrodlo = QDir(z).filePath(nazwa), plik = QDir(do_).filePath(nazwa);
         if (postep)
-            postep(natywna(zrodlo), natywna(cel), i, zestaw.size());
+            postep(natywna(zrodlo), natywna(QDir(cel).filePath(nazwa)), i, zestaw.size());
         // A table that was never created has nothing to keep.
         if (!QFileInfo::exists(zrodlo))
             continue;
-        if (!baza::kopiujBaze(zrodlo, cel, &blad))
+        if (!baza::kopiujBaze(zrodlo, plik, &blad))
             return false;
         if (pliki)
             *pliki << nazwa;
@@ -126,7 +127,7 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
         return nieudana(QString::fromUtf8("Nie można utworzyć folderu kopii w %1.")
                             .arg(natywna(core::sciezkaDanych("Bazy"))));
     QStringList nazwy;
-    if (!kopiujFolder(core::sciezkaDanych("Bazy"), nowa->path(), blad, postep, &nazwy))
+    if (!kopiujFolder(core::sciezkaDanych("Bazy"), nowa->path(), blad, postep, &nazwy, folder(1)))
         return nieudana(blad);
     // Missing generations are filled first, each from the one before it: the first backup leaves
     // three generations of the same data.
