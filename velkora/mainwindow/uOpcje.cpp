@@ -259,27 +259,29 @@ QFrame* TfOpcje::utworzKopie()
         l->setFont(f);
         return l;
     };
+    // Three rows, so that the window's minimum size still leaves room for the sections above.
     u->addWidget(naglowek(QString::fromUtf8("KOPIE BEZPIECZEŃSTWA")), 0, 0);
-    u->addWidget(CheckBox11, 1, 0, 3, 1, Qt::AlignTop);
-    u->addWidget(naglowek(QStringLiteral("ODTWORZENIE BAZ")), 0, 1, 1, 2);
+    u->addWidget(CheckBox11, 1, 0);
+    u->addWidget(naglowek(QStringLiteral("ODTWORZENIE BAZ")), 0, 1, 1, 4);
     QRadioButton** zapasy[] = {&RadioButton1, &RadioButton2, &RadioButton3};
     for (int i = 0; i < 3; ++i) {
         const QByteArray nazwa = "RadioButton" + QByteArray::number(i + 1);
         *zapasy[i] = kontrolka<QRadioButton>(Panel4, nazwa.constData());
         (*zapasy[i])->setText(QStringLiteral("zapas nr %1").arg(i + 1));
-        u->addWidget(*zapasy[i], i + 1, 1);
+        u->addWidget(*zapasy[i], 1, i + 1);
     }
     RadioButton1->setChecked(true);
     b_Start = przycisk(Panel4, "b_Start", QStringLiteral("&START"));
-    u->addWidget(b_Start, 1, 2, 3, 1, Qt::AlignVCenter);
+    u->addWidget(b_Start, 1, 4);
     auto* objasnienie = etykieta(
         Panel4, QString::fromUtf8("Odtworzenie kopii może nastąpić z kilku miejsc (pod warunkiem "
                                   "że są one dostępne). W celu odtworzenia baz, należy wybrać "
                                   "numer kopii i nacisnąć klawisz START. Wyższy numer kopii "
                                   "oznacza starszą jej wersję."));
     objasnienie->setWordWrap(true);
-    u->addWidget(objasnienie, 0, 3, 4, 1, Qt::AlignTop);
-    u->setColumnStretch(3, 1);
+    objasnienie->setEnabled(false);
+    u->addWidget(objasnienie, 2, 0, 1, 5);
+    u->setColumnStretch(0, 1);
     return Panel4;
 }
 
