@@ -91,8 +91,8 @@ bool kopiujDoNowego(const QString& zrodlo, sqlite3* z, const QString& cel, QStri
         }
     }
     std::error_code e;
-    std::filesystem::rename(QFile::encodeName(nowy).constData(),
-                            QFile::encodeName(cel).constData(), e);
+    std::filesystem::rename(QFile::encodeName(nowy).constData(), QFile::encodeName(cel).constData(),
+                            e);
     if (e) {
         QFile::remove(nowy);
         return zglos(blad, SQLITE_IOERR, QString::fromLocal8Bit(e.message().c_str()), cel);
@@ -122,9 +122,10 @@ bool kopiujBaze(const QString& zrodlo, const QString& cel, QString* blad)
     const int kod = przepisz(z.h(), d.h());
     if (kod == SQLITE_OK)
         return true;
-    // Which side failed: the destination's connection keeps its own error.
-    const bool celWinny = sqlite3_extended_errcode(d.h()) == kod;
-    return zglos(blad, kod, QString::fromUtf8(sqlite3_errstr(kod)), celWinny ? cel : zrodlo);
+    // Both headers were read above, so damage found now lies in the source's pages; locks, space
+    // and writing concern the destination.
+    return zglos(blad, kod, QString::fromUtf8(sqlite3_errstr(kod)),
+                 kodUszkodzenia(kod) ? zrodlo : cel);
 }
 
 bool bazaCzytelna(const QString& plik, QString* blad)

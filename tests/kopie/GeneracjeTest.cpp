@@ -15,8 +15,8 @@ TEST_F(Generacje, FirstBackupFillsAllThreeAndLaterOnesShiftDown)
 {
     const struct {
         QString stan, g1, g2, g3;
-    } kroki[] = {{"A", "A", "A", "A"}, {"B", "B", "A", "A"}, {"C", "C", "B", "A"},
-                 {"D", "D", "C", "B"}};
+    } kroki[] = {
+        {"A", "A", "A", "A"}, {"B", "B", "A", "A"}, {"C", "C", "B", "A"}, {"D", "D", "C", "B"}};
     for (const auto& k : kroki) {
         SCOPED_TRACE(k.stan.toStdString());
         ustawStan(k.stan);
@@ -28,10 +28,9 @@ TEST_F(Generacje, FirstBackupFillsAllThreeAndLaterOnesShiftDown)
     }
     // The set in its order, the label sheets left out; the window names where each file goes.
     QStringList postep;
-    const WynikKopii w = ZapiszKopie(
-        [&](const QString& z, const QString& d, int i, int n) {
-            postep << QString("%1/%2 %3 > %4").arg(i).arg(n).arg(z, d);
-        });
+    const WynikKopii w = ZapiszKopie([&](const QString& z, const QString& d, int i, int n) {
+        postep << QString("%1/%2 %3 > %4").arg(i).arg(n).arg(z, d);
+    });
     const QString g1 = QDir::toNativeSeparators(katalog.sciezka("Bazy/001"));
     EXPECT_EQ(w.folder, g1);
     QStringList pliki;

@@ -1,6 +1,7 @@
 // The window-less --backup mode: exit codes, what it names, the start directory.
-#include "Pomocnicze.h"
 #include "backup/KopiaWsadowa.h"
+
+#include "Pomocnicze.h"
 #include "backup/Kopie.h"
 
 #include <QProcess>
@@ -28,7 +29,10 @@ TEST_F(KopiaWsadowa, RefusesBadArgumentsAndBusyRuns)
          "Katalog danych " + QDir::toNativeSeparators(bezBaz.path()) +
              " nie istnieje lub nie zawiera baz.\n"},
         {{"--backup", "--data-dir"}, false, 2, "Brak wartości argumentu --data-dir.\n"},
-        {{"--backup", "--data-dir", d, "--copies", "2"}, false, 2, "Nieznany argument: --copies.\n"},
+        {{"--backup", "--data-dir", d, "--copies", "2"},
+         false,
+         2,
+         "Nieznany argument: --copies.\n"},
         {{"--backup", "--data-dir", d}, true, 1, tekstNieudanejKopii(kKopiaWToku) + '\n'},
     };
     for (const auto& p : przypadki) {
@@ -58,8 +62,7 @@ TEST_F(KopiaWsadowa, ProgramMakesAGenerationFromARelativeDataDirectory)
     QDir start(katalog.katalog());
     start.cdUp();
     program.setWorkingDirectory(start.path());
-    program.start(PROGRAM_VELKORA,
-                  {"--data-dir", QDir(katalog.katalog()).dirName(), "--backup"});
+    program.start(PROGRAM_VELKORA, {"--data-dir", QDir(katalog.katalog()).dirName(), "--backup"});
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QStringList linie =

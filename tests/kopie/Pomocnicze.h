@@ -22,10 +22,9 @@ protected:
     {
         baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
         ASSERT_TRUE(polaczenie.otworz());
-        for (const char* sql : {"INSERT INTO adresat (ID) VALUES (1)",
-                                "INSERT INTO nadawca (ID) VALUES (1)",
-                                "INSERT INTO grupy (ID) VALUES (1)",
-                                "INSERT INTO vederov (ID) VALUES (1)"})
+        for (const char* sql :
+             {"INSERT INTO adresat (ID) VALUES (1)", "INSERT INTO nadawca (ID) VALUES (1)",
+              "INSERT INTO grupy (ID) VALUES (1)", "INSERT INTO vederov (ID) VALUES (1)"})
             ASSERT_TRUE(baza::wykonajZapis(db(), sql));
     }
     void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }

@@ -42,7 +42,8 @@ void usunPozostalosci()
 {
     QDir bazy(core::sciezkaDanych(QStringLiteral("Bazy")));
     const QStringList wzorce = {kPrzedrostekNowej + '*', kPrzedrostekStarej + '*'};
-    for (const QString& f : bazy.entryList(wzorce, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+    for (const QString& f :
+         bazy.entryList(wzorce, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         QDir(bazy.filePath(f)).removeRecursively();
 }
 

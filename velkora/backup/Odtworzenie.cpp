@@ -68,7 +68,8 @@ bool zabezpiecz(const QString& z, const QString& do_, QString& blad)
                                 QFile::encodeName(do_).constData(), e);
     if (QFileInfo::exists(tymczasowy) || e) {
         QFile::remove(tymczasowy);
-        blad = QString::fromUtf8("Nie można skopiować pliku %1 do %2.").arg(natywna(z), natywna(do_));
+        blad =
+            QString::fromUtf8("Nie można skopiować pliku %1 do %2.").arg(natywna(z), natywna(do_));
         return false;
     }
     return true;
@@ -124,10 +125,10 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
                                             "bieżących baz. %1")
                               .arg(blad));
 
-    const KopiowanieBazy kopiuj = o.kopiuj ? o.kopiuj : [](const QString& z, const QString& d,
-                                                           QString* b) {
-        return baza::kopiujBaze(z, d, b);
-    };
+    const KopiowanieBazy kopiuj =
+        o.kopiuj ? o.kopiuj : [](const QString& z, const QString& d, QString* b) {
+            return baza::kopiujBaze(z, d, b);
+        };
     for (int i = 0; i < zestaw.size(); ++i) {
         const baza::Tabela t = zestaw[i];
         if (postep)

@@ -147,9 +147,9 @@ std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& katalog)
     if (!QFileInfo(QDir(k).filePath(QStringLiteral("Bazy"))).isDir())
         return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
                        .arg(QDir::toNativeSeparators(k)));
-    core::ustalKatalogDanych(
-        katalog.isEmpty() ? QStringList() : QStringList{QStringLiteral("--data-dir"), katalog},
-        core::ZrodloKatalogu::PlikWykonywalny);
+    core::ustalKatalogDanych(katalog.isEmpty() ? QStringList()
+                                               : QStringList{QStringLiteral("--data-dir"), katalog},
+                             core::ZrodloKatalogu::PlikWykonywalny);
     return std::nullopt;
 }
 
