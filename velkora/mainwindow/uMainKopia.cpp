@@ -1,9 +1,8 @@
 // The backup at exit and the restore started from the options.
-#include "uMain.h"
-
 #include "backup/Kopie.h"
 #include "backup/uKopia.h"
 #include "core/Komunikaty.h"
+#include "uMain.h"
 
 namespace velkora {
 
