@@ -1,4 +1,5 @@
 // Velkora: the address book and form-printing program.
+#include "backup/KopiaWsadowa.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
 #include "printing/DrukWsadowy.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char** argv)
 {
+    // A nightly job's backup: no window, no display.
+    if (velkora::kopia::trybKopii(argc, argv))
+        return velkora::kopia::uruchomKopieWsadowa(argc, argv);
     // Printing from other software's scripts: no window, no display, no single-instance lock.
     if (velkora::druk::trybWsadowy(argc, argv))
         return velkora::druk::uruchomDrukWsadowy(argc, argv);

@@ -119,6 +119,7 @@ void TfMain::FormShow()
     // Windows that live until the exit are created here: the options with the installed fonts,
     // printer choice, record editor, form and envelope options.
     fOpcje = new TfOpcje(this);
+    fOpcje->odtworzBazy = [this](int nr) { return OdtworzBazy(nr); };
     fDane = new ui::TfDane(*kontekst_, this);
     fOpcje->wypelnijCzcionki(QFontDatabase::families());
     utworzOknaDruku();
@@ -223,14 +224,17 @@ void TfMain::closeEvent(QCloseEvent* e)
 
 bool TfMain::FormClose()
 {
-    if (core::komunikaty().pytanie(kPytanieOZakonczenie, core::RodzajPytania::TakNie,
+    // After a restore the program ends without asking and without a new backup.
+    if (!bazyOdtworzone_ &&
+        core::komunikaty().pytanie(kPytanieOZakonczenie, core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
         return false;
     zapiszKsiazkeNadawcza();
     if (instancja_)
         instancja_->zwolnij();
     SaveConfig();
-    // The backup, when it is on and data changed.
+    if (!bazyOdtworzone_ && opcjeProgramu().kopiaNaKoniec && daneZmienione())
+        ZapiszKopie();
     witamy().pokaz();
     witamy().sciemnij();
     witamy().hide();
@@ -333,8 +337,11 @@ void TfMain::mPomocClick()
 
 void TfMain::BitBtn4Click()
 {
-    if (fOpcje)
-        ui::pokazModalnie(*fOpcje);
+    if (!fOpcje)
+        return;
+    ui::pokazModalnie(*fOpcje);
+    if (bazyOdtworzone_)
+        close();
 }
 
 core::OpcjeProgramu TfMain::opcjeProgramu() const

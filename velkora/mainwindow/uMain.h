@@ -82,8 +82,18 @@ public:
     void mPomocClick();
     void mExitClick() { close(); }
     void Oprogramie1Click();
-    // The program options, modally.
+    // The program options, modally; the program ends after a restore started there.
     void BitBtn4Click();
+
+    // Backup and restore (uMainKopia.cpp).
+    // A new backup generation with the progress window; a failure is said, the exit goes on.
+    void ZapiszKopie();
+    // Generation nr back over the tables with the progress window. True when restored: the
+    // tables are closed then, and the program must end without writing them again.
+    bool OdtworzBazy(int nr);
+    bool bazyOdtworzone() const { return bazyOdtworzone_; }
+    // Any table changed during this run (the backup at exit depends on it).
+    bool daneZmienione() const;
 
     // The selection (uMainWybor.cpp).
     // ClearData 1 (sender card) and 2 (addressee card).
@@ -250,6 +260,9 @@ private:
     QStringListModel* modelListy_ = nullptr;
     bool pokazane_ = false;
     bool ksiazkaWczytana_ = false;
+    // Changes made before the connection was closed and opened again around a failed restore.
+    bool daneZmienioneWczesniej_ = false;
+    bool bazyOdtworzone_ = false;
 };
 
 } // namespace velkora

@@ -4,6 +4,7 @@
 #include "FormatyRegionalne.h"
 #include "PanelDaty.h"
 #include "PlikLogo.h"
+#include "backup/Kopie.h"
 #include "uZaawansowane.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
@@ -139,6 +140,7 @@ void TfOpcje::utworzKontrolki()
     prawa->addWidget(utworzInne(), 1);
     kolumny->addLayout(prawa, 1);
     uklad->addLayout(kolumny);
+    uklad->addWidget(utworzKopie());
 
     b_Zaawansowane = przycisk(this, "b_Zaawansowane", QStringLiteral("Zaa&wansowane"));
     b_Zapisz = przycisk(this, "b_Zapisz", QStringLiteral("&Zapisz"));
@@ -239,9 +241,48 @@ QFrame* TfOpcje::utworzInne()
     data->addWidget(b_ZmienDate);
     data->addStretch();
     u->addLayout(data);
-    u->addWidget(CheckBox11);
     u->addStretch();
     return Panel3;
+}
+
+// The backup at exit and the restore of a generation.
+QFrame* TfOpcje::utworzKopie()
+{
+    Panel4 = panel(this, "Panel4");
+    auto* u = new QGridLayout(Panel4);
+    u->setContentsMargins(6, 4, 6, 4);
+    u->setVerticalSpacing(2);
+    const auto naglowek = [this](const QString& tekst) {
+        auto* l = etykieta(Panel4, tekst);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    // Three rows, so that the window's minimum size still leaves room for the sections above.
+    u->addWidget(naglowek(QString::fromUtf8("KOPIE BEZPIECZEŃSTWA")), 0, 0);
+    u->addWidget(CheckBox11, 1, 0);
+    u->addWidget(naglowek(QStringLiteral("ODTWORZENIE BAZ")), 0, 1, 1, 4);
+    QRadioButton** zapasy[] = {&RadioButton1, &RadioButton2, &RadioButton3};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray nazwa = "RadioButton" + QByteArray::number(i + 1);
+        *zapasy[i] = kontrolka<QRadioButton>(Panel4, nazwa.constData());
+        (*zapasy[i])->setText(QStringLiteral("zapas nr %1").arg(i + 1));
+        u->addWidget(*zapasy[i], 1, i + 1);
+    }
+    RadioButton1->setChecked(true);
+    b_Start = przycisk(Panel4, "b_Start", QStringLiteral("&START"));
+    u->addWidget(b_Start, 1, 4);
+    auto* objasnienie = etykieta(
+        Panel4, QString::fromUtf8("Odtworzenie kopii może nastąpić z kilku miejsc (pod warunkiem "
+                                  "że są one dostępne). W celu odtworzenia baz, należy wybrać "
+                                  "numer kopii i nacisnąć klawisz START. Wyższy numer kopii "
+                                  "oznacza starszą jej wersję."));
+    objasnienie->setWordWrap(true);
+    objasnienie->setEnabled(false);
+    u->addWidget(objasnienie, 2, 0, 1, 5);
+    u->setColumnStretch(0, 1);
+    return Panel4;
 }
 
 void TfOpcje::polaczKontrolki()
@@ -259,6 +300,7 @@ void TfOpcje::polaczKontrolki()
     connect(b_Zaawansowane, &QPushButton::clicked, this, &TfOpcje::b_ZaawansowaneClick);
     connect(b_Zapisz, &QPushButton::clicked, this, &TfOpcje::b_ZapiszClick);
     connect(b_Powrot, &QPushButton::clicked, this, &TfOpcje::b_PowrotClick);
+    connect(b_Start, &QPushButton::clicked, this, &TfOpcje::b_StartClick);
 }
 
 void TfOpcje::FormResize()
@@ -411,6 +453,20 @@ void TfOpcje::b_PowrotClick()
         },
         [this] { REStore(); });
     if (zamknij)
+        QDialog::reject();
+}
+
+int TfOpcje::wybranyZapas() const
+{
+    return RadioButton3->isChecked() ? 3 : RadioButton2->isChecked() ? 2 : 1;
+}
+
+void TfOpcje::b_StartClick()
+{
+    if (!odtworzBazy || !kopia::potwierdzOdtworzenie())
+        return;
+    // The program ends next; what the window holds unsaved is of no use to it.
+    if (odtworzBazy(wybranyZapas()))
         QDialog::reject();
 }
 

@@ -47,21 +47,30 @@ public:
     void b_ZaawansowaneClick();
     void b_ZapiszClick();
     void b_PowrotClick();
+    // "&START": the two questions, then the chosen generation restored through odtworzBazy;
+    // after a restore the window closes without its save question.
+    void b_StartClick();
+    // The generation chosen under "ODTWORZENIE BAZ": 1 to 3.
+    int wybranyZapas() const;
 
     // The advanced options, opened modally from here; set when they exist.
     TfZaawansowane* zaawansowane = nullptr;
+    // Restores generation nr; true when done. The main window sets it.
+    std::function<bool(int nr)> odtworzBazy;
     // The logo file dialog; tests answer it instead of a person.
     std::function<QString(QWidget*)> wybierzLogo;
 
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6;
     QCheckBox *CheckBox7, *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12;
     QRadioButton *RadioButton4, *RadioButton5, *RadioButton6;
-    QFrame *Panel1, *Panel2, *Panel3;
+    // "zapas nr 1" to "zapas nr 3".
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+    QFrame *Panel1, *Panel2, *Panel3, *Panel4;
     QLineEdit* Edit1;
     QSlider* TrackBar1;
     QComboBox *FONTCombo, *ile_standard, *ile_pobranie;
     QLabel* FONTPanel;
-    QPushButton *b_Logo, *b_ZmienDate, *b_Zaawansowane, *b_Zapisz, *b_Powrot;
+    QPushButton *b_Logo, *b_ZmienDate, *b_Zaawansowane, *b_Zapisz, *b_Powrot, *b_Start;
 
     // Esc and the window's close button go through "Powrót <Esc>".
     void reject() override;
@@ -76,6 +85,7 @@ private:
     QFrame* utworzDruk();
     QFrame* utworzDatowanie();
     QFrame* utworzInne();
+    QFrame* utworzKopie();
     void polaczKontrolki();
     void FormResize();
     QStringList rodzinyCzcionek() const;

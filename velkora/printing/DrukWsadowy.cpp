@@ -269,21 +269,6 @@ std::optional<Blad> wydrukuj(const Druk& d, const std::vector<Zadanie>& zadania,
     return std::nullopt;
 }
 
-// The data directory named (or the program's own) when it holds the data, made current.
-std::optional<Blad> ustalKatalog(const Argumenty& a)
-{
-    const QString katalog =
-        a.katalog.isEmpty() ? QCoreApplication::applicationDirPath() : a.katalog;
-    // A mistyped directory must not become a fresh empty data set.
-    if (!QFileInfo(QDir(katalog).filePath(QStringLiteral("Bazy"))).isDir())
-        return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
-                       .arg(QDir::toNativeSeparators(katalog)));
-    core::ustalKatalogDanych(
-        a.katalog.isEmpty() ? QStringList() : QStringList{QStringLiteral("--data-dir"), a.katalog},
-        core::ZrodloKatalogu::PlikWykonywalny);
-    return std::nullopt;
-}
-
 // A PDF folder given relative to where the command was started stays there, like the paths
 // among the arguments.
 void ustalKatalogPdf(const QDir& start)
@@ -300,7 +285,7 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     if (const Blad* b = std::get_if<Blad>(&argumentyDruku))
         return *b;
     const Argumenty& a = std::get<Argumenty>(argumentyDruku);
-    if (auto b = ustalKatalog(a))
+    if (auto b = ustalKatalogWsadowy(a.katalog))
         return b;
     ustalKatalogPdf(start);
 

@@ -1,9 +1,12 @@
 #include "DrukWsadowyArgumenty.h"
 
 #include "core/Formaty.h"
+#include "core/KatalogDanych.h"
 #include "core/Kwoty.h"
 #include "raport/Eksport.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
 #include <tuple>
@@ -135,6 +138,19 @@ std::variant<ArgumentyWsadowe, BladWsadowy> czytajArgumentyWsadowe(const QString
     if (const QString blad = raport::bladMiejscaZapisu(w.pdf); !w.pdf.isEmpty() && !blad.isEmpty())
         return zle(blad);
     return w;
+}
+
+std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& katalog)
+{
+    const QString k = katalog.isEmpty() ? QCoreApplication::applicationDirPath() : katalog;
+    // A mistyped directory must not become a fresh empty data set.
+    if (!QFileInfo(QDir(k).filePath(QStringLiteral("Bazy"))).isDir())
+        return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
+                       .arg(QDir::toNativeSeparators(k)));
+    core::ustalKatalogDanych(katalog.isEmpty() ? QStringList()
+                                               : QStringList{QStringLiteral("--data-dir"), katalog},
+                             core::ZrodloKatalogu::PlikWykonywalny);
+    return std::nullopt;
 }
 
 } // namespace velkora::druk

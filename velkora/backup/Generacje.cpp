@@ -1,0 +1,167 @@
+// Making a new backup generation.
+#include "Kopie.h"
+#include "ZestawKopii.h"
+#include "baza/KopiaBazy.h"
+#include "core/KatalogDanych.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velkora::kopia {
+namespace {
+
+const QString kPrzedrostekNowej = QStringLiteral(".nowa-");
+const QString kPrzedrostekStarej = QStringLiteral(".stara-");
+
+QString natywna(const QString& sciezka)
+{
+    return QDir::toNativeSeparators(sciezka);
+}
+
+// A folder under Bazy/ removed with the object unless it was moved away.
+std::unique_ptr<QTemporaryDir> folderRoboczy(const QString& przedrostek)
+{
+    auto f = std::make_unique<QTemporaryDir>(core::sciezkaDanych("Bazy/") + przedrostek +
+                                             QStringLiteral("XXXXXX"));
+    if (!f->isValid())
+        return nullptr;
+    // It becomes a generation: open to whoever may open Bazy/, not only to this user.
+    QFile::setPermissions(f->path(), QFileInfo(core::sciezkaDanych("Bazy")).permissions());
+    return f;
+}
+
+// What a killed run left: unfinished new generations and dropped old ones. Under the lock no
+// other run owns them.
+void usunPozostalosci()
+{
+    QDir bazy(core::sciezkaDanych(QStringLiteral("Bazy")));
+    const QStringList wzorce = {kPrzedrostekNowej + '*', kPrzedrostekStarej + '*'};
+    for (const QString& f :
+         bazy.entryList(wzorce, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(bazy.filePath(f)).removeRecursively();
+}
+
+// Every file of the set found in folder z, into folder do_; the names written go to pliki. The
+// progress names the folder the files end up in (cel), not the temporary one.
+bool kopiujFolder(const QString& z, const QString& do_, QString& blad, const Postep& postep = {},
+                  QStringList* pliki = nullptr, const QString& cel = {})
+{
+    const auto& zestaw = zestawKopii();
+    for (int i = 0; i < zestaw.size(); ++i) {
+        const QString nazwa = nazwaPliku(zestaw[i]);
+        const QString zrodlo = QDir(z).filePath(nazwa), plik = QDir(do_).filePath(nazwa);
+        if (postep)
+            postep(natywna(zrodlo), natywna(QDir(cel).filePath(nazwa)), i, zestaw.size());
+        // A table that was never created has nothing to keep.
+        if (!QFileInfo::exists(zrodlo))
+            continue;
+        if (!baza::kopiujBaze(zrodlo, plik, &blad))
+            return false;
+        if (pliki)
+            *pliki << nazwa;
+    }
+    return true;
+}
+
+// Folder renames undone in reverse when a later one fails.
+class Przesuniecia {
+public:
+    ~Przesuniecia()
+    {
+        if (zatwierdzone_)
+            return;
+        for (auto it = zrobione_.rbegin(); it != zrobione_.rend(); ++it)
+            QDir().rename(it->second, it->first);
+    }
+    bool przenies(const QString& z, const QString& do_, QString& blad)
+    {
+        if (!QDir().rename(z, do_)) {
+            blad = QString::fromUtf8("Nie można przenieść folderu %1 do %2.")
+                       .arg(natywna(z), natywna(do_));
+            return false;
+        }
+        zrobione_.emplace_back(z, do_);
+        return true;
+    }
+    void zatwierdz() { zatwierdzone_ = true; }
+
+private:
+    std::vector<std::pair<QString, QString>> zrobione_;
+    bool zatwierdzone_ = false;
+};
+
+WynikKopii nieudana(const QString& blad)
+{
+    WynikKopii w;
+    w.blad = blad;
+    return w;
+}
+
+} // namespace
+
+QString tekstNieudanejKopii(const QString& blad)
+{
+    return QString::fromUtf8("Kopia bezpieczeństwa baz nie została utworzona; poprzednie kopie "
+                             "pozostały bez zmian.\n") +
+           blad;
+}
+
+WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
+{
+    BlokadaKopii blokada;
+    if (!blokada.zajmij(czekajMs))
+        return nieudana(kKopiaWToku);
+    usunPozostalosci();
+    const auto folder = [](int nr) { return core::sciezkaDanych(folderZapasu(nr)); };
+    const auto jest = [&](int nr) { return QFileInfo(folder(nr)).isDir(); };
+    const bool jest1 = jest(1), jest2 = jest(2), jest3 = jest(3);
+
+    QString blad;
+    const auto nowa = folderRoboczy(kPrzedrostekNowej);
+    if (!nowa)
+        return nieudana(QString::fromUtf8("Nie można utworzyć folderu kopii w %1.")
+                            .arg(natywna(core::sciezkaDanych("Bazy"))));
+    QStringList nazwy;
+    if (!kopiujFolder(core::sciezkaDanych("Bazy"), nowa->path(), blad, postep, &nazwy, folder(1)))
+        return nieudana(blad);
+    // Missing generations are filled first, each from the one before it: the first backup leaves
+    // three generations of the same data.
+    std::unique_ptr<QTemporaryDir> druga, trzecia;
+    if (!jest1) {
+        druga = folderRoboczy(kPrzedrostekNowej);
+        if (!druga || !kopiujFolder(nowa->path(), druga->path(), blad))
+            return nieudana(blad);
+    }
+    if (!jest2) {
+        trzecia = folderRoboczy(kPrzedrostekNowej);
+        if (!trzecia || !kopiujFolder(jest1 ? folder(1) : nowa->path(), trzecia->path(), blad))
+            return nieudana(blad);
+    }
+
+    // Only whole folders change places: a run killed here leaves whole generations.
+    Przesuniecia p;
+    const QString stara =
+        core::sciezkaDanych("Bazy/") + kPrzedrostekStarej + QFileInfo(nowa->path()).fileName();
+    if ((jest3 && !p.przenies(folder(3), stara, blad)) ||
+        !p.przenies(jest2 ? folder(2) : trzecia->path(), folder(3), blad) ||
+        !p.przenies(jest1 ? folder(1) : druga->path(), folder(2), blad) ||
+        !p.przenies(nowa->path(), folder(1), blad))
+        return nieudana(blad);
+    p.zatwierdz();
+    QDir(stara).removeRecursively();
+
+    WynikKopii w;
+    w.udana = true;
+    w.folder = natywna(folder(1));
+    for (const QString& n : nazwy)
+        w.pliki << natywna(QDir(folder(1)).filePath(n));
+    return w;
+}
+
+} // namespace velkora::kopia
