@@ -1,37 +1,30 @@
 #pragma once
-// The typing limit of the item dialog's fields. A line edit's own maxLength would also cut
-// text set into it (an addressee's data longer than the dialog's limit, copied from the
-// table); this limit holds only for what is typed or pasted.
+// The typing limit of the item dialog's fields. A line edit's maxLength also cuts text set into
+// it, and an addressee's data copied from the table may be longer than the dialog's limit: such
+// text is set whole, with the limit raised to its length for as long as it stands.
 #include <QLineEdit>
-#include <QValidator>
+#include <QVariant>
 
 namespace vivurid {
 
-class LimitPisania : public QValidator {
-public:
-    LimitPisania(QLineEdit* pole, int limit) : QValidator(pole), pole_(pole), limit_(limit) {}
+inline constexpr const char* kLimitPisania = "limitPisania";
 
-    // A text never grows past the limit (or past what it already held); pasting is cut.
-    State validate(QString& tekst, int& pozycja) const override
-    {
-        const qsizetype granica = qMax<qsizetype>(limit_, pole_->text().size());
-        if (tekst.size() > granica) {
-            tekst.truncate(granica);
-            pozycja = qMin<int>(pozycja, int(granica));
-        }
-        return Acceptable;
-    }
-
-private:
-    QLineEdit* pole_;
-    int limit_;
-};
-
-// Sets the limit on the field (0: none).
+// The field's typing limit (0: none).
 inline void ustawLimit(QLineEdit* pole, int limit)
 {
+    if (limit <= 0)
+        return;
+    pole->setProperty(kLimitPisania, limit);
+    pole->setMaxLength(limit);
+}
+
+// Sets the text uncut; typing cannot make it longer than the limit or than this text.
+inline void wpiszTekst(QLineEdit* pole, const QString& tekst)
+{
+    const int limit = pole->property(kLimitPisania).toInt();
     if (limit > 0)
-        pole->setValidator(new LimitPisania(pole, limit));
+        pole->setMaxLength(qMax(limit, int(tekst.size())));
+    pole->setText(tekst);
 }
 
 } // namespace vivurid

@@ -203,7 +203,7 @@ qint64 TfAdresat::idAdresata() const
 void TfAdresat::ustawAdresata(const core::RekordAdresowy& r)
 {
     for (const Pole& p : kPola)
-        (this->*(p.edit))->setText(r.*(p.kolumna));
+        wpiszTekst(this->*(p.edit), r.*(p.kolumna));
     ComboBox1->setEditText(r.Wojewodztwo);
 }
 
@@ -222,7 +222,7 @@ void TfAdresat::wyczysc()
 {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->objectName().startsWith(QLatin1String("Edit")))
-            e->clear();
+            wpiszTekst(e, {});
 }
 
 TfAdresat::Wynik TfAdresat::edytuj(const Przesylka& p)
@@ -235,8 +235,8 @@ TfAdresat::Wynik TfAdresat::edytuj(const Przesylka& p)
         wybierzTekst(ComboBox1, r->Wojewodztwo);
     }
     wybierzTekst(ComboBox2, p.Zdarzenie);
-    Edit12->setText(p.Kwota);
-    Edit13->setText(p.Uwagi);
+    wpiszTekst(Edit12, p.Kwota);
+    wpiszTekst(Edit13, p.Uwagi);
     DataPrzesylki->setDate(p.Data.date());
     adresat_ = p.ID_adresat;
     wpis_ = p.ID_1;
