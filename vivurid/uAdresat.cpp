@@ -168,6 +168,7 @@ void TfAdresat::ustawListy(const QStringList& nadawcy, const QStringList& adresa
     Lista_nadawcow->addItems(nadawcy);
     Lista_nadawcow->setCurrentIndex(n < nadawcy.size() ? n : -1);
     ustawAdresatow(adresaci);
+    rodzaje_ = rodzaje;
     ComboBox2->clear();
     ComboBox2->addItems(rodzaje);
     ComboBox1->clear();
@@ -179,6 +180,14 @@ void TfAdresat::ustawAdresatow(const QStringList& adresaci)
     Lista_adresatow->clear();
     Lista_adresatow->addItems(adresaci);
     Lista_adresatow->setCurrentIndex(-1);
+}
+
+void TfAdresat::przywrocRodzaje()
+{
+    if (ComboBox2->count() != rodzaje_.size()) {
+        ComboBox2->clear();
+        ComboBox2->addItems(rodzaje_);
+    }
 }
 
 void TfAdresat::zmiana()
@@ -229,6 +238,11 @@ TfAdresat::Wynik TfAdresat::edytuj(const Przesylka& p)
 {
     wypelnianie_ = true;
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    // A kind missing from the list (a form renamed since, an older program's name) is shown as
+    // it is stored, so that saving another change does not replace it with the first kind.
+    przywrocRodzaje();
+    if (!p.Zdarzenie.isEmpty() && ComboBox2->findText(p.Zdarzenie, Qt::MatchExactly) < 0)
+        ComboBox2->addItem(p.Zdarzenie);
     ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
     if (const auto r = baza::wczytajRekord(db_, baza::Tabela::Adresat, p.ID_adresat)) {
         ustawAdresata(*r);
@@ -265,6 +279,7 @@ TfAdresat::Wynik TfAdresat::dodaj()
     wypelnianie_ = true;
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->clearEditText();
+    przywrocRodzaje();
     ComboBox2->setCurrentIndex(-1);
     wyczysc();
     DataPrzesylki->setDate(QDate::currentDate());

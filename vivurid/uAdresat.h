@@ -59,6 +59,7 @@ private:
     void zmiana();
     void ustawAdresata(const core::RekordAdresowy& r);
     void zakoncz(Wynik w);
+    void przywrocRodzaje();
     qint64 idNadawcy() const;
     qint64 idAdresata() const;
 
@@ -70,6 +71,7 @@ private:
     bool dodawanie_ = false;
     bool wypelnianie_ = false;
     Wynik wynik_ = Wynik::Nic;
+    QStringList rodzaje_;
 };
 
 } // namespace vivurid

@@ -53,6 +53,9 @@ void pokoloruj(QWidget* w, bool wlaczony, const QColor& tlo, const QColor& tekst
     } else {
         p.setColor(QPalette::Disabled, QPalette::Base, QColor(Qt::lightGray));
         p.setColor(QPalette::Disabled, QPalette::Button, QColor(Qt::lightGray));
+        // What the switched-off filter holds stays readable.
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::darkGray));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(Qt::darkGray));
     }
     w->setPalette(p);
 }
@@ -178,8 +181,13 @@ void TfVederov::utworzKontrolki()
     DBGrid2->verticalHeader()->setVisible(false);
     DBGrid2->verticalHeader()->setDefaultSectionSize(DBGrid2->fontMetrics().height() + 4);
     DBGrid2->horizontalHeader()->setHighlightSections(false);
+    // The widths are those of a 96-dpi screen with an 8-point font; a larger font still shows
+    // whole numbers and dates.
+    const QFontMetrics miara(DBGrid2->font());
     for (size_t i = 0; i < kolumnySiatki().size(); ++i)
         DBGrid2->setColumnWidth(int(i), kolumnySiatki()[i].szerokosc);
+    DBGrid2->setColumnWidth(0, qMax(52, miara.horizontalAdvance(QStringLiteral("0000000")) + 12));
+    DBGrid2->setColumnWidth(1, qMax(72, miara.horizontalAdvance(QStringLiteral("0000.00.00")) + 12));
     DBGrid2->installEventFilter(this);
     uklad->addWidget(DBGrid2, 1);
 

@@ -171,8 +171,8 @@ TEST_F(Przesylka_, EditingOnlyTheNotesKeepsSenderAddresseeDateAndTimeOfDay)
                             [&](TfAdresat& d) {
                                 EXPECT_TRUE(d.BitBtn3->isEnabled());
                                 EXPECT_FALSE(d.BitBtn2->isEnabled());
-                                // A kind not in the list shows the first one.
-                                EXPECT_EQ(d.ComboBox2->currentIndex(), 0);
+                                // A kind missing from the list is kept, not replaced.
+                                EXPECT_EQ(d.ComboBox2->currentText(), "Nieznany rodzaj");
                                 EXPECT_EQ(d.Edit9->text(), QString(45, 'B'));
                                 EXPECT_FALSE(d.zmienione());
                                 d.Edit13->selectAll();
@@ -188,7 +188,7 @@ TEST_F(Przesylka_, EditingOnlyTheNotesKeepsSenderAddresseeDateAndTimeOfDay)
     EXPECT_EQ(e->ID_nadawca, nadawca);
     EXPECT_EQ(e->ID_adresat, adresat);
     EXPECT_EQ(e->Data, QDateTime(QDate(2024, 5, 6), QTime(14, 30, 15)));
-    EXPECT_EQ(e->Zdarzenie, okno->dialog().ComboBox2->itemText(0));
+    EXPECT_EQ(e->Zdarzenie, "Nieznany rodzaj");
 }
 
 TEST_F(Przesylka_, SavingChangesTheChosenValuesAndSkipsAVanishedEntry)
