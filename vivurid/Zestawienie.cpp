@@ -109,7 +109,11 @@ QString tytulZestawienia(const NaglowekZestawienia& n)
 {
     if (!n.liniaNadawcy)
         return kZestawienie;
-    return kZestawienie + QStringLiteral(" : ") + n.liniaNadawcy->left(140);
+    // The line's padding would push a centred title off centre.
+    QString linia = n.liniaNadawcy->left(140);
+    while (linia.endsWith(QLatin1Char(' ')))
+        linia.chop(1);
+    return kZestawienie + QStringLiteral(" : ") + linia;
 }
 
 QString podtytulZestawienia(const NaglowekZestawienia& n)

@@ -14,7 +14,7 @@ namespace {
 
 TEST(Zestawienie, TitleAndSubtitleFollowTheFilters)
 {
-    const QString linia = QString(140, 'N') + "00000003";
+    const QString linia = QString(130, 'N') + QString(10, ' ') + "00000003";
     const Okres styczen{QDate(2024, 1, 1), QDate(2024, 1, 31)};
     struct Przypadek {
         NaglowekZestawienia n;
@@ -22,7 +22,7 @@ TEST(Zestawienie, TitleAndSubtitleFollowTheFilters)
     };
     const Przypadek przypadki[] = {
         {{}, "Zestawienie wysyłek", ""},
-        {{.liniaNadawcy = linia}, "Zestawienie wysyłek : " + QString(140, 'N'), ""},
+        {{.liniaNadawcy = linia}, "Zestawienie wysyłek : " + QString(130, 'N'), ""},
         {{.okres = styczen}, "Zestawienie wysyłek", " za okres od 2024.01.01 do 2024.01.31"},
         {{.rodzaj = "Przelew", .okres = styczen}, "Zestawienie wysyłek",
          "Przelew za okres od 2024.01.01 do 2024.01.31"},
