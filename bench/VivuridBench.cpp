@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,7 +40,7 @@ void BM_PierwszyEkran(benchmark::State& stan)
 {
     for (auto _ : stan) {
         vivurid::ModelPrzesylek m(polaczenie().db());
-        if (!m.wczytaj({}))
+        if (!m.otworz({}))
             stan.SkipWithError("loading failed");
         pierwszyEkran(m, stan);
     }
@@ -57,29 +58,19 @@ void BM_Liczba(benchmark::State& stan)
     }
 }
 
-// A phrase ".. wszędzie": the first page of matches (argument 0), or that and the count
-// (argument 1), as the window does it.
+// A phrase ".. wszędzie": the first screen of matches (argument 0), or that and the count that
+// follows it (argument 1).
 void BM_FrazaWszedzie(benchmark::State& stan)
 {
     vivurid::Filtry f;
     f.fraza = QStringLiteral("KRAKÓW");
     for (auto _ : stan) {
         vivurid::ModelPrzesylek m(polaczenie().db());
-        QSqlQuery q(polaczenie().db());
-        if (stan.range(0) == 0) {
-            const baza::Zapytanie z = vivurid::stronaPrzesylek(f, vivurid::ModelPrzesylek::kStrona);
-            q.prepare(z.sql);
-            for (const QVariant& v : z.wartosci)
-                q.addBindValue(v);
-            int n = 0;
-            if (q.exec())
-                while (q.next())
-                    ++n;
-            if (n == 0)
-                stan.SkipWithError("no match");
-        } else if (!m.wczytaj(f)) {
+        if (!m.otworz(f))
             stan.SkipWithError("loading failed");
-        }
+        pierwszyEkran(m, stan);
+        if (stan.range(0) == 1 && !m.policz())
+            stan.SkipWithError("count failed");
     }
 }
 
@@ -90,6 +81,7 @@ void BM_OstatniWiersz(benchmark::State& stan)
         stan.PauseTiming();
         vivurid::ModelPrzesylek m(polaczenie().db());
         const auto n = m.wczytaj({});
+        m.przesylka(0);
         if (!n)
             stan.SkipWithError("loading failed");
         stan.ResumeTiming();
@@ -102,12 +94,19 @@ void BM_OstatniWiersz(benchmark::State& stan)
 // A listing of the newest 10 000 entries written as PDF.
 void BM_Zestawienie10000(benchmark::State& stan)
 {
-    const auto wszystkie = vivurid::wczytajPrzesylki(polaczenie().db(), {});
-    if (!wszystkie) {
+    std::vector<vivurid::Przesylka> wiersze;
+    QSqlQuery q(polaczenie().db());
+    const baza::Zapytanie z = vivurid::stronaPrzesylek({}, 10000);
+    q.prepare(z.sql);
+    for (const QVariant& v : z.wartosci)
+        q.addBindValue(v);
+    if (q.exec())
+        while (q.next())
+            wiersze.push_back(vivurid::przesylkaZWiersza(q.record()));
+    if (wiersze.size() != 10000) {
         stan.SkipWithError("reading failed");
         return;
     }
-    const std::vector<vivurid::Przesylka> wiersze(wszystkie->begin(), wszystkie->begin() + 10000);
     const QString plik = QDir(kKatalog).filePath("zestawienie.pdf");
     for (auto _ : stan) {
         const raport::Raport r = vivurid::zestawienie({}, wiersze);
@@ -118,9 +117,9 @@ void BM_Zestawienie10000(benchmark::State& stan)
 }
 
 BENCHMARK(BM_PierwszyEkran)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Liczba)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrazaWszedzie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OstatniWiersz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Liczba)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FrazaWszedzie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OstatniWiersz)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Zestawienie10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

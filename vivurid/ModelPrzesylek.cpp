@@ -68,32 +68,55 @@ ModelPrzesylek::ModelPrzesylek(QSqlDatabase db, QObject* parent)
 
 std::optional<qint64> ModelPrzesylek::wczytaj(const Filtry& f)
 {
+    if (!otworz(f))
+        return std::nullopt;
+    return policz();
+}
+
+bool ModelPrzesylek::otworz(const Filtry& f)
+{
     beginResetModel();
     filtry_ = f;
     strony_.clear();
     blad_ = false;
     liczba_ = 0;
-    // The first page before the count: on a phrase search it is on screen before the count,
-    // which reads every row, is known.
     std::vector<Przesylka> pierwsza;
-    qint64 n = 0;
-    bool ok = czytajStrone(0, pierwsza);
-    if (ok && int(pierwsza.size()) < kStrona)
-        n = qint64(pierwsza.size());
-    else if (ok) {
-        if (auto b = czytaj(db_, liczbaPrzesylek(f),
-                            [&](const QSqlRecord& r) { n = r.value(0).toLongLong(); })) {
-            core::komunikaty().blad(bladWczytania(*b));
-            ok = false;
-        }
-    }
-    if (ok) {
-        liczba_ = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+    const bool ok = czytajStrone(0, pierwsza);
+    // Until the count is known the list is its first page.
+    liczba_ = ok ? int(pierwsza.size()) : 0;
+    policzone_ = ok && liczba_ < kStrona;
+    if (ok)
         strony_[0] = std::move(pierwsza);
-    }
     endResetModel();
-    if (!ok)
+    return ok;
+}
+
+std::optional<qint64> ModelPrzesylek::policz()
+{
+    if (policzone_)
+        return liczba_;
+    qint64 n = 0;
+    if (auto b = czytaj(db_, liczbaPrzesylek(filtry_),
+                        [&](const QSqlRecord& r) { n = r.value(0).toLongLong(); })) {
+        core::komunikaty().blad(bladWczytania(*b));
+        beginResetModel();
+        strony_.clear();
+        liczba_ = 0;
+        endResetModel();
         return std::nullopt;
+    }
+    policzone_ = true;
+    const int nowa = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+    if (nowa > liczba_) {
+        beginInsertRows({}, liczba_, nowa - 1);
+        liczba_ = nowa;
+        endInsertRows();
+    } else if (nowa < liczba_) {
+        // Entries deleted by another program meanwhile.
+        beginResetModel();
+        liczba_ = nowa;
+        endResetModel();
+    }
     return n;
 }
 

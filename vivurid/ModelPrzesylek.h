@@ -38,6 +38,10 @@ public:
     // Reopens the list with these filters: the number of rows, or std::nullopt after a failure
     // (the list is then empty and the error was shown as "Błąd 3 : ...").
     std::optional<qint64> wczytaj(const Filtry& f);
+    // The same in two steps, so that the first screen shows before the count, which reads
+    // every row of a filtered list: the first page (false after a failure), then the count.
+    bool otworz(const Filtry& f);
+    std::optional<qint64> policz();
     // The same filters again, after a change of the register.
     std::optional<qint64> przeladuj() { return wczytaj(filtry_); }
     const Filtry& filtry() const { return filtry_; }
@@ -60,6 +64,7 @@ private:
     QSqlDatabase db_;
     Filtry filtry_;
     int liczba_ = 0;
+    bool policzone_ = false;
     mutable std::map<int, std::vector<Przesylka>> strony_;
     mutable int odczyty_ = 0;
     mutable bool blad_ = false;

@@ -113,6 +113,18 @@ baza::Zapytanie koniecPrzesylek(const Filtry& f, int limit)
 baza::Zapytanie liczbaPrzesylek(const Filtry& f)
 {
     baza::Zapytanie z;
+    const bool bezFiltrow = !f.nadawca && !f.adresat && !f.rodzaj && !f.okres && f.fraza.isEmpty();
+    if (bezFiltrow) {
+        // The whole register: reading every entry's row to join it would take seconds on a
+        // million entries. The entries with an existing addressee are counted in the covering
+        // index of ID_adresat, less those among them whose sender is gone, found through the
+        // sender index (rarely more than a few rows to read).
+        z.sql = "SELECT (SELECT COUNT(*) FROM vederov v WHERE v.ID_adresat IN (SELECT ID FROM "
+                "adresat)) - (SELECT COUNT(*) FROM vederov v INDEXED BY vederov_nadawca WHERE "
+                "v.ID_nadawca NOT IN (SELECT ID FROM nadawca) AND v.ID_adresat IN (SELECT ID "
+                "FROM adresat))";
+        return z;
+    }
     z.sql = QString("SELECT COUNT(*) ") + kZrodlo + warunki(f, z.wartosci);
     return z;
 }

@@ -351,10 +351,19 @@ void TfVederov::Wczytaj_przesylki()
     if (DataOD->date() > DataDO->date())
         DataDO->setDate(DataOD->date());
     ui::Klepsydra k;
-    const auto n = model_->wczytaj(filtryOkna(stan()));
-    Label1->setText(kZnaleziono + QString::number(n.value_or(0)));
-    if (n && *n > 0)
+    Label1->setText(kZnaleziono + '0');
+    if (model_->otworz(filtryOkna(stan())))
         wybierzWiersz(0);
+    policz();
+}
+
+// The first screen is painted before the count, which may read the whole register.
+void TfVederov::policz()
+{
+    if (isVisible())
+        DBGrid2->viewport()->repaint();
+    const auto n = model_->policz();
+    Label1->setText(kZnaleziono + QString::number(n.value_or(0)));
 }
 
 void TfVederov::CheckBox1Click()
@@ -445,8 +454,9 @@ void TfVederov::wybierzWiersz(int wiersz)
 // The list read again with the same filters, the cursor at the same row position.
 void TfVederov::poZmianie(int wiersz)
 {
-    const auto n = model_->przeladuj();
-    Label1->setText(kZnaleziono + QString::number(n.value_or(0)));
+    Label1->setText(kZnaleziono + '0');
+    model_->otworz(model_->filtry());
+    policz();
     wybierzWiersz(wiersz);
 }
 

@@ -76,6 +76,7 @@ private:
     void utworzKontrolki();
     void utworzMenu();
     void wybierzWiersz(int wiersz);
+    void policz();
     void poZmianie(int wiersz);
     int biezacyWiersz() const;
     void uruchom(int siostra);

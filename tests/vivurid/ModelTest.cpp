@@ -51,7 +51,11 @@ TEST_F(Model, AnyRowInAnyOrderIsTheRowOfTheWholeList)
 TEST_F(Model, TheFirstScreenAndTheEndReadOnePageEach)
 {
     ModelPrzesylek m(db());
-    ASSERT_TRUE(m.wczytaj({}));
+    // Before the count the list is its first page.
+    ASSERT_TRUE(m.otworz({}));
+    EXPECT_EQ(m.rowCount(), ModelPrzesylek::kStrona);
+    EXPECT_EQ(m.policz(), 900);
+    EXPECT_EQ(m.rowCount(), 900);
     EXPECT_EQ(m.odczytyStron(), 1);
     m.przesylka(30);
     EXPECT_EQ(m.odczytyStron(), 1);
