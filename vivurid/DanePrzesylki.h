@@ -23,8 +23,7 @@ inline const QString kBrakNadawcy =
 inline const QString kBrakAdresata = QString::fromUtf8("Błąd! Nie podano adresata.");
 inline const QString kBrakRodzaju =
     QString::fromUtf8("Błąd! Nie przypisano rodzaju korespondencji.");
-inline const QString kPytanieDodanie =
-    QString::fromUtf8("Czy dopisać korespondencję do Vederovu?");
+inline const QString kPytanieDodanie = QString::fromUtf8("Czy dopisać korespondencję do Vederovu?");
 inline const QString kPytanieZapis = QString::fromUtf8("Czy zapisać zmiany?");
 inline const QString kPytanieUsuniecie =
     QString::fromUtf8("Czy usunąć wybraną pozycję z Vederovu Korespondencji?");

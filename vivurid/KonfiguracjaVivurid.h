@@ -6,10 +6,10 @@
 namespace vivurid {
 
 struct Przelaczniki {
-    bool rodzaj = false;   // CheckBox1
-    bool okres = false;    // CheckBox2
-    bool nadawca = false;  // CheckBox3
-    bool adresat = false;  // CheckBox4
+    bool rodzaj = false;  // CheckBox1
+    bool okres = false;   // CheckBox2
+    bool nadawca = false; // CheckBox3
+    bool adresat = false; // CheckBox4
     bool operator==(const Przelaczniki&) const = default;
 };
 

@@ -36,9 +36,12 @@ std::optional<QString> czytaj(QSqlDatabase db, const baza::Zapytanie& z,
 const std::vector<KolumnaSiatki>& kolumnySiatki()
 {
     static const std::vector<KolumnaSiatki> k = {
-        {"ID_1", "Indeks", 52},         {"Data", "Data", 72},
-        {"Nazwa", "Firma/Nazwisko, imię", 300}, {"Zdarzenie", "Typ przesyłki", 220},
-        {"Kwota", "Kwota", 84},         {"Uwagi", "Uwagi", 280},
+        {"ID_1", "Indeks", 52},
+        {"Data", "Data", 72},
+        {"Nazwa", "Firma/Nazwisko, imię", 300},
+        {"Zdarzenie", "Typ przesyłki", 220},
+        {"Kwota", "Kwota", 84},
+        {"Uwagi", "Uwagi", 280},
     };
     return k;
 }
@@ -49,7 +52,7 @@ QString bladWczytania(const QString& tekst)
 }
 
 std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Filtry& f,
-                                                      QString* blad)
+                                                       QString* blad)
 {
     std::vector<Przesylka> w;
     if (auto b = czytaj(db, wszystkiePrzesylki(f),
@@ -141,7 +144,8 @@ bool ModelPrzesylek::czytajStrone(int nr, std::vector<Przesylka>& wiersze) const
         z = stronaPrzesylek(filtry_, kStrona, std::nullopt, Kierunek::Starsze,
                             qint64(nr) * kStrona);
     ++odczyty_;
-    if (auto b = czytaj(db_, z, [&](const QSqlRecord& r) { wiersze.push_back(przesylkaZWiersza(r)); })) {
+    if (auto b =
+            czytaj(db_, z, [&](const QSqlRecord& r) { wiersze.push_back(przesylkaZWiersza(r)); })) {
         core::komunikaty().blad(bladWczytania(*b));
         return false;
     }

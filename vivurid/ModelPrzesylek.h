@@ -24,7 +24,7 @@ QString bladWczytania(const QString& tekst);
 
 // Every row of the list (the listing); std::nullopt with the engine's text in `blad` on failure.
 std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Filtry& f,
-                                                      QString* blad = nullptr);
+                                                       QString* blad = nullptr);
 
 class ModelPrzesylek : public QAbstractTableModel {
     Q_OBJECT

@@ -23,10 +23,10 @@ QStringList polaFrazy(ZakresFrazy z)
     case ZakresFrazy::Wszedzie:
         break;
     }
-    return {"a.Stanowisko", "a.Imie",     "a.Nazwisko",     "a.Firma",       "a.NIP",
-            "a.Ulica",      "a.Nr_posesji", "a.Nr_lokalu",  "a.Kod_pocztowy", "a.Miasto",
-            "a.Wojewodztwo", "a.Panstwo", "a.Bank",         "a.Rachunek",    "v.Uwagi",
-            "a.Telefon"};
+    return {"a.Stanowisko",   "a.Imie",     "a.Nazwisko",    "a.Firma",
+            "a.NIP",          "a.Ulica",    "a.Nr_posesji",  "a.Nr_lokalu",
+            "a.Kod_pocztowy", "a.Miasto",   "a.Wojewodztwo", "a.Panstwo",
+            "a.Bank",         "a.Rachunek", "v.Uwagi",       "a.Telefon"};
 }
 
 // The WHERE clause (with its leading keyword, or empty) and its values.

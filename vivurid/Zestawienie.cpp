@@ -11,10 +11,10 @@ namespace {
 
 using raport::zMm;
 
-constexpr double kMargines = 10;       // mm, every side
+constexpr double kMargines = 10;        // mm, every side
 constexpr double kWysokoscStrony = 210; // A4 landscape
-constexpr double kNaglowek = 15.1;     // header band
-constexpr double kSzczegol = 5.8;      // detail band
+constexpr double kNaglowek = 15.1;      // header band
+constexpr double kSzczegol = 5.8;       // detail band
 constexpr double kGoraSzczegolu = 1.1;
 
 raport::Czcionka czcionka(double punkty, bool pogrubiona = false, bool kursywa = false)
@@ -57,8 +57,13 @@ constexpr Kolumna kKolumny[] = {
 
 QStringList tresci(const Przesylka& p)
 {
-    return {numerWpisu(p.ID_1), p.Data.date().toString(QStringLiteral("yyyy.MM.dd")), p.Nazwa,
-            p.Miasto, p.Zdarzenie, p.Kwota, p.Uwagi};
+    return {numerWpisu(p.ID_1),
+            p.Data.date().toString(QStringLiteral("yyyy.MM.dd")),
+            p.Nazwa,
+            p.Miasto,
+            p.Zdarzenie,
+            p.Kwota,
+            p.Uwagi};
 }
 
 void dodajNaglowek(raport::Strona& s, const NaglowekZestawienia& n)
@@ -67,8 +72,8 @@ void dodajNaglowek(raport::Strona& s, const NaglowekZestawienia& n)
     const double szerokosc = 277;
     s.dodaj("QRLabel1", tekst(0, y - 0.5, szerokosc, 5, tytulZestawienia(n), czcionka(11, true),
                               raport::Poziomo::Srodek));
-    s.dodaj("QRLabel2", tekst(0, y + 4.2, szerokosc, 5, podtytulZestawienia(n),
-                              czcionka(11, true), raport::Poziomo::Srodek));
+    s.dodaj("QRLabel2", tekst(0, y + 4.2, szerokosc, 5, podtytulZestawienia(n), czcionka(11, true),
+                              raport::Poziomo::Srodek));
     struct Kolumna {
         const char* nazwa;
         const char* tytul;
@@ -76,8 +81,8 @@ void dodajNaglowek(raport::Strona& s, const NaglowekZestawienia& n)
         bool doPrawej;
     };
     const Kolumna naglowki[] = {
-        {"QRLabel3", "Indeks", 19.5, true},       {"QRLabel4", "Data wysyłki", 24.3, false},
-        {"QRLabel5", "Adresat", 44.5, false},     {"QRLabel6", "Miejscowość", 105.8, false},
+        {"QRLabel3", "Indeks", 19.5, true},        {"QRLabel4", "Data wysyłki", 24.3, false},
+        {"QRLabel5", "Adresat", 44.5, false},      {"QRLabel6", "Miejscowość", 105.8, false},
         {"QRLabel7", "Typ wysyłki", 146.1, false}, {"QRLabel8", "Kwota", 195.8, false},
         {"QRLabel9", "Uwagi", 236.0, false},
     };
@@ -155,8 +160,9 @@ raport::Raport zestawienie(const NaglowekZestawienia& n, const std::vector<Przes
         std::vector<double> wys(std::size(kKolumny), wiersz);
         for (size_t i = 0; i < std::size(kKolumny); ++i)
             if (kKolumny[i].rosnie)
-                wysokosc = std::max(wysokosc, (wys[i] = wysokoscMm(t[int(i)], kKolumny[i].w, c,
-                                                                   wiersz, miara)) - wiersz);
+                wysokosc = std::max(
+                    wysokosc,
+                    (wys[i] = wysokoscMm(t[int(i)], kKolumny[i].w, c, wiersz, miara)) - wiersz);
         const double pasmo = kSzczegol + wysokosc;
         // A band that does not fit starts the next page (a band taller than a page still
         // prints, cut at the bottom, rather than looping).

@@ -37,7 +37,10 @@ std::optional<qint64> numer(const QString& t)
 // Messages of the layers below go to the error stream; nothing is asked.
 class KomunikatyDoStrumienia final : public core::Komunikaty {
 public:
-    explicit KomunikatyDoStrumienia(QTextStream& s) : s_(s), poprzednie_(core::ustawKomunikaty(this)) {}
+    explicit KomunikatyDoStrumienia(QTextStream& s)
+        : s_(s), poprzednie_(core::ustawKomunikaty(this))
+    {
+    }
     ~KomunikatyDoStrumienia() override { core::ustawKomunikaty(poprzednie_); }
     KomunikatyDoStrumienia(const KomunikatyDoStrumienia&) = delete;
     KomunikatyDoStrumienia& operator=(const KomunikatyDoStrumienia&) = delete;
@@ -120,8 +123,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
 
 } // namespace
 
-std::variant<ArgumentyZestawienia, BladZestawienia>
-czytajArgumentyZestawienia(const QStringList& a, const QDir& start)
+std::variant<ArgumentyZestawienia, BladZestawienia> czytajArgumentyZestawienia(const QStringList& a,
+                                                                               const QDir& start)
 {
     Argumenty w;
     QString nadawca, adresat, od, do_, zakres, katalog, pdf;
@@ -160,9 +163,8 @@ czytajArgumentyZestawienia(const QStringList& a, const QDir& start)
         return zle(QStringLiteral("Brak argumentu %1.").arg(kArgumentZestawienia));
     // Without --data-dir the directory the command was started in, as for the window.
     w.katalog = QDir::cleanPath(start.absoluteFilePath(katalog));
-    for (auto [tekst, cel, opis] :
-         {std::tuple{&nadawca, &w.filtry.nadawca, "nadawcy"},
-          std::tuple{&adresat, &w.filtry.adresat, "adresata"}}) {
+    for (auto [tekst, cel, opis] : {std::tuple{&nadawca, &w.filtry.nadawca, "nadawcy"},
+                                    std::tuple{&adresat, &w.filtry.adresat, "adresata"}}) {
         if (tekst->isEmpty())
             continue;
         *cel = numer(*tekst);
@@ -183,7 +185,8 @@ czytajArgumentyZestawienia(const QStringList& a, const QDir& start)
             if (!d.isValid() || t.size() != 10)
                 return zle(QStringLiteral("Błędna data: \"%1\" (oczekiwano rrrr-mm-dd).").arg(t));
         if (dOd > dDo)
-            return zle(QStringLiteral("Data --from (%1) jest późniejsza niż --to (%2).").arg(od, do_));
+            return zle(
+                QStringLiteral("Data --from (%1) jest późniejsza niż --to (%2).").arg(od, do_));
         w.filtry.okres = Okres{dOd, dDo};
     }
     if (fraza) {
@@ -195,9 +198,9 @@ czytajArgumentyZestawienia(const QStringList& a, const QDir& start)
     if (podane.contains("--in")) {
         if (!fraza)
             return zle(QStringLiteral("Argument --in wymaga argumentu --phrase."));
-        static const std::map<QString, ZakresFrazy> zakresy = {
-            {"wszedzie", ZakresFrazy::Wszedzie}, {"nazwa", ZakresFrazy::Nazwa},
-            {"adres", ZakresFrazy::Adres}};
+        static const std::map<QString, ZakresFrazy> zakresy = {{"wszedzie", ZakresFrazy::Wszedzie},
+                                                               {"nazwa", ZakresFrazy::Nazwa},
+                                                               {"adres", ZakresFrazy::Adres}};
         const auto z = zakresy.find(zakres);
         if (z == zakresy.end())
             return zle(QStringLiteral("Błędny zakres frazy: \"%1\" (wszedzie, nazwa lub adres).")

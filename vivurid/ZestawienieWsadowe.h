@@ -19,7 +19,7 @@ inline constexpr int kBladWydruku = 1;
 struct ArgumentyZestawienia {
     QString katalog; // absolute
     Filtry filtry;
-    QString pdf;     // absolute; empty: to the printer
+    QString pdf; // absolute; empty: to the printer
     QString drukarka;
 };
 

@@ -200,7 +200,8 @@ void TfAdresat::zmiana()
 
 qint64 TfAdresat::idNadawcy() const
 {
-    return Lista_nadawcow->currentIndex() < 0 ? 0 : core::numerZLinii(Lista_nadawcow->currentText());
+    return Lista_nadawcow->currentIndex() < 0 ? 0
+                                              : core::numerZLinii(Lista_nadawcow->currentText());
 }
 
 qint64 TfAdresat::idAdresata() const
@@ -402,8 +403,8 @@ void TfAdresat::reject()
 bool TfAdresat::eventFilter(QObject* o, QEvent* e)
 {
     // The field with the focus is red with bold white text.
-    if (auto* w = qobject_cast<QWidget*>(o); w && (e->type() == QEvent::FocusIn ||
-                                                   e->type() == QEvent::FocusOut)) {
+    if (auto* w = qobject_cast<QWidget*>(o);
+        w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         if (!w->property(kPaleta).isValid())
             w->setProperty(kPaleta, w->palette());
         const bool wejscie = e->type() == QEvent::FocusIn;

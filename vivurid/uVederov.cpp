@@ -1,6 +1,5 @@
 #include "uVederov.h"
 
-#include "uAdresat.h"
 #include "baza/Baza.h"
 #include "baza/Rejestr.h"
 #include "baza/Zapytania.h"
@@ -10,6 +9,7 @@
 #include "core/PlikTekstowy.h"
 #include "core/PojedynczaInstancja.h"
 #include "raport/UslugaWydruku.h"
+#include "uAdresat.h"
 #include "ui/Klepsydra.h"
 #include "ui/Kontrolki.h"
 #include "ui/ListaAdresow.h"
@@ -18,11 +18,11 @@
 #include "ui/uWitamy.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -187,7 +187,8 @@ void TfVederov::utworzKontrolki()
     for (size_t i = 0; i < kolumnySiatki().size(); ++i)
         DBGrid2->setColumnWidth(int(i), kolumnySiatki()[i].szerokosc);
     DBGrid2->setColumnWidth(0, qMax(52, miara.horizontalAdvance(QStringLiteral("0000000")) + 12));
-    DBGrid2->setColumnWidth(1, qMax(72, miara.horizontalAdvance(QStringLiteral("0000.00.00")) + 12));
+    DBGrid2->setColumnWidth(1,
+                            qMax(72, miara.horizontalAdvance(QStringLiteral("0000.00.00")) + 12));
     DBGrid2->installEventFilter(this);
     uklad->addWidget(DBGrid2, 1);
 
@@ -230,9 +231,11 @@ void TfVederov::utworzMenu()
         return a;
     };
     QMenu* szukaj = menuBar()->addMenu(QStringLiteral("Szukaj"));
-    akcja(szukaj, QStringLiteral("Szukaj"), QKeySequence(Qt::Key_F3), &TfVederov::Wczytaj_przesylki);
+    akcja(szukaj, QStringLiteral("Szukaj"), QKeySequence(Qt::Key_F3),
+          &TfVederov::Wczytaj_przesylki);
     QMenu* druk = menuBar()->addMenu(QStringLiteral("Drukowanie"));
-    akcja(druk, QStringLiteral("Drukowanie"), QKeySequence(Qt::CTRL | Qt::Key_P), &TfVederov::Drukuj);
+    akcja(druk, QStringLiteral("Drukowanie"), QKeySequence(Qt::CTRL | Qt::Key_P),
+          &TfVederov::Drukuj);
     QMenu* wlacz = menuBar()->addMenu(QString::fromUtf8("Włącz"));
     mVelkora = akcja(wlacz, QStringLiteral("Velkora"), QKeySequence(Qt::ALT | Qt::Key_1),
                      [this] { uruchom(int(ui::Siostra::Velkora)); });
@@ -289,7 +292,8 @@ void TfVederov::FormShow()
     ComboBox1->clear();
     ComboBox1->addItems(rodzaje_);
     ComboBox1->setCurrentIndex(-1);
-    fAdresat_->ustawListy(nadawcy, {}, rodzaje_, core::wczytajListe(QStringLiteral("p_wojewodztwa.vek")));
+    fAdresat_->ustawListy(nadawcy, {}, rodzaje_,
+                          core::wczytajListe(QStringLiteral("p_wojewodztwa.vek")));
     Wczytaj_adresatow();
     Label1->setText(kZnaleziono + '0');
     LoadConfig();
@@ -423,9 +427,8 @@ void TfVederov::BitBtn5Click()
 {
     ui::Klepsydra k;
     sortowanie_ = sortowanie_ == QLatin1String("nazwa") ? QString() : QStringLiteral("nazwa");
-    const qint64 id = Lista_adresatow->currentIndex() < 0
-                          ? 0
-                          : core::numerZLinii(Lista_adresatow->currentText());
+    const qint64 id =
+        Lista_adresatow->currentIndex() < 0 ? 0 : core::numerZLinii(Lista_adresatow->currentText());
     Wczytaj_adresatow();
     for (int i = 0; i < Lista_adresatow->count(); ++i)
         if (core::numerZLinii(Lista_adresatow->itemText(i)) == id) {
@@ -518,8 +521,7 @@ void TfVederov::uruchom(int s)
     const auto siostra = static_cast<ui::Siostra>(s);
     core::ustawKatalogDanych(QDir::currentPath());
     ui::wykonaj(ui::zaplanujUruchomienie(
-        siostra,
-        core::PojedynczaInstancja::czyUruchomiony(ui::opisSiostry(siostra).nazwaInstancji),
+        siostra, core::PojedynczaInstancja::czyUruchomiony(ui::opisSiostry(siostra).nazwaInstancji),
         core::katalogDanych()));
 }
 

@@ -59,7 +59,7 @@ public:
     void CheckBox2Click();
     void CheckBox3Click();
     void CheckBox4Click();
-    void BitBtn5Click();      // sort the addressee list
+    void BitBtn5Click();     // sort the addressee list
     void RadioButtonClick(); // a phrase scope chosen
     void Edytuj();
     void Dodaj();

@@ -19,8 +19,7 @@ protected:
         kowal = osoba(baza::Tabela::Adresat, "", QString::fromUtf8("Kowalczyk"), "ul. Polna",
                       QString::fromUtf8("ŁÓDŹ"));
         ulica = osoba(baza::Tabela::Adresat, "Firma Zet", "", "ul. Kowalska", "Kraków");
-        apostrof = osoba(baza::Tabela::Adresat, "O'Brien Sp. z o.o.", "", "ul. Ogrodowa",
-                         "Gdańsk");
+        apostrof = osoba(baza::Tabela::Adresat, "O'Brien Sp. z o.o.", "", "ul. Ogrodowa", "Gdańsk");
         const auto dzien = [](int d, int h = 12, int m = 0, int s = 0) {
             return QDateTime(QDate(2024, 1, d), QTime(h, m, s));
         };
@@ -57,40 +56,57 @@ TEST_F(Filtry_, EachFilterAloneAndCombined)
     };
     const Przypadek przypadki[] = {
         {"none: existing addressee and sender only, newest first", f([](Filtry&) {}),
-         [&] { return QList<qint64>{e4, e3, e2, e1}; }},
-        {"sender", f([&](Filtry& x) { x.nadawca = n1; }), [&] { return QList<qint64>{e2, e1}; }},
+         [&] {
+             return QList<qint64>{e4, e3, e2, e1};
+         }},
+        {"sender", f([&](Filtry& x) { x.nadawca = n1; }),
+         [&] {
+             return QList<qint64>{e2, e1};
+         }},
         {"addressee", f([&](Filtry& x) { x.adresat = kowal; }),
-         [&] { return QList<qint64>{e4, e1}; }},
+         [&] {
+             return QList<qint64>{e4, e1};
+         }},
         {"kind", f([&](Filtry& x) { x.rodzaj = kPrzesylkaPolecona; }),
-         [&] { return QList<qint64>{e4, e2}; }},
+         [&] {
+             return QList<qint64>{e4, e2};
+         }},
         {"date range: both end days, whole", f([&](Filtry& x) { x.okres = okres(1, 31); }),
-         [&] { return QList<qint64>{e3, e2, e1}; }},
+         [&] {
+             return QList<qint64>{e3, e2, e1};
+         }},
         {"date range of one day", f([&](Filtry& x) { x.okres = okres(31, 31); }),
          [&] { return QList<qint64>{e3}; }},
         {"'from' after 'to': the one day of 'from'", f([&](Filtry& x) { x.okres = okres(15, 2); }),
          [&] { return QList<qint64>{e2}; }},
         {"phrase in name", f([](Filtry& x) { x.fraza = "KOWAL", x.zakres = ZakresFrazy::Nazwa; }),
-         [&] { return QList<qint64>{e4, e1}; }},
-        {"phrase in address", f([](Filtry& x) { x.fraza = "KOWAL", x.zakres = ZakresFrazy::Adres; }),
+         [&] {
+             return QList<qint64>{e4, e1};
+         }},
+        {"phrase in address",
+         f([](Filtry& x) { x.fraza = "KOWAL", x.zakres = ZakresFrazy::Adres; }),
          [&] { return QList<qint64>{e2}; }},
         {"phrase everywhere, notes included", f([](Filtry& x) { x.fraza = "KOWAL"; }),
-         [&] { return QList<qint64>{e4, e3, e2, e1}; }},
-        {"Polish letters in another case", f([](Filtry& x) {
-             x.fraza = QString::fromUtf8("łódź"), x.zakres = ZakresFrazy::Adres;
-         }),
-         [&] { return QList<qint64>{e4, e1}; }},
+         [&] {
+             return QList<qint64>{e4, e3, e2, e1};
+         }},
+        {"Polish letters in another case",
+         f([](Filtry& x) { x.fraza = QString::fromUtf8("łódź"), x.zakres = ZakresFrazy::Adres; }),
+         [&] {
+             return QList<qint64>{e4, e1};
+         }},
         {"an apostrophe is text", f([](Filtry& x) { x.fraza = "O'BRIEN"; }),
          [&] { return QList<qint64>{e3}; }},
         {"an injection attempt finds nothing", f([](Filtry& x) { x.fraza = "%' OR 1=1 --"; }),
          [] { return QList<qint64>{}; }},
-        {"combined: sender, kind and range", f([&](Filtry& x) {
-             x.nadawca = n2, x.rodzaj = "Przelew", x.okres = okres(1, 31);
-         }),
+        {"combined: sender, kind and range",
+         f([&](Filtry& x) { x.nadawca = n2, x.rodzaj = "Przelew", x.okres = okres(1, 31); }),
          [&] { return QList<qint64>{e3}; }},
-        {"combined: addressee and phrase", f([&](Filtry& x) {
-             x.adresat = kowal, x.fraza = "POLNA";
-         }),
-         [&] { return QList<qint64>{e4, e1}; }},
+        {"combined: addressee and phrase",
+         f([&](Filtry& x) { x.adresat = kowal, x.fraza = "POLNA"; }),
+         [&] {
+             return QList<qint64>{e4, e1};
+         }},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

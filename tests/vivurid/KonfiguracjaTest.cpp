@@ -15,8 +15,8 @@ TEST(Konfiguracja, SwitchesRoundTripAndReadLikeTheProgram)
 {
     KatalogTestowy katalog;
     EXPECT_EQ(wczytajPrzelaczniki(), Przelaczniki{});
-    for (const Przelaczniki& p : {Przelaczniki{true, false, true, false},
-                                  Przelaczniki{false, true, false, true}}) {
+    for (const Przelaczniki& p :
+         {Przelaczniki{true, false, true, false}, Przelaczniki{false, true, false, true}}) {
         ASSERT_TRUE(zapiszPrzelaczniki(p));
         EXPECT_EQ(wczytajPrzelaczniki(), p);
     }
@@ -29,9 +29,9 @@ TEST(Konfiguracja, SwitchesRoundTripAndReadLikeTheProgram)
         QStringList linie;
         Przelaczniki oczekiwane;
     };
-    for (const Przypadek& p : {Przypadek{{"1", "0", "1", "0"}, {true, false, true, false}},
-                               Przypadek{{"tak", "1 ", "2"}, {false, true, false, false}},
-                               Przypadek{{}, {}}}) {
+    for (const Przypadek& p :
+         {Przypadek{{"1", "0", "1", "0"}, {true, false, true, false}},
+          Przypadek{{"tak", "1 ", "2"}, {false, true, false, false}}, Przypadek{{}, {}}}) {
         ASSERT_TRUE(core::zapiszLinie(plik, p.linie));
         EXPECT_EQ(wczytajPrzelaczniki(), p.oczekiwane) << p.linie.join(',').toStdString();
     }

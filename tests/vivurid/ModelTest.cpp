@@ -35,8 +35,8 @@ TEST_F(Model, AnyRowInAnyOrderIsTheRowOfTheWholeList)
         const int ostatni = int(calosc.size()) - 1;
         // First screen, the end, back up from the end, a jump into the middle and both ways
         // from there.
-        const int kolejnosc[] = {0, 5, ostatni, ostatni - 120, ostatni - 250, 450, 349, 551, 99,
-                                 100, 101, 199, 200};
+        const int kolejnosc[] = {0,   5,  ostatni, ostatni - 120, ostatni - 250, 450, 349,
+                                 551, 99, 100,     101,           199,           200};
         for (int w : kolejnosc) {
             if (w > ostatni)
                 continue;

@@ -1,17 +1,17 @@
 // The item dialog: adding (warnings, the question, a new addressee of its own), editing (what
 // is kept), deleting, leaving; and the register window around it.
-#include "RejestrTestowy.h"
 #include "LimitPisania.h"
+#include "RejestrTestowy.h"
 #include "uAdresat.h"
 #include "uVederov.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QDateEdit>
-#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -53,7 +53,8 @@ protected:
                    : -1;
     }
     // Runs `dzialanie` once the dialog is open; the dialog's own result comes back.
-    template <class F> TfAdresat::Wynik wDialogu(std::function<TfAdresat::Wynik()> otworz, F dzialanie)
+    template <class F>
+    TfAdresat::Wynik wDialogu(std::function<TfAdresat::Wynik()> otworz, F dzialanie)
     {
         QTimer::singleShot(0, &okno->dialog(), [&] { dzialanie(okno->dialog()); });
         return otworz();
@@ -79,7 +80,9 @@ TEST_F(Przesylka_, AddingStopsAtTheFirstMissingValue)
         {"a firm alone is an addressee", [](DanePrzesylki& d) { d.adresat.Nazwisko.clear(); },
          std::nullopt},
         {"a first name alone is too",
-         [](DanePrzesylki& d) { d.adresat.Nazwisko.clear(), d.adresat.Firma.clear(), d.adresat.Imie = "Jan"; },
+         [](DanePrzesylki& d) {
+             d.adresat.Nazwisko.clear(), d.adresat.Firma.clear(), d.adresat.Imie = "Jan";
+         },
          std::nullopt},
     };
     for (const Przypadek& p : przypadki) {
@@ -95,19 +98,25 @@ TEST_F(Przesylka_, AddingStopsAtTheFirstMissingValue)
 TEST_F(Przesylka_, AddingWithAFirmAloneMakesAnAddresseeOfItsOwnAndListsTheItemFirst)
 {
     const int adresatow = liczba("adresat");
-    wDialogu([&] { okno->Dodaj(); return TfAdresat::Wynik::Nic; }, [&](TfAdresat& d) {
-        EXPECT_FALSE(d.BitBtn3->isEnabled());
-        EXPECT_TRUE(d.BitBtn2->isEnabled());
-        d.Lista_nadawcow->setCurrentIndex(0);
-        QTest::keyClicks(d.Edit4, "Nowa Firma");
-        d.ComboBox2->setCurrentIndex(d.ComboBox2->findText(kPrzesylkaPolecona));
-        msg.odpowiedz(Odpowiedz::Tak);
-        d.BitBtn2Click();
-    });
+    wDialogu(
+        [&] {
+            okno->Dodaj();
+            return TfAdresat::Wynik::Nic;
+        },
+        [&](TfAdresat& d) {
+            EXPECT_FALSE(d.BitBtn3->isEnabled());
+            EXPECT_TRUE(d.BitBtn2->isEnabled());
+            d.Lista_nadawcow->setCurrentIndex(0);
+            QTest::keyClicks(d.Edit4, "Nowa Firma");
+            d.ComboBox2->setCurrentIndex(d.ComboBox2->findText(kPrzesylkaPolecona));
+            msg.odpowiedz(Odpowiedz::Tak);
+            d.BitBtn2Click();
+        });
     EXPECT_EQ(msg.teksty(), QStringList{kPytanieDodanie});
     ASSERT_EQ(liczba("adresat"), adresatow + 1);
     QSqlQuery q(db());
-    ASSERT_TRUE(q.exec("SELECT Grupa, Visible, Firma FROM adresat ORDER BY ID DESC LIMIT 1") && q.next());
+    ASSERT_TRUE(q.exec("SELECT Grupa, Visible, Firma FROM adresat ORDER BY ID DESC LIMIT 1") &&
+                q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_EQ(q.value(1).toInt(), 1);
     EXPECT_EQ(q.value(2).toString(), "Nowa Firma");
@@ -117,20 +126,22 @@ TEST_F(Przesylka_, AddingWithAFirmAloneMakesAnAddresseeOfItsOwnAndListsTheItemFi
 
 TEST_F(Przesylka_, CopyingAnAddresseeAddsASecondRecordWithItsDataUncut)
 {
-    const auto w = wDialogu([&] { return okno->dialog().dodaj(); }, [&](TfAdresat& d) {
-        d.Lista_nadawcow->setCurrentIndex(0);
-        d.Lista_adresatow->setCurrentIndex(0);
-        d.Lista_adresatowChange();
-        // The dialog's limit holds for typing only.
-        EXPECT_EQ(d.Edit9->text(), QString(45, 'B'));
-        d.ComboBox2->setCurrentIndex(0);
-        msg.odpowiedz(Odpowiedz::Tak);
-        d.BitBtn2Click();
-    });
+    const auto w = wDialogu([&] { return okno->dialog().dodaj(); },
+                            [&](TfAdresat& d) {
+                                d.Lista_nadawcow->setCurrentIndex(0);
+                                d.Lista_adresatow->setCurrentIndex(0);
+                                d.Lista_adresatowChange();
+                                // The dialog's limit holds for typing only.
+                                EXPECT_EQ(d.Edit9->text(), QString(45, 'B'));
+                                d.ComboBox2->setCurrentIndex(0);
+                                msg.odpowiedz(Odpowiedz::Tak);
+                                d.BitBtn2Click();
+                            });
     ASSERT_EQ(w, TfAdresat::Wynik::Dodano);
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec("SELECT COUNT(*), MIN(ID) <> MAX(ID) FROM adresat WHERE Bank = '" +
-                       QString(45, 'B') + "' AND Grupa = 0") && q.next());
+                       QString(45, 'B') + "' AND Grupa = 0") &&
+                q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
 }
 
@@ -149,17 +160,18 @@ TEST_F(Przesylka_, TypingStopsAtTheLimit)
 
 TEST_F(Przesylka_, AddWarningsKeepTheDialogOpenAndBackNeverAsksInAddMode)
 {
-    const auto w = wDialogu([&] { return okno->dialog().dodaj(); }, [&](TfAdresat& d) {
-        d.Lista_nadawcow->setCurrentIndex(-1);
-        QTest::keyClicks(d.Edit2, "Jan");
-        d.BitBtn2Click();
-        d.Lista_nadawcow->hidePopup();
-        d.Lista_nadawcow->setCurrentIndex(0);
-        d.BitBtn2Click();
-        d.ComboBox2->hidePopup();
-        EXPECT_TRUE(d.isVisible());
-        d.BitBtn4Click();
-    });
+    const auto w = wDialogu([&] { return okno->dialog().dodaj(); },
+                            [&](TfAdresat& d) {
+                                d.Lista_nadawcow->setCurrentIndex(-1);
+                                QTest::keyClicks(d.Edit2, "Jan");
+                                d.BitBtn2Click();
+                                d.Lista_nadawcow->hidePopup();
+                                d.Lista_nadawcow->setCurrentIndex(0);
+                                d.BitBtn2Click();
+                                d.ComboBox2->hidePopup();
+                                EXPECT_TRUE(d.isVisible());
+                                d.BitBtn4Click();
+                            });
     EXPECT_EQ(w, TfAdresat::Wynik::Nic);
     EXPECT_EQ(msg.teksty(), (QStringList{kBrakNadawcy, kBrakRodzaju}));
     EXPECT_EQ(liczba("vederov"), 1);
@@ -222,7 +234,8 @@ TEST_F(Przesylka_, DeletingAsksTwiceAndKeepsTheRowPosition)
     msg.odpowiedz(Odpowiedz::Tak);
     msg.odpowiedz(Odpowiedz::Tak);
     okno->Usun();
-    EXPECT_EQ(msg.teksty(), (QStringList{kPytanieUsuniecie, kNaPewno, kPytanieUsuniecie, kNaPewno}));
+    EXPECT_EQ(msg.teksty(),
+              (QStringList{kPytanieUsuniecie, kNaPewno, kPytanieUsuniecie, kNaPewno}));
     EXPECT_FALSE(baza::wczytajWpis(db(), trzeci));
     EXPECT_EQ(g->currentIndex().row(), 2);
     EXPECT_EQ(okno->model().przesylka(2)->ID_1, czwarty);

@@ -24,7 +24,8 @@ TEST(Zestawienie, TitleAndSubtitleFollowTheFilters)
         {{}, "Zestawienie wysyłek", ""},
         {{.liniaNadawcy = linia}, "Zestawienie wysyłek : " + QString(130, 'N'), ""},
         {{.okres = styczen}, "Zestawienie wysyłek", " za okres od 2024.01.01 do 2024.01.31"},
-        {{.rodzaj = "Przelew", .okres = styczen}, "Zestawienie wysyłek",
+        {{.rodzaj = "Przelew", .okres = styczen},
+         "Zestawienie wysyłek",
          "Przelew za okres od 2024.01.01 do 2024.01.31"},
         {{.rodzaj = "Przelew"}, "Zestawienie wysyłek", "Przelew"},
     };
@@ -113,9 +114,9 @@ TEST(ZestawienieWsadowe, BadArgumentsAreRefused)
 {
     const QDir start = QDir::temp();
     const QStringList zle[] = {
-        {"--data-dir", "d", "--pdf", "a.pdf"},                                      // no --listing
-        {"--listing", "--data-dir", "d"},                                           // no output
-        {"--listing", "--pdf", "a.pdf", "--printer", "P"},                          // both outputs
+        {"--data-dir", "d", "--pdf", "a.pdf"},             // no --listing
+        {"--listing", "--data-dir", "d"},                  // no output
+        {"--listing", "--pdf", "a.pdf", "--printer", "P"}, // both outputs
         {"--listing", "--pdf", "a.pdf", "--sender", "x"},
         {"--listing", "--pdf", "a.pdf", "--addressee", "-3"},
         {"--listing", "--pdf", "a.pdf", "--from", "2024-01-01"},
@@ -133,10 +134,11 @@ TEST(ZestawienieWsadowe, BadArgumentsAreRefused)
         ASSERT_TRUE(std::holds_alternative<BladZestawienia>(w));
         EXPECT_EQ(std::get<BladZestawienia>(w).kod, kBladArgumentow);
     }
-    const auto w = czytajArgumentyZestawienia(
-        {"Vivurid", "--data-dir", "d", "--listing", "--sender", "4", "--kind", "Przelew", "--from",
-         "2024-01-01", "--to", "2024-01-31", "--phrase", "łódź", "--in", "adres", "--pdf", "x/a.pdf"},
-        start);
+    const auto w = czytajArgumentyZestawienia({"Vivurid", "--data-dir", "d", "--listing",
+                                               "--sender", "4", "--kind", "Przelew", "--from",
+                                               "2024-01-01", "--to", "2024-01-31", "--phrase",
+                                               "łódź", "--in", "adres", "--pdf", "x/a.pdf"},
+                                              start);
     ASSERT_TRUE(std::holds_alternative<ArgumentyZestawienia>(w));
     const auto& a = std::get<ArgumentyZestawienia>(w);
     EXPECT_EQ(a.katalog, start.absoluteFilePath("d"));
