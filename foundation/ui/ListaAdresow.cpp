@@ -100,6 +100,11 @@ ZawartoscListy listaGrupy(QSqlDatabase db, qint64 grupa, TrybLinii tryb)
     return wczytajLinie(db, "adresat WHERE Grupa = ? ORDER BY ID", {grupa}, tryb);
 }
 
+ZawartoscListy listaAdresatow(QSqlDatabase db, TrybLinii tryb)
+{
+    return wczytajLinie(db, "adresat ORDER BY ID", {}, tryb);
+}
+
 TrybLinii trybSortowania(const QString& sortowanie)
 {
     return sortowanie == QLatin1String("nazwa") ? TrybLinii::Nazwa : TrybLinii::Miasto;

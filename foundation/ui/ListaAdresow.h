@@ -24,6 +24,8 @@ ZawartoscListy listaNadawcow(QSqlDatabase db);
 // The addressees of one group. Everything is fetched at once: an unfinished query would hold
 // a read lock that blocks the other programs' writes.
 ZawartoscListy listaGrupy(QSqlDatabase db, qint64 grupa, TrybLinii tryb);
+// Every addressee of every group (Vivurid's list).
+ZawartoscListy listaAdresatow(QSqlDatabase db, TrybLinii tryb);
 // Sort mode "nazwa" gives name mode; anything else town mode.
 TrybLinii trybSortowania(const QString& sortowanie);
 

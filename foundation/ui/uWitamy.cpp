@@ -112,9 +112,9 @@ void sciemnijWiersz(QImage& obraz, int y)
         obraz.setPixel(x, y, qRgb(0, 0, 0));
 }
 
-TfWitamy::TfWitamy(QWidget* parent)
+TfWitamy::TfWitamy(QWidget* parent, const QString& wersja)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      obraz_(obrazWitamy(core::tytulAplikacji(), core::kWersja))
+      obraz_(obrazWitamy(core::tytulAplikacji(), wersja.isEmpty() ? core::kWersja : wersja))
 {
     setObjectName(QStringLiteral("fWitamy"));
     setAttribute(Qt::WA_TranslucentBackground);

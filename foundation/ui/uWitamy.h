@@ -17,7 +17,8 @@ void sciemnijWiersz(QImage& obraz, int y);
 class TfWitamy : public QWidget {
     Q_OBJECT
 public:
-    explicit TfWitamy(QWidget* parent = nullptr);
+    // wersja: the version the picture shows; Velkora's when not given.
+    explicit TfWitamy(QWidget* parent = nullptr, const QString& wersja = {});
 
     // Centres the window on the screen, shows and paints it at once.
     void pokaz();

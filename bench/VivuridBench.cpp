@@ -1,0 +1,132 @@
+// Vivurid on the large data set (1 000 000 register entries): the first screen of the list,
+// its count, a phrase search, a jump to the last row, and a listing of 10 000 entries as PDF.
+#include "DaneBench.h"
+#include "ModelPrzesylek.h"
+#include "Zestawienie.h"
+#include "baza/Baza.h"
+#include "raport/Eksport.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kKatalog = QStringLiteral(KATALOG_BENCH_VIVURID);
+
+// The rows a maximised window shows.
+constexpr int kEkran = 40;
+
+baza::Polaczenie& polaczenie()
+{
+    static baza::Polaczenie p("bench_vivurid");
+    if (!p.otwarte())
+        p.otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Vederov});
+    return p;
+}
+
+// The first screen: the model's first page (read before the count) and its rows shown.
+void pierwszyEkran(vivurid::ModelPrzesylek& m, benchmark::State& stan)
+{
+    for (int w = 0; w < kEkran; ++w)
+        if (!m.przesylka(w))
+            stan.SkipWithError("row missing");
+}
+
+// The list opened with no filter, up to the first screen (the count follows it).
+void BM_PierwszyEkran(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        vivurid::ModelPrzesylek m(polaczenie().db());
+        if (!m.otworz({}))
+            stan.SkipWithError("loading failed");
+        pierwszyEkran(m, stan);
+    }
+}
+
+// "Znaleziono przesyłek: N" alone, with no filter.
+void BM_Liczba(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        QSqlQuery q(polaczenie().db());
+        const baza::Zapytanie z = vivurid::liczbaPrzesylek({});
+        if (!q.prepare(z.sql) || !q.exec() || !q.next())
+            stan.SkipWithError("count failed");
+        benchmark::DoNotOptimize(q.value(0).toLongLong());
+    }
+}
+
+// A phrase ".. wszędzie": the first screen of matches (argument 0), or that and the count that
+// follows it (argument 1).
+void BM_FrazaWszedzie(benchmark::State& stan)
+{
+    vivurid::Filtry f;
+    f.fraza = QStringLiteral("KRAKÓW");
+    for (auto _ : stan) {
+        vivurid::ModelPrzesylek m(polaczenie().db());
+        if (!m.otworz(f))
+            stan.SkipWithError("loading failed");
+        pierwszyEkran(m, stan);
+        if (stan.range(0) == 1 && !m.policz())
+            stan.SkipWithError("count failed");
+    }
+}
+
+// End pressed in the grid: the last row after the first screen.
+void BM_OstatniWiersz(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        vivurid::ModelPrzesylek m(polaczenie().db());
+        const auto n = m.wczytaj({});
+        m.przesylka(0);
+        if (!n)
+            stan.SkipWithError("loading failed");
+        stan.ResumeTiming();
+        for (int w = int(*n) - kEkran; w < int(*n); ++w)
+            if (!m.przesylka(w))
+                stan.SkipWithError("row missing");
+    }
+}
+
+// A listing of the newest 10 000 entries written as PDF.
+void BM_Zestawienie10000(benchmark::State& stan)
+{
+    std::vector<vivurid::Przesylka> wiersze;
+    QSqlQuery q(polaczenie().db());
+    const baza::Zapytanie z = vivurid::stronaPrzesylek({}, 10000);
+    q.prepare(z.sql);
+    for (const QVariant& v : z.wartosci)
+        q.addBindValue(v);
+    if (q.exec())
+        while (q.next())
+            wiersze.push_back(vivurid::przesylkaZWiersza(q.record()));
+    if (wiersze.size() != 10000) {
+        stan.SkipWithError("reading failed");
+        return;
+    }
+    const QString plik = QDir(kKatalog).filePath("zestawienie.pdf");
+    for (auto _ : stan) {
+        const raport::Raport r = vivurid::zestawienie({}, wiersze);
+        if (!raport::zapiszPdf(r, plik).udany)
+            stan.SkipWithError("PDF failed");
+        stan.counters["strony"] = double(r.strony.size());
+    }
+}
+
+BENCHMARK(BM_PierwszyEkran)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Liczba)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FrazaWszedzie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OstatniWiersz)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Zestawienie10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return bench::uruchomNaDanychDuzych(argc, argv, kKatalog);
+}

@@ -1,0 +1,144 @@
+#include "ZapytaniePrzesylek.h"
+
+#include <QSqlRecord>
+
+namespace vivurid {
+namespace {
+
+const char* kKolumny =
+    "SELECT v.ID AS ID_1, v.Data, TRIM(a.Firma || ' ' || a.Nazwisko || ' ' || a.Imie) AS Nazwa, "
+    "a.Miasto, v.Zdarzenie, v.Kwota, v.Uwagi, v.ID_adresat, v.ID_nadawca ";
+// The inner joins drop entries whose addressee or sender no longer exists.
+const char* kZrodlo = "FROM vederov v JOIN adresat a ON a.ID = v.ID_adresat "
+                      "JOIN nadawca n ON n.ID = v.ID_nadawca ";
+
+// The addressee's fields of each scope; Uwagi is the entry's notes.
+QStringList polaFrazy(ZakresFrazy z)
+{
+    switch (z) {
+    case ZakresFrazy::Nazwa:
+        return {"a.Firma", "a.Nazwisko", "a.Imie"};
+    case ZakresFrazy::Adres:
+        return {"a.Ulica", "a.Miasto", "a.Kod_pocztowy"};
+    case ZakresFrazy::Wszedzie:
+        break;
+    }
+    return {"a.Stanowisko",   "a.Imie",     "a.Nazwisko",    "a.Firma",
+            "a.NIP",          "a.Ulica",    "a.Nr_posesji",  "a.Nr_lokalu",
+            "a.Kod_pocztowy", "a.Miasto",   "a.Wojewodztwo", "a.Panstwo",
+            "a.Bank",         "a.Rachunek", "v.Uwagi",       "a.Telefon"};
+}
+
+// The WHERE clause (with its leading keyword, or empty) and its values.
+QString warunki(const Filtry& f, QVariantList& w, const QString& dodatkowy = {})
+{
+    QStringList c;
+    if (f.nadawca) {
+        c << "v.ID_nadawca = ?";
+        w << *f.nadawca;
+    }
+    if (f.adresat) {
+        c << "v.ID_adresat = ?";
+        w << *f.adresat;
+    }
+    if (f.rodzaj) {
+        c << "v.Zdarzenie = ?";
+        w << *f.rodzaj;
+    }
+    if (f.okres) {
+        // Data carries the time of day: the last day counts up to its end.
+        const Okres o = poprawOkres(*f.okres);
+        c << "v.Data >= ? AND v.Data < ?";
+        w << o.od.toString(Qt::ISODate) << o.do_.addDays(1).toString(Qt::ISODate);
+    }
+    if (!f.fraza.isEmpty()) {
+        c << QString("zawiera(?, %1) = 1").arg(polaFrazy(f.zakres).join(", "));
+        w << f.fraza;
+    }
+    if (!dodatkowy.isEmpty())
+        c << dodatkowy;
+    return c.isEmpty() ? QString() : "WHERE " + c.join(" AND ") + ' ';
+}
+
+} // namespace
+
+Okres poprawOkres(Okres o)
+{
+    if (o.od > o.do_)
+        o.do_ = o.od;
+    return o;
+}
+
+Przesylka przesylkaZWiersza(const QSqlRecord& w)
+{
+    Przesylka p;
+    p.ID_1 = w.value("ID_1").toLongLong();
+    p.Data = QDateTime::fromString(w.value("Data").toString(), "yyyy-MM-dd HH:mm:ss");
+    if (!p.Data.isValid())
+        p.Data = QDateTime(QDate::fromString(w.value("Data").toString().left(10), Qt::ISODate),
+                           QTime(0, 0));
+    p.Nazwa = w.value("Nazwa").toString();
+    p.Miasto = w.value("Miasto").toString();
+    p.Zdarzenie = w.value("Zdarzenie").toString();
+    p.Kwota = w.value("Kwota").toString();
+    p.Uwagi = w.value("Uwagi").toString();
+    p.ID_adresat = w.value("ID_adresat").toLongLong();
+    p.ID_nadawca = w.value("ID_nadawca").toLongLong();
+    return p;
+}
+
+baza::Zapytanie stronaPrzesylek(const Filtry& f, int limit, std::optional<qint64> kotwica,
+                                Kierunek k, qint64 pominiete)
+{
+    baza::Zapytanie z;
+    const bool nowsze = k == Kierunek::Nowsze;
+    const QString kotwicy = kotwica ? (nowsze ? "v.ID > ?" : "v.ID < ?") : QString();
+    const QString gdzie = warunki(f, z.wartosci, kotwicy);
+    if (kotwica)
+        z.wartosci << *kotwica;
+    z.sql = QString(kKolumny) + kZrodlo + gdzie +
+            (nowsze ? "ORDER BY v.ID ASC " : "ORDER BY v.ID DESC ") + "LIMIT ? OFFSET ?";
+    z.wartosci << limit << pominiete;
+    return z;
+}
+
+baza::Zapytanie koniecPrzesylek(const Filtry& f, int limit)
+{
+    baza::Zapytanie z;
+    z.sql = QString(kKolumny) + kZrodlo + warunki(f, z.wartosci) + "ORDER BY v.ID ASC LIMIT ?";
+    z.wartosci << limit;
+    return z;
+}
+
+baza::Zapytanie liczbaPrzesylek(const Filtry& f)
+{
+    baza::Zapytanie z;
+    const bool bezFiltrow = !f.nadawca && !f.adresat && !f.rodzaj && !f.okres && f.fraza.isEmpty();
+    if (bezFiltrow) {
+        // The whole register: reading every entry's row to join it would take seconds on a
+        // million entries. The entries with an existing addressee are counted in the covering
+        // index of ID_adresat, less those among them whose sender is gone, found through the
+        // sender index (rarely more than a few rows to read).
+        z.sql = "SELECT (SELECT COUNT(*) FROM vederov v WHERE v.ID_adresat IN (SELECT ID FROM "
+                "adresat)) - (SELECT COUNT(*) FROM vederov v INDEXED BY vederov_nadawca WHERE "
+                "v.ID_nadawca NOT IN (SELECT ID FROM nadawca) AND v.ID_adresat IN (SELECT ID "
+                "FROM adresat))";
+        return z;
+    }
+    z.sql = QString("SELECT COUNT(*) ") + kZrodlo + warunki(f, z.wartosci);
+    return z;
+}
+
+baza::Zapytanie wszystkiePrzesylki(const Filtry& f)
+{
+    baza::Zapytanie z;
+    z.sql = QString(kKolumny) + kZrodlo + warunki(f, z.wartosci) + "ORDER BY v.ID DESC";
+    return z;
+}
+
+baza::Zapytanie rodzajePrzesylek()
+{
+    return {"SELECT DISTINCT Blankiet FROM druki", {}};
+}
+
+} // namespace vivurid
