@@ -30,15 +30,41 @@ std::span<const StronaOkna> stronyOkien()
         {"velkora::druk::TfEdycjaListyDrukow", "ustawienia_druku.html"},
         {"velkora::TfOpcje", "opcje.html"},
         {"velkora::TfZaawansowane", "opcje.html"},
+        {"velkora::ksiazka::PanelKsiazki", "ksiazka.html"},
+        {"velkora::ksiazka::TfEdycjaKsiazki", "ksiazka.html"},
+        {"velkora::ksiazka::TfTemp", "ksiazka.html"},
+        {"velkora::ksiazka::TfPodpowiedz", "ksiazka.html"},
+        {"velkora::ksiazka::TfPodgladKsiazki", "ksiazka_pliki.html"},
+        {"velkora::kopia::TfKopia", "kopie.html"},
+        {"vivurid::TfVederov", "vederov.html"},
+        {"vivurid::TfAdresat", "przesylka.html"},
     };
     return strony;
 }
 
-QString stronaPomocy(const QString& klasaOkna)
+namespace {
+
+const StronaOkna* wpis(const QString& klasa)
 {
     for (const StronaOkna& s : stronyOkien())
-        if (klasaOkna == QLatin1String(s.okno))
-            return QString::fromLatin1(s.strona);
+        if (klasa == QLatin1String(s.okno))
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+QString stronaPomocy(const QString& klasaOkna)
+{
+    const StronaOkna* s = wpis(klasaOkna);
+    return s ? QString::fromLatin1(s->strona) : kStronaStartowa;
+}
+
+QString stronaPomocyWidgetu(const QStringList& klasy)
+{
+    for (const QString& k : klasy)
+        if (const StronaOkna* s = wpis(k))
+            return QString::fromLatin1(s->strona);
     return kStronaStartowa;
 }
 

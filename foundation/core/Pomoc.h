@@ -3,6 +3,7 @@
 // to download a missing page when a help site is set. The platform side (the help window, the
 // download) comes through DostepDoPomocy, so the decisions can be tested without either.
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace core {
@@ -30,6 +31,11 @@ std::span<const StronaOkna> stronyOkien();
 
 // The help page of a window class; the start page for windows without their own.
 QString stronaPomocy(const QString& klasaOkna);
+
+// The page for F1 on a widget, given its class and its parents' classes, innermost first: the
+// first with a page of its own, so a panel inside a window (the dispatch book in Velkora's main
+// window) and a dialog without a page answer with the page of what holds them.
+QString stronaPomocyWidgetu(const QStringList& klasy);
 
 // A help page in the data directory.
 QString plikPomocy(const QString& strona = kStronaStartowa);

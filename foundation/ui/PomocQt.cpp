@@ -22,7 +22,8 @@ namespace ui {
 
 namespace {
 
-// F1 reaches the widget with the focus and then its parents; the first one answers it.
+// F1 reaches the widget with the focus first; the page is that of the widget or of the nearest
+// of its parents that has one.
 class KlawiszPomocy final : public QObject {
 public:
     using QObject::QObject;
@@ -35,9 +36,9 @@ protected:
         const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
         if (klawisz->key() != Qt::Key_F1 || klawisz->modifiers() != Qt::NoModifier)
             return false;
-        const QWidget* okno = static_cast<QWidget*>(obiekt)->window();
-        if (okno != TfPomoc::otwarte())
-            OtworzPomoc(okno);
+        const auto* widget = static_cast<QWidget*>(obiekt);
+        if (widget->window() != TfPomoc::otwarte())
+            OtworzPomoc(widget);
         return true;
     }
 };
@@ -87,12 +88,18 @@ QString adresStronyPomocy()
     return core::ustawienia()->value("Pomoc/Adres").toString();
 }
 
-void OtworzPomoc(const QWidget* okno)
+void OtworzPomoc(const QWidget* widget)
 {
-    if (!okno)
-        okno = QApplication::activeWindow();
-    const QString strona =
-        core::stronaPomocy(okno ? QString::fromLatin1(okno->metaObject()->className()) : QString());
+    if (!widget)
+        widget = QApplication::activeWindow();
+    // A window's own F1 shortcut ("Pomoc" in Velkora's menu) names the window: the page is
+    // still that of the part of it the person is working in.
+    if (widget && widget->isWindow() && widget->focusWidget())
+        widget = widget->focusWidget();
+    QStringList klasy;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        klasy << QString::fromLatin1(w->metaObject()->className());
+    const QString strona = core::stronaPomocyWidgetu(klasy);
     DostepDoPomocyQt dostep;
     core::OtworzPomoc(core::plikPomocy(strona), true, dostep, adresStronyPomocy());
 }

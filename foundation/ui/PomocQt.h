@@ -17,9 +17,10 @@ public:
 // The maker's site the help is downloaded from (setting "Pomoc/Adres"); empty when not set.
 QString adresStronyPomocy();
 
-// The page of the window okno (the active window when none is given), with the download offer:
+// The page of the widget (the active window when none is given; for a window, the widget that
+// has the focus in it), found through core::stronaPomocyWidgetu, with the download offer:
 // F1, "Pomoc" and "&Pomoc".
-void OtworzPomoc(const QWidget* okno = nullptr);
+void OtworzPomoc(const QWidget* widget = nullptr);
 
 // Makes F1 open the page of whichever window it is pressed in, for every window of the program.
 // A window's own F1 shortcut (the main window's "Pomoc") still comes first.

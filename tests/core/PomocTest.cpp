@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,47 @@ TEST(StronyPomocy, WindowWithoutItsOwnPageGetsTheStartPage)
     EXPECT_EQ(core::stronaPomocy("TfDane"), core::kStronaStartowa); // namespaces are part of it
     EXPECT_EQ(core::stronaPomocy("velkora::TfNieznane"), core::kStronaStartowa);
     EXPECT_EQ(core::stronaPomocy(QString()), core::kStronaStartowa);
+}
+
+// Each program's test binary checks the rows of its own namespaces against its real windows
+// (tests/velkora: velkora:: and ui::, tests/vivurid: vivurid::); a row outside them would be
+// checked by none.
+TEST(StronyPomocy, EveryRowBelongsToAProgramWhoseTestsCheckIt)
+{
+    const QStringList sprawdzane{"velkora::", "ui::", "vivurid::"};
+    for (const core::StronaOkna& s : core::stronyOkien()) {
+        const QString klasa = QString::fromLatin1(s.okno);
+        EXPECT_TRUE(std::any_of(sprawdzane.begin(), sprawdzane.end(),
+                                [&](const QString& p) { return klasa.startsWith(p); }))
+            << s.okno;
+    }
+}
+
+TEST(StronyPomocy, WidgetTakesThePageOfTheNearestClassThatHasOne)
+{
+    const struct {
+        QStringList klasy; // the widget's class first, then its parents'
+        QString strona;
+    } przypadki[] = {
+        // A panel inside the main window answers for the controls in it.
+        {{"QTableWidget", "velkora::ksiazka::PanelKsiazki", "QWidget", "velkora::TfMain"},
+         "ksiazka.html"},
+        {{"QListWidget", "QWidget", "velkora::TfMain"}, "index.html"},
+        // A dialog with its own page, opened from the panel, answers before the panel.
+        {{"QLineEdit", "velkora::ksiazka::TfTemp", "velkora::ksiazka::PanelKsiazki",
+          "velkora::TfMain"},
+         "ksiazka.html"},
+        {{"QLineEdit", "velkora::ksiazka::TfPodgladKsiazki", "velkora::ksiazka::PanelKsiazki"},
+         "ksiazka_pliki.html"},
+        // A dialog without a page of its own answers with the page of what opened it.
+        {{"QPushButton", "QFileDialog", "velkora::ksiazka::PanelKsiazki", "velkora::TfMain"},
+         "ksiazka.html"},
+        {{"QTableView", "QWidget", "vivurid::TfVederov"}, "vederov.html"},
+        {{"QMessageBox"}, core::kStronaStartowa},
+        {{}, core::kStronaStartowa},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(core::stronaPomocyWidgetu(p.klasy), p.strona) << p.klasy.join(" < ").toStdString();
 }
 
 TEST_F(Pomoc, PresentPageOpensInTheHelpWindowEachTime)

@@ -1,6 +1,12 @@
-// The help pages of Velkora's windows: the page table names real window classes, so a renamed
-// window cannot silently fall back to the start page.
-#include "core/Pomoc.h"
+// The help pages of Velkora's windows (and the shared ui windows it shows): the page table names
+// real window classes, so a renamed window cannot silently fall back to the start page.
+#include "OknaPomocy.h"
+#include "backup/uKopia.h"
+#include "dispatch/PanelKsiazki.h"
+#include "dispatch/uEdycjaKsiazki.h"
+#include "dispatch/uPodgladKsiazki.h"
+#include "dispatch/uPodpowiedz.h"
+#include "dispatch/uTemp.h"
 #include "mainwindow/uListaAdresatow.h"
 #include "mainwindow/uMain.h"
 #include "mainwindow/uOpcje.h"
@@ -20,43 +26,40 @@
 #include "ui/uDodaj.h"
 #include "ui/uGrupa.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(PomocOkien, EveryWindowInThePageTableExistsAndEveryDialogHasItsOwnPage)
 {
-    const QMetaObject* okna[] = {
-        &velkora::TfMain::staticMetaObject,
-        &velkora::TfListaAdresatow::staticMetaObject,
-        &velkora::TfOpcje::staticMetaObject,
-        &velkora::TfZaawansowane::staticMetaObject,
-        &ui::TfDane::staticMetaObject,
-        &ui::TfGrupa::staticMetaObject,
-        &ui::TfDialog::staticMetaObject,
-        &ui::TfDodaj::staticMetaObject,
-        &velkora::druk::TfDrukarka::staticMetaObject,
-        &velkora::druk::TfDataPrzelewu::staticMetaObject,
-        &velkora::druk::TfOpcjeKoperty::staticMetaObject,
-        &velkora::druk::TfSeria::staticMetaObject,
-        &velkora::druk::TfMainZus::staticMetaObject,
-        &velkora::druk::TfMainUS::staticMetaObject,
-        &velkora::druk::TfOpcjeBlankietu::staticMetaObject,
-        &velkora::druk::TfWidokDruku::staticMetaObject,
-        &velkora::druk::TfProfil::staticMetaObject,
-        &velkora::druk::TfEdycjaListyDrukow::staticMetaObject,
-    };
-    QSet<QString> klasy;
-    for (const QMetaObject* m : okna) {
-        const QString klasa = QString::fromLatin1(m->className());
-        klasy << klasa;
-        if (m != &velkora::TfMain::staticMetaObject) {
-            EXPECT_NE(core::stronaPomocy(klasa), core::kStronaStartowa) << m->className();
-        }
-    }
-    for (const core::StronaOkna& s : core::stronyOkien())
-        EXPECT_TRUE(klasy.contains(QString::fromLatin1(s.okno))) << s.okno;
+    sprawdzOknaPomocy(
+        {
+            &velkora::TfMain::staticMetaObject,
+            &velkora::TfListaAdresatow::staticMetaObject,
+            &velkora::TfOpcje::staticMetaObject,
+            &velkora::TfZaawansowane::staticMetaObject,
+            &ui::TfDane::staticMetaObject,
+            &ui::TfGrupa::staticMetaObject,
+            &ui::TfDialog::staticMetaObject,
+            &ui::TfDodaj::staticMetaObject,
+            &velkora::druk::TfDrukarka::staticMetaObject,
+            &velkora::druk::TfDataPrzelewu::staticMetaObject,
+            &velkora::druk::TfOpcjeKoperty::staticMetaObject,
+            &velkora::druk::TfSeria::staticMetaObject,
+            &velkora::druk::TfMainZus::staticMetaObject,
+            &velkora::druk::TfMainUS::staticMetaObject,
+            &velkora::druk::TfOpcjeBlankietu::staticMetaObject,
+            &velkora::druk::TfWidokDruku::staticMetaObject,
+            &velkora::druk::TfProfil::staticMetaObject,
+            &velkora::druk::TfEdycjaListyDrukow::staticMetaObject,
+            &velkora::ksiazka::PanelKsiazki::staticMetaObject,
+            &velkora::ksiazka::TfEdycjaKsiazki::staticMetaObject,
+            &velkora::ksiazka::TfPodgladKsiazki::staticMetaObject,
+            &velkora::ksiazka::TfPodpowiedz::staticMetaObject,
+            &velkora::ksiazka::TfTemp::staticMetaObject,
+            &velkora::kopia::TfKopia::staticMetaObject,
+        },
+        {"velkora::", "ui::"}, {&velkora::TfMain::staticMetaObject});
 }
 
 } // namespace
