@@ -22,6 +22,8 @@ const OpisSiostry& opisSiostry(Siostra s)
          QString::fromUtf8("Brak plików Książki kodowej.")},
         {QStringLiteral("Przeglad grup"), nazwaPlikuWykonywalnego("preview"),
          QString::fromUtf8("Brak pliku aplikacji Przeglądu Grup.")},
+        {QStringLiteral("Velkora"), nazwaPlikuWykonywalnego("Velkora"),
+         QString::fromUtf8("Brak plików programu Velkora.")},
     };
     return opisy[static_cast<int>(s)];
 }

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-enum class Siostra { Vederov, Lamivet, Kody, Przeglad };
+enum class Siostra { Vederov, Lamivet, Kody, Przeglad, Velkora };
 
 struct OpisSiostry {
     QString nazwaInstancji; // the title it holds its single instance under
