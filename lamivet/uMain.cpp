@@ -443,6 +443,12 @@ void TfMain::FormShow()
     ClearDataArkusz();
     WczytajListeEtykiet();
     WczytajZPliku();
+    // A first start has no recent sheet type yet: the first one of the catalogue lets the
+    // clerk mark positions at once.
+    if (Lista_etykiet->currentIndex() < 0 && Lista_etykiet->count() > 0) {
+        const QSignalBlocker b(Lista_etykiet);
+        Lista_etykiet->setCurrentIndex(0);
+    }
     WczytajGrupy(GrupyAdresatow);
     poczatkoweFormatowanie();
     const std::pair<const char*, QComboBox*> listy[] = {{"p_miasta.vek", fDane->ComboBox1},
