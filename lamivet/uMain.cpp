@@ -251,7 +251,7 @@ QWidget* TfMain::utworzLinie()
     ComboBox1->setEditable(true);
     ComboBox1->lineEdit()->setMaxLength(30);
     ComboBox1->setEditText(QStringLiteral("Sz. P."));
-    ComboBox1->setFixedWidth(90);
+    ComboBox1->setFixedWidth(140);
     b_Tytul = przyciskNarzedzi(panel, "b_Tytul", "...",
                                QString::fromUtf8("Edycja zwrotów grzecznościowych"));
     for (int j = 0; j < kLinii; ++j) {
@@ -305,7 +305,8 @@ QWidget* TfMain::utworzLinie()
     auto* przewijanie = new QScrollArea(panel);
     przewijanie->setObjectName("ScrollBox1");
     przewijanie->setWidget(wzor);
-    przewijanie->setMinimumWidth(300);
+    // Room for the widest label of the catalogue (105 mm: 399 pixels).
+    przewijanie->setMinimumWidth(430);
     przewijanie->setFrameShape(QFrame::NoFrame);
     prawy->addWidget(przewijanie, 1);
     uklad->addLayout(prawy);

@@ -185,7 +185,7 @@ TEST_F(Edycja, DeletingAsksByTheLineNameAndRemovesOnlyOnYes)
         komunikaty.odpowiedz(Odpowiedz::Tak);
         p.przycisk->click();
         EXPECT_FALSE(rekord(p.tabela, p.id));
-        EXPECT_EQ(velkora::indeksLinii(linie(), p.id), -1);
+        EXPECT_EQ(core::indeksLinii(linie(), p.id), -1);
         EXPECT_EQ(okno.Lista_adresatow->currentIndex(), 0);
         const qint64 biezacy =
             p.tabela == Tabela::Adresat ? okno.stan().adresat : okno.stan().nadawca;

@@ -59,7 +59,7 @@ protected:
     QStringList linie() const { return ui::elementyListy(okno.Lista_adresatow); }
     void wybierzLinie(qint64 id)
     {
-        okno.Lista_adresatow->setCurrentIndex(velkora::indeksLinii(linie(), id));
+        okno.Lista_adresatow->setCurrentIndex(core::indeksLinii(linie(), id));
         okno.Lista_adresatowChange();
     }
     qint64 wybranaLinia() const { return core::numerZLinii(okno.Lista_adresatow->currentText()); }
