@@ -52,14 +52,13 @@ TfEdytor::TfEdytor(QSqlDatabase db, const QString& wpis, QWidget* parent)
             (*pola[i])->setMaximumWidth(80);
         siatka->addWidget(new QLabel(QString::fromUtf8(podpisy[i]), this), wiersz, 0);
         siatka->addWidget(*pola[i], wiersz++, 1, Qt::AlignLeft);
-        if (i == 4)
+        if (i == 4) {
             siatka->addWidget(Label10, wiersz++, 0, 1, 2);
-        if (i == 5) {
             auto* nota = new QLabel(QString::fromUtf8("Określenie wielkości marginesów jest "
                                                       "konieczne dla poprawnego drukowania."),
                                     this);
             nota->setWordWrap(true);
-            siatka->addWidget(nota, wiersz - 2, 1, Qt::AlignRight);
+            siatka->addWidget(nota, wiersz++, 0, 1, 2);
         }
     }
     Lista_etykiet->installEventFilter(this);

@@ -300,6 +300,7 @@ QWidget* TfMain::utworzLinie()
     strzalki->addWidget(Edit6);
     strzalki->addWidget(Button12);
     przesuniecie->addLayout(strzalki);
+    przesuniecie->addStretch();
     prawy->addLayout(przesuniecie);
     wzor = new PanelWzoru(probka_, panel);
     auto* przewijanie = new QScrollArea(panel);

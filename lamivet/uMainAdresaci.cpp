@@ -96,9 +96,9 @@ bool TfMain::WczytajDaneAdresata(qint64 id)
         Edit[j]->setText(pola[j]);
     }
     wczytajTekstyPodgladu();
-    RadioButton[1]->setChecked(true);
-    edytowana_ = 1;
-    pokazPanel();
+    // Line 2 becomes the line being edited with its own format in the controls, so that the
+    // next formatting step does not carry another line's format over to it.
+    LabelClick(1);
     return true;
 }
 
