@@ -26,16 +26,15 @@ QVariantList wartosci(const TypArkusza& a)
 
 QStringList TypArkusza::pola() const
 {
-    return {Nazwa,          Szerokosc,       Wysokosc,        Ilosc_etykiet,
-            Ilosc_kolumn,   Gorny_margines,  Lewy_margines_1, Lewy_margines_2};
+    return {Nazwa,        Szerokosc,      Wysokosc,        Ilosc_etykiet,
+            Ilosc_kolumn, Gorny_margines, Lewy_margines_1, Lewy_margines_2};
 }
 
 TypArkusza TypArkusza::zPol(const QStringList& p)
 {
     TypArkusza a;
-    QString* cel[] = {&a.Nazwa,          &a.Szerokosc,      &a.Wysokosc,
-                      &a.Ilosc_etykiet,  &a.Ilosc_kolumn,   &a.Gorny_margines,
-                      &a.Lewy_margines_1, &a.Lewy_margines_2};
+    QString* cel[] = {&a.Nazwa,        &a.Szerokosc,      &a.Wysokosc,        &a.Ilosc_etykiet,
+                      &a.Ilosc_kolumn, &a.Gorny_margines, &a.Lewy_margines_1, &a.Lewy_margines_2};
     for (int i = 0; i < 8 && i < p.size(); ++i)
         *cel[i] = p[i];
     return a;
@@ -93,9 +92,9 @@ std::optional<qint64> dodajArkusz(QSqlDatabase db, const TypArkusza& a)
     if (!t.rozpoczeta())
         return id;
     QSqlQuery q(db);
-    if (!baza::OtworzZapytanie(q, "INSERT INTO etykiety (" + kKolumny +
-                                      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                               wartosci(a)))
+    if (!baza::OtworzZapytanie(
+            q, "INSERT INTO etykiety (" + kKolumny + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            wartosci(a)))
         return id;
     const qint64 nowy = q.lastInsertId().toLongLong();
     q.finish();

@@ -3,16 +3,14 @@
 #include "core/Formaty.h"
 #include "core/Kwoty.h"
 
-
 namespace lamivet {
 
 PolaLinii linieAdresata(const core::RekordAdresowy& r)
 {
     bool calkowity = false;
     const qint64 lokal = r.Nr_lokalu.trimmed().toLongLong(&calkowity);
-    const QString ulica = calkowity
-                              ? r.Ulica + " " + r.Nr_posesji + " / " + QString::number(lokal)
-                              : r.Ulica + " " + r.Nr_posesji + "  " + r.Nr_lokalu;
+    const QString ulica = calkowity ? r.Ulica + " " + r.Nr_posesji + " / " + QString::number(lokal)
+                                    : r.Ulica + " " + r.Nr_posesji + "  " + r.Nr_lokalu;
     return {(r.Imie + " " + r.Nazwisko).trimmed(), r.Firma.trimmed(), ulica.trimmed(),
             (r.Kod_pocztowy + " " + r.Miasto).trimmed(),
             (r.Panstwo.isEmpty() ? r.Wojewodztwo : r.Panstwo).trimmed()};

@@ -14,8 +14,8 @@ inline constexpr int kPozycji = 100;
 inline constexpr QSize kRozmiarArkusza(212, 299);
 
 struct UkladMiniatury {
-    int ilosc = 0;         // labels on the sheet
-    QList<QRect> pozycje;  // positions 1 ... min(ilosc, 100), in panel pixels
+    int ilosc = 0;        // labels on the sheet
+    QList<QRect> pozycje; // positions 1 ... min(ilosc, 100), in panel pixels
 };
 
 // Before any sheet type is applied: one white rectangle, the whole page.

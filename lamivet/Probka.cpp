@@ -80,7 +80,8 @@ void Probka::Kerning(const MiaraTekstu& miara)
         l.widoczna = true;
         l.gora = y;
         const int p = wysokoscCzcionki(l.format.punkty);
-        const bool dwaWiersze = miara(l.format.czcionka, l.format.punkty, l.tekst) > wzor.width() - 2;
+        const bool dwaWiersze =
+            miara(l.format.czcionka, l.format.punkty, l.tekst) > wzor.width() - 2;
         l.wysokosc = dwaWiersze ? 10 + 2 * p : 8 + p;
         y += l.wysokosc;
     }
@@ -101,8 +102,8 @@ void Probka::FontRewrite(int n, const FormatLinii& panel, int indeksCzcionki, in
     z[4] = flaga(panel.kursywa);
     z[5] = flaga(panel.podkreslona);
     z[6] = flaga(panel.przekreslona);
-    z[7] = !przycisk ? QStringLiteral("0")
-           : *przycisk == Wyrownanie::Lewo ? QStringLiteral("1")
+    z[7] = !przycisk                        ? QStringLiteral("0")
+           : *przycisk == Wyrownanie::Lewo  ? QStringLiteral("1")
            : *przycisk == Wyrownanie::Prawo ? QStringLiteral("3")
                                             : QStringLiteral("2");
     Kerning(miara);

@@ -62,9 +62,8 @@ double szerokoscTekstu(const QString& czcionka, int punkty, const QString& tekst
 // The state of the sample and of the five lines' formats.
 struct Probka {
     std::array<LiniaPodgladu, kLinii> linie;
-    std::array<ZapisFormatu, kLinii> zapisy{zapisPoczatkowy(), zapisPoczatkowy(),
-                                            zapisPoczatkowy(), zapisPoczatkowy(),
-                                            zapisPoczatkowy()};
+    std::array<ZapisFormatu, kLinii> zapisy{zapisPoczatkowy(), zapisPoczatkowy(), zapisPoczatkowy(),
+                                            zapisPoczatkowy(), zapisPoczatkowy()};
     // The switches: lines 2, 3 and 4 on at start.
     std::array<bool, kLinii> wlaczone{false, true, true, true, false};
     // The switches as a scheme records them: "1"/"0" after a switch, placeholders before.

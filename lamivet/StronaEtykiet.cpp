@@ -42,8 +42,8 @@ MiejscePozycji miejscePozycji(const GeometriaArkusza& g, int p, int przesuniecie
     m.wiersz = i - m.kolumna * g.naKolumne;
     m.lewa = jednostki(g.lewy1 + m.kolumna * (g.lewy2 - g.lewy1));
     const double k = raport::jednostekNaCal / raport::mmNaCal;
-    m.gora = 6 + jednostki(g.gora + m.wiersz * g.wysokosc) +
-             int(std::nearbyint(przesuniecie / k)) + przesuniecie;
+    m.gora = 6 + jednostki(g.gora + m.wiersz * g.wysokosc) + int(std::nearbyint(przesuniecie / k)) +
+             przesuniecie;
     return m;
 }
 
@@ -64,8 +64,7 @@ bool StronaEtykiet::PrzygotowanieDoDruku(int p, const GeometriaArkusza& g, const
     for (int j = 0; j < kLinii; ++j) {
         const LiniaPodgladu& z = probka.linie[j];
         // A switched-off line has an empty text (line 2 may carry the heading) but keeps its room.
-        l[j] = {true, z.tekst, z.format, m.lewa, gora,
-                z.szerokosc, true};
+        l[j] = {true, z.tekst, z.format, m.lewa, gora, z.szerokosc, true};
         gora += z.wysokosc + 2;
     }
     return true;

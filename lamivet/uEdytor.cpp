@@ -76,7 +76,8 @@ TfEdytor::TfEdytor(QSqlDatabase db, const QString& wpis, QWidget* parent)
     uklad->addStretch();
     uklad->addLayout(przyciski);
 
-    connect(Lista_etykiet, &QComboBox::currentIndexChanged, this, [this] { Lista_etykietChange(); });
+    connect(Lista_etykiet, &QComboBox::currentIndexChanged, this,
+            [this] { Lista_etykietChange(); });
     connect(Edit7, &QLineEdit::textEdited, this, [this] { Edit7Change(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

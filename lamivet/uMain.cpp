@@ -88,8 +88,8 @@ void TfMain::utworzKontrolki()
     Button5->setToolTip(
         QString::fromUtf8("Kolejne naciśnięcia przełączają 5 ostatnio używanych formatów"));
     Button5->setFixedWidth(48);
-    wiersz->addWidget(podpis(srodek, QString::fromUtf8(
-                                         "Typ etykiety adresowej ....................................")));
+    wiersz->addWidget(podpis(
+        srodek, QString::fromUtf8("Typ etykiety adresowej ....................................")));
     wiersz->addWidget(Button4);
     wiersz->addWidget(Button5);
     wiersz->addWidget(Lista_etykiet, 1);
@@ -115,7 +115,8 @@ QWidget* TfMain::utworzPanelAdresatow()
                                      QString::fromUtf8("Usunięcie ADRESATA"));
     BitBtn1 = ui::przycisk(panel, "BitBtn1", QStringLiteral("Sortuj wg: nazwy <> miasta"));
     bRefresh = ui::przycisk(panel, "bRefresh", QString::fromUtf8("↻"));
-    bRefresh->setToolTip(QStringLiteral("Wczytaj adresata ostatnio edytowanego w programie VELKORA"));
+    bRefresh->setToolTip(
+        QStringLiteral("Wczytaj adresata ostatnio edytowanego w programie VELKORA"));
     bRefresh->setFixedWidth(32);
     b_grupa = ui::przycisk(panel, "b_grupa", QStringLiteral("&Grupy"));
     GrupyAdresatow = ui::kontrolka<QComboBox>(panel, "GrupyAdresatow");
@@ -133,8 +134,9 @@ QWidget* TfMain::utworzPanelAdresatow()
     Lista_adresatow->setMinimumContentsLength(40);
     Lista_adresatow->setMaxVisibleItems(25);
     auto* gora = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(b_NadawcaDodaj), static_cast<QWidget*>(b_NadawcaEdytuj),
-                       static_cast<QWidget*>(b_NadawcaUsun)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(b_NadawcaDodaj), static_cast<QWidget*>(b_NadawcaEdytuj),
+          static_cast<QWidget*>(b_NadawcaUsun)})
         gora->addWidget(w);
     gora->addWidget(BitBtn1, 1);
     gora->addWidget(bRefresh);
@@ -159,7 +161,8 @@ QWidget* TfMain::utworzPanelArkusza()
     LabelFormat->setText(QStringLiteral("0,00 x 0,00"));
     uklad->addWidget(LabelFormat);
     auto* ilosc = new QHBoxLayout;
-    ilosc->addWidget(podpis(panel, QString::fromUtf8("Ilość etykiet z arkusza ...........................")));
+    ilosc->addWidget(
+        podpis(panel, QString::fromUtf8("Ilość etykiet z arkusza ...........................")));
     LabelIlosc = ui::kontrolka<QLabel>(panel, "LabelIlosc");
     LabelIlosc->setText(QStringLiteral("0"));
     ilosc->addWidget(LabelIlosc);
@@ -185,7 +188,8 @@ QWidget* TfMain::utworzFormatowanie()
     SpeedButton21 = przyciskNarzedzi(blok, "SpeedButton21", "B", "pogrubiona");
     SpeedButton22 = przyciskNarzedzi(blok, "SpeedButton22", "I", "kursywa");
     SpeedButton23 = przyciskNarzedzi(blok, "SpeedButton23", "U", QString::fromUtf8("podkreślenie"));
-    SpeedButton24 = przyciskNarzedzi(blok, "SpeedButton24", "S", QString::fromUtf8("przekreślenie"));
+    SpeedButton24 =
+        przyciskNarzedzi(blok, "SpeedButton24", "S", QString::fromUtf8("przekreślenie"));
     for (QToolButton* b : {SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24})
         b->setCheckable(true);
     QFont f = SpeedButton21->font();
@@ -349,8 +353,7 @@ void TfMain::utworzMenu()
     mKody = mWlacz->addAction(QString::fromUtf8("Książka kodowa"));
     mKody->setShortcut(QKeySequence(Qt::ALT | Qt::Key_4));
     mKsiazkaNadawcza = menuBar()->addAction(QString::fromUtf8("Wczytaj Książkę Nadawczą"));
-    mKsiazkaNadawcza->setToolTip(
-        QString::fromUtf8("Wczytuje ostatnio zapisaną Książkę Nadawczą"));
+    mKsiazkaNadawcza->setToolTip(QString::fromUtf8("Wczytuje ostatnio zapisaną Książkę Nadawczą"));
     QMenu* druk = menuBar()->addMenu(QStringLiteral("Drukowanie"));
     for (const char* t : {"Druk", "Druk seryjny", "Druk wielokrotny"})
         druk->addAction(QString::fromUtf8(t))->setEnabled(false);
@@ -407,7 +410,8 @@ void TfMain::polaczZdarzenia()
     connect(kolor, &QToolButton::clicked, this, [this] { kolorMouseDown(); });
     for (QToolButton* b : {SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24})
         connect(b, &QToolButton::clicked, this, [this] { FormatCzcionki(); });
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { WyrownanieClick(Wyrownanie::Lewo); });
+    connect(SpeedButton6, &QToolButton::clicked, this,
+            [this] { WyrownanieClick(Wyrownanie::Lewo); });
     connect(SpeedButton7, &QToolButton::clicked, this,
             [this] { WyrownanieClick(Wyrownanie::Srodek); });
     connect(SpeedButton8, &QToolButton::clicked, this,
@@ -469,7 +473,8 @@ void TfMain::FormShow()
     if (argumenty_.size() >= 2) {
         GrupyAdresatow->setCurrentIndex(argumenty_[0].toInt());
         GrupyAdresatowChange();
-        const int i = core::indeksLinii(ui::elementyListy(Lista_adresatow), argumenty_[1].toLongLong());
+        const int i =
+            core::indeksLinii(ui::elementyListy(Lista_adresatow), argumenty_[1].toLongLong());
         if (i >= 0) {
             Lista_adresatow->setCurrentIndex(i);
             Lista_adresatowChange();

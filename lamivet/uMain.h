@@ -86,10 +86,10 @@ public:
     void uruchomSiostre(ui::Siostra s);
 
     // The label lines and their formats (uMainFormat.cpp).
-    void LiniaChange(int j);        // a line field or the courtesy phrase changed
-    void Linia_Click(int j);        // a line switch
-    void RadioButtonClick(int j);   // the line being edited, 0-based
-    void LabelClick(int j);         // the format of line j into the controls
+    void LiniaChange(int j);      // a line field or the courtesy phrase changed
+    void Linia_Click(int j);      // a line switch
+    void RadioButtonClick(int j); // the line being edited, 0-based
+    void LabelClick(int j);       // the format of line j into the controls
     void FontRewrite();
     void FontListChange();
     void FontSizeChange();

@@ -3,6 +3,7 @@
 #include "ImportKsiazki.h"
 #include "KontekstLamivet.h"
 #include "LinieEtykiety.h"
+#include "Widoki.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
 #include "core/KatalogDanych.h"
@@ -11,7 +12,6 @@
 #include "core/PojedynczaInstancja.h"
 #include "uMain.h"
 #include "uTemp.h"
-#include "Widoki.h"
 #include "ui/Dialogi.h"
 #include "ui/Klepsydra.h"
 #include "ui/ListaAdresow.h"
@@ -171,7 +171,8 @@ void TfMain::b_NadawcaUsunClick()
 
 void TfMain::BitBtn1Click()
 {
-    stan_.sortowanie = stan_.sortowanie == QLatin1String("nazwa") ? QString() : QStringLiteral("nazwa");
+    stan_.sortowanie =
+        stan_.sortowanie == QLatin1String("nazwa") ? QString() : QStringLiteral("nazwa");
     const qint64 wybrany = core::numerZLinii(Lista_adresatow->currentText());
     stan_.zachowajAdresata = true;
     WczytajGrupe();

@@ -2,8 +2,8 @@
 #include "Arkusze.h"
 #include "Miniatura.h"
 #include "Widoki.h"
-#include "core/Komunikaty.h"
 #include "core/KatalogDanych.h"
+#include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
 #include "uEdytor.h"
 #include "uMain.h"
@@ -138,8 +138,8 @@ void TfMain::ZapiszDoPliku()
 {
     if (Lista_etykiet->currentIndex() < 0)
         return;
-    core::zapiszPlikKonfiguracji(
-        kPlikOstatnich, ostatnie_.zapisz(Lista_etykiet->currentText(), Lista_etykiet->currentIndex()));
+    core::zapiszPlikKonfiguracji(kPlikOstatnich, ostatnie_.zapisz(Lista_etykiet->currentText(),
+                                                                  Lista_etykiet->currentIndex()));
 }
 
 void TfMain::WczytajZPliku()

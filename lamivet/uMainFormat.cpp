@@ -55,8 +55,8 @@ void TfMain::b_TytulClick()
 
 void TfMain::LiniaChange(int j)
 {
-    probka_.linie[j].tekst = j == 0 ? naglowek(ComboBox1->currentText(), Edit[0]->text())
-                                    : Edit[j]->text();
+    probka_.linie[j].tekst =
+        j == 0 ? naglowek(ComboBox1->currentText(), Edit[0]->text()) : Edit[j]->text();
     if (j == edytowana_)
         pokazPanel();
     Kerning();
@@ -142,16 +142,17 @@ void TfMain::pokazPanel()
     QString tekst = j == 0 ? naglowek(ComboBox1->currentText(), Edit[0]->text()) : Edit[j]->text();
     if (j == 1 && probka_.linie[1].tekst.isEmpty() == false && Edit[1]->text().isEmpty())
         tekst = probka_.linie[1].tekst;
-    Panel5->setText(tekst.trimmed().isEmpty() ? QString::fromUtf8("Tę czcionkę, styl i barwę wybrałeś")
-                                              : tekst);
+    Panel5->setText(tekst.trimmed().isEmpty()
+                        ? QString::fromUtf8("Tę czcionkę, styl i barwę wybrałeś")
+                        : tekst);
     Panel5->setFont(czcionkaLinii(panel_));
     const Qt::Alignment a = panel_.wyrownanie == Wyrownanie::Lewo    ? Qt::AlignLeft
                             : panel_.wyrownanie == Wyrownanie::Prawo ? Qt::AlignRight
                                                                      : Qt::AlignHCenter;
     Panel5->setAlignment(a | Qt::AlignVCenter);
     QPalette p = Panel5->palette();
-    p.setColor(QPalette::WindowText, panel_.kolor < 0 ? palette().color(QPalette::WindowText)
-                                                      : kolorQt(panel_.kolor));
+    p.setColor(QPalette::WindowText,
+               panel_.kolor < 0 ? palette().color(QPalette::WindowText) : kolorQt(panel_.kolor));
     Panel5->setPalette(p);
     Panel5->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray; color: %1;")
                               .arg(p.color(QPalette::WindowText).name()));

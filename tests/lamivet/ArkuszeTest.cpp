@@ -1,5 +1,6 @@
 // Sheet types: stored as typed, found by entry, the editor's field rules and its writes.
 #include "Arkusze.h"
+
 #include "EdytorArkuszy.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
@@ -38,7 +39,8 @@ TEST_F(Arkusze, ANewTableHoldsTheStartingCatalogueEachSheetLayingOut)
     const QList<TypArkusza> a = wczytajArkusze(db());
     ASSERT_EQ(a.size(), baza::katalogEtykiet().size());
     for (const TypArkusza& t : a) {
-        EXPECT_TRUE(std::holds_alternative<UkladMiniatury>(ukladMiniatury(t))) << t.wpis().toStdString();
+        EXPECT_TRUE(std::holds_alternative<UkladMiniatury>(ukladMiniatury(t)))
+            << t.wpis().toStdString();
         // Named by geometry only.
         EXPECT_TRUE(t.Nazwa.startsWith("A4 ")) << t.Nazwa.toStdString();
     }
@@ -89,7 +91,11 @@ TEST(PolaEdytora, ExitsRewriteNumbersAndLeaveOtherTextsAlone)
     const struct {
         const char* wpisane;
         std::optional<QString> dwaMiejsca;
-    } liczby[] = {{"4,5", "4,50"}, {"12", "12,00"}, {"0,333", "0,33"}, {"x1", std::nullopt}, {"", std::nullopt}};
+    } liczby[] = {{"4,5", "4,50"},
+                  {"12", "12,00"},
+                  {"0,333", "0,33"},
+                  {"x1", std::nullopt},
+                  {"", std::nullopt}};
     for (const auto& c : liczby)
         EXPECT_EQ(dwaMiejsca(c.wpisane), c.dwaMiejsca) << c.wpisane;
 
@@ -115,8 +121,9 @@ TEST_F(Arkusze, AddingRefusesAnExistingNameWhateverTheSizes)
 {
     const PoZapisie w = Dodaj(db(), pola("A4 3x8", "10,00", "10,00"));
     EXPECT_FALSE(w.zapisane);
-    EXPECT_EQ(msg.teksty(), QStringList{QString::fromUtf8(
-                                "Etykieta o takiej nazwie jest już w bazie. Proszę podać inną nazwę.")});
+    EXPECT_EQ(msg.teksty(),
+              QStringList{QString::fromUtf8(
+                  "Etykieta o takiej nazwie jest już w bazie. Proszę podać inną nazwę.")});
     EXPECT_EQ(wczytajArkusze(db()).size(), baza::katalogEtykiet().size());
 
     msg.wyczysc();
@@ -156,9 +163,9 @@ TEST_F(Arkusze, DeletionAsksAndNoKeepsTheTable)
     EXPECT_EQ(wczytajArkusze(db()).size(), baza::katalogEtykiet().size());
     msg.odpowiedz(core::Odpowiedz::Tak);
     EXPECT_TRUE(Usun(db(), wpis).zapisane);
-    EXPECT_EQ(msg.teksty(),
-              (QStringList{QString::fromUtf8("Czy usunąć ") + wpis + "?",
-                           QString::fromUtf8("Czy usunąć ") + wpis + "?", QString::fromUtf8("Usunięte.")}));
+    EXPECT_EQ(msg.teksty(), (QStringList{QString::fromUtf8("Czy usunąć ") + wpis + "?",
+                                         QString::fromUtf8("Czy usunąć ") + wpis + "?",
+                                         QString::fromUtf8("Usunięte.")}));
     EXPECT_FALSE(arkuszWgWpisu(wczytajArkusze(db()), wpis));
 }
 
@@ -168,8 +175,9 @@ TEST_F(Arkusze, WithAnEmptyTableOnlyAddingDoesAnything)
     EXPECT_FALSE(Korekta(db(), pola("X"), "").zapisane);
     EXPECT_FALSE(Usun(db(), "").zapisane);
     EXPECT_TRUE(Dodaj(db(), pola("X")).zapisane);
-    EXPECT_EQ(msg.teksty(), (QStringList{QString::fromUtf8("Nie ma nic do poprawienia."),
-                                         QString::fromUtf8("Nie ma nic do usunięcia."), "Zapisane"}));
+    EXPECT_EQ(msg.teksty(),
+              (QStringList{QString::fromUtf8("Nie ma nic do poprawienia."),
+                           QString::fromUtf8("Nie ma nic do usunięcia."), "Zapisane"}));
 }
 
 TEST_F(Arkusze, TheEditorWindowAppliesItsFieldRules)

@@ -10,8 +10,7 @@ using namespace lamivet;
 namespace {
 
 TypArkusza arkusz(const QString& szer, const QString& wys, const QString& ilosc,
-                  const QString& kolumny, const QString& gora, const QString& l1,
-                  const QString& l2)
+                  const QString& kolumny, const QString& gora, const QString& l1, const QString& l2)
 {
     return TypArkusza::zPol({"T", szer, wys, ilosc, kolumny, gora, l1, l2});
 }
@@ -59,7 +58,8 @@ TEST(Miniatura, ASheetThatCannotBeLaidOutGivesAMessage)
                                 arkusz("70", "37", "24,5", "3", "0", "0", "70"),
                                 arkusz("70", "37", "24", "x", "0", "0", "70"),
                                 arkusz("siedem", "37", "24", "3", "0", "0", "70")})
-        EXPECT_TRUE(std::holds_alternative<QString>(ukladMiniatury(a))) << a.pola().join('|').toStdString();
+        EXPECT_TRUE(std::holds_alternative<QString>(ukladMiniatury(a)))
+            << a.pola().join('|').toStdString();
 }
 
 GeometriaArkusza geometria3x8()
@@ -174,8 +174,8 @@ TEST(Probka, FontRewriteRecordsTheFormatOfTheEditedLineOnly)
     p.FontRewrite(2, panel, 7, 7, Wyrownanie::Srodek);
     EXPECT_TRUE(p.linie[2].format.pogrubiona);
     EXPECT_EQ(p.linie[2].format.punkty, 12);
-    const ZapisFormatu oczekiwany = {"7", "7", QString::number(kKolorTekstuOkna), "1", "0", "0",
-                                     "0", "2", "Label69", "Label70"};
+    const ZapisFormatu oczekiwany = {
+        "7", "7", QString::number(kKolorTekstuOkna), "1", "0", "0", "0", "2", "Label69", "Label70"};
     EXPECT_EQ(p.zapisy[2], oczekiwany);
     for (int j : {0, 1, 3, 4}) {
         EXPECT_EQ(p.zapisy[j], zapisPoczatkowy()) << j;

@@ -42,15 +42,20 @@ TEST(LinieEtykiety, FiveLinesFromAddresseesOfEveryShape)
         core::RekordAdresowy r;
         PolaLinii linie;
     } przypadki[] = {
-        {"numeric flat", adresat("Firma", "5"),
+        {"numeric flat",
+         adresat("Firma", "5"),
          {"Jan Nowak", "Firma", QString::fromUtf8("Długa 12 / 5"), "00-950 Warszawa", "Polska"}},
-        {"flat with leading zero", adresat("Firma", "05"),
+        {"flat with leading zero",
+         adresat("Firma", "05"),
          {"Jan Nowak", "Firma", QString::fromUtf8("Długa 12 / 5"), "00-950 Warszawa", "Polska"}},
-        {"no flat", adresat("Firma", ""),
+        {"no flat",
+         adresat("Firma", ""),
          {"Jan Nowak", "Firma", QString::fromUtf8("Długa 12"), "00-950 Warszawa", "Polska"}},
-        {"flat 2a", adresat("Firma", "2a"),
+        {"flat 2a",
+         adresat("Firma", "2a"),
          {"Jan Nowak", "Firma", QString::fromUtf8("Długa 12  2a"), "00-950 Warszawa", "Polska"}},
-        {"no country: the region", adresat("", "", ""),
+        {"no country: the region",
+         adresat("", "", ""),
          {"Jan Nowak", "", QString::fromUtf8("Długa 12"), "00-950 Warszawa", "mazowieckie"}},
         {"empty record", core::RekordAdresowy{}, {"", "", "", "", ""}},
     };
@@ -137,7 +142,8 @@ TEST(Podpowiedzi, HintSettingsFromVelkorasOptions)
         {QStringList{"[PRINTER]", "1"}, {true, 2000}},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(podpowiedziZOpcji(p.linie), p.u) << (p.linie ? p.linie->join('|').toStdString() : "none");
+        EXPECT_EQ(podpowiedziZOpcji(p.linie), p.u)
+            << (p.linie ? p.linie->join('|').toStdString() : "none");
 }
 
 TEST(StartLamiveta, TheDataDirectoryIsTheWorkingDirectory)
@@ -159,7 +165,8 @@ TEST(ImportKsiazki, AddresseesFromTheLastEightCharactersAndVelkorasChoice)
     KatalogTestowy k;
     const QString kn = k.sciezka("Nadawcze/ksiazka.kn");
     QDir().mkpath(k.sciezka("Nadawcze"));
-    ASSERT_TRUE(core::zapiszLinie(kn, {QString(248, ' ') + "00000157", QString(248, 'x') + "00000003"}));
+    ASSERT_TRUE(
+        core::zapiszLinie(kn, {QString(248, ' ') + "00000157", QString(248, 'x') + "00000003"}));
     EXPECT_EQ(adresaciKsiazki(kn), (QList<qint64>{157, 3}));
     EXPECT_TRUE(adresaciKsiazki(k.sciezka("Nadawcze/brak.kn")).isEmpty());
 

@@ -6,7 +6,9 @@
 #include "baza/TabeleAdresowe.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
+#include "uEdytor.h"
 #include "uMain.h"
+#include "ui/Dialogi.h"
 #include "ui/ListyWyboru.h"
 
 #include <QCheckBox>
@@ -138,7 +140,9 @@ TEST_F(Okno, TheDispatchBookMarksPositionKForLineK)
 {
     QDir().mkpath(katalog.sciezka("Nadawcze"));
     const QString kn = katalog.sciezka("Nadawcze/ksiazka.kn");
-    const auto linia = [](qint64 id) { return QString(248, ' ') + QString("%1").arg(id, 8, 10, QChar('0')); };
+    const auto linia = [](qint64 id) {
+        return QString(248, ' ') + QString("%1").arg(id, 8, 10, QChar('0'));
+    };
     ASSERT_TRUE(core::zapiszLinie(kn, {linia(a1), linia(a3), linia(9999), linia(a2)}));
     auto o = start();
     wybierzArkusz(*o, k3x8);
@@ -217,6 +221,34 @@ TEST_F(Okno, TheRecentListIsWrittenWhenAnotherSheetTypeIsApplied)
     auto o = start();
     EXPECT_EQ(o->Lista_etykiet->currentIndex(), linie->first().toInt());
     EXPECT_EQ(o->ostatnie().wpisy(), linie->mid(1));
+}
+
+TEST_F(Okno, TheFiveButtonWithAnEmptyRecentListKeepsTheSheetAndClearsTheMarks)
+{
+    auto o = start();
+    const QString wpis = o->Lista_etykiet->currentText();
+    o->ShapeMouseDown(3);
+    o->Button5Click();
+    EXPECT_EQ(o->Lista_etykiet->currentText(), wpis);
+    EXPECT_FALSE(o->strona().zaznaczona(3));
+}
+
+TEST_F(Okno, DeletingTheSheetInUseInTheEditorAppliesTheFirstSheetOnReturn)
+{
+    auto o = start();
+    wybierzArkusz(*o, k3x8);
+    const auto poprzednia = ui::ustawObslugeDialogow([&](QDialog& d) {
+        auto& e = dynamic_cast<TfEdytor&>(d);
+        EXPECT_EQ(e.Lista_etykiet->currentText(), k3x8);
+        msg.odpowiedz(core::Odpowiedz::Tak);
+        e.BitBtn1Click();
+        return int(QDialog::Rejected);
+    });
+    o->BitBtn7Click();
+    ui::ustawObslugeDialogow(poprzednia);
+    EXPECT_EQ(o->Lista_etykiet->currentIndex(), 0);
+    EXPECT_EQ(o->Lista_etykiet->findText(k3x8), -1);
+    EXPECT_EQ(o->miniatura().ilosc, 14); // A4 2x7, the first entry
 }
 
 } // namespace
