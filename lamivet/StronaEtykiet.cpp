@@ -89,6 +89,7 @@ raport::Strona StronaEtykiet::strona() const
         t.czcionka.pogrubiona = l.format.pogrubiona;
         t.czcionka.kursywa = l.format.kursywa;
         t.czcionka.podkreslona = l.format.podkreslona;
+        t.czcionka.przekreslona = l.format.przekreslona;
         t.kolor = kolorQt(l.format.kolor);
         t.poziomo = l.format.wyrownanie == Wyrownanie::Lewo    ? raport::Poziomo::Lewo
                     : l.format.wyrownanie == Wyrownanie::Prawo ? raport::Poziomo::Prawo

@@ -3,6 +3,7 @@
 #include "KontekstLamivet.h"
 #include "LinieEtykiety.h"
 #include "PodpowiedziLamiveta.h"
+#include "UkladOkna.h"
 #include "Widoki.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
@@ -121,7 +122,7 @@ QWidget* TfMain::utworzPanelAdresatow()
     b_grupa = ui::przycisk(panel, "b_grupa", QStringLiteral("&Grupy"));
     GrupyAdresatow = ui::kontrolka<QComboBox>(panel, "GrupyAdresatow");
     GrupyAdresatow->setToolTip(QString::fromUtf8("Wybór grupy adresatów"));
-    GrupyAdresatow->setMinimumWidth(260);
+    GrupyAdresatow->setFixedWidth(320);
     Label23 = ui::kontrolka<QLabel>(panel, "Label23");
     Label23->setText(QString::fromUtf8("LISTA  ADRESATÓW"));
     QFont pogrubiona = Label23->font();
@@ -141,7 +142,7 @@ QWidget* TfMain::utworzPanelAdresatow()
     gora->addWidget(BitBtn1, 1);
     gora->addWidget(bRefresh);
     gora->addWidget(b_grupa);
-    gora->addWidget(GrupyAdresatow, 1);
+    gora->addWidget(GrupyAdresatow);
     siatka->addLayout(gora, 0, 0);
     siatka->addWidget(Label23, 1, 0);
     siatka->addWidget(Lista_adresatow, 2, 0);
@@ -323,9 +324,8 @@ QWidget* TfMain::utworzLinie()
 QWidget* TfMain::utworzPrzyciski()
 {
     auto* panel = ui::kontrolka<QFrame>(this, "PanelPrzyciskow");
-    auto* uklad = new QHBoxLayout(panel);
-    uklad->setContentsMargins(0, 0, 4, 0);
-    uklad->setSpacing(0);
+    panel->setFixedHeight(32);
+    PanelPrzyciskow = panel;
     BitBtn2 = ui::przycisk(panel, "BitBtn2", QString::fromUtf8("&Podgląd"));
     BitBtn3 = ui::przycisk(panel, "BitBtn3", QStringLiteral("Druk &seryjny"));
     BitBtn4 = ui::przycisk(panel, "BitBtn4", QStringLiteral("&Druk"));
@@ -335,10 +335,8 @@ QWidget* TfMain::utworzPrzyciski()
     // Printing comes with the label page's print service.
     for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4})
         b->setEnabled(false);
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4, BitBtn6, BitBtn7, BitBtn5}) {
-        b->setMinimumHeight(30);
-        uklad->addWidget(b, 1);
-    }
+    // Placed whenever the panel changes its size.
+    panel->installEventFilter(this);
     return panel;
 }
 
@@ -484,6 +482,14 @@ void TfMain::FormShow()
     LabelClick(edytowana_);
     QGuiApplication::restoreOverrideCursor();
     witamy_->hide();
+}
+
+void TfMain::rozmiescPrzyciski()
+{
+    const QList<QRect> r = przyciskiDolne(PanelPrzyciskow->width(), PanelPrzyciskow->height());
+    QPushButton* przyciski[] = {BitBtn2, BitBtn3, BitBtn4, BitBtn6, BitBtn7, BitBtn5};
+    for (int i = 0; i < 6; ++i)
+        przyciski[i]->setGeometry(r[i]);
 }
 
 bool TfMain::FormClose()

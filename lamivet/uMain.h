@@ -158,6 +158,7 @@ public:
     QToolButton *Button11, *Button12;
     QTimer* Timer1;
     // The bottom buttons.
+    QFrame* PanelPrzyciskow;
     QPushButton *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn6, *BitBtn7, *BitBtn5;
     QMenu* mWlacz;
     QAction *mVelkora, *mVederov, *mKody, *mKsiazkaNadawcza, *mExit;
@@ -177,6 +178,7 @@ private:
     QWidget* utworzLinie();
     QWidget* utworzPrzyciski();
     void utworzMenu();
+    void rozmiescPrzyciski();
     void polaczZdarzenia();
     void mWlaczClick();
     void poczatkoweFormatowanie();

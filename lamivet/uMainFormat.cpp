@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,8 @@ void TfMain::PrzesunClick(int krok)
 
 bool TfMain::eventFilter(QObject* obiekt, QEvent* e)
 {
+    if (obiekt == PanelPrzyciskow && e->type() == QEvent::Resize)
+        rozmiescPrzyciski();
     if (obiekt == Button11 || obiekt == Button12) {
         if (e->type() == QEvent::MouseButtonPress) {
             kierunek_ = obiekt == Button11 ? -1 : +1;

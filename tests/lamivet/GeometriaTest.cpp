@@ -2,6 +2,7 @@
 #include "Miniatura.h"
 #include "Probka.h"
 #include "StronaEtykiet.h"
+#include "UkladOkna.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,7 @@ TEST(StronaEtykiet, MarkingCopiesTheSampleAndAClickClearsIt)
     const MiaraTekstu miara = [](const QString&, int, const QString&) { return 10.0; };
     Probka p = probka7037();
     p.linie[1].tekst = "Firma A";
+    p.linie[1].format.przekreslona = true;
     p.Kerning(miara);
     StronaEtykiet s;
     EXPECT_TRUE(s.PrzygotowanieDoDruku(10, geometria3x8(), p));
@@ -214,6 +216,7 @@ TEST(StronaEtykiet, MarkingCopiesTheSampleAndAClickClearsIt)
     ASSERT_NE(strona.znajdz<raport::Tekst>("QRLabel47"), nullptr);
     EXPECT_EQ(strona.znajdz<raport::Tekst>("QRLabel47")->tresc, "Firma A");
     EXPECT_EQ(strona.znajdz<raport::Tekst>("QRLabel47")->ramka.height(), kWysokoscLiniiDruku);
+    EXPECT_TRUE(strona.znajdz<raport::Tekst>("QRLabel47")->czcionka.przekreslona);
     EXPECT_FALSE(strona.znajdz("QRLabel51")->widoczny);
     EXPECT_EQ(strona.elementy().size(), size_t(kLiniiDruku));
 
@@ -228,6 +231,19 @@ TEST(StronaEtykiet, MarkingCopiesTheSampleAndAClickClearsIt)
     s.ClearDrukowanie();
     EXPECT_FALSE(s.zaznaczona(1));
     EXPECT_FALSE(s.linia(2).widoczna);
+}
+
+TEST(UkladOkna, BottomButtonsShareTheWidth)
+{
+    const QList<QRect> r = przyciskiDolne(1280, 30);
+    ASSERT_EQ(r.size(), 6);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(r[i].width(), 199) << i;
+        if (i > 0)
+            EXPECT_EQ(r[i].left(), r[i - 1].right()) << i; // one pixel of overlap
+    }
+    EXPECT_EQ(r[5].left(), r[4].right());
+    EXPECT_EQ(r[5].right(), 1280 - 10 - 1);
 }
 
 } // namespace
