@@ -6,6 +6,7 @@
 #include "Widoki.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
+#include "core/IndexAdresata.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/LiniaListy.h"
@@ -184,7 +185,8 @@ void TfMain::BitBtn1Click()
 
 void TfMain::bRefreshClick()
 {
-    const auto wybor = wyborZVelkory(core::sciezkaDanych(QStringLiteral("Config/index.id")));
+    const auto wybor =
+        core::WczytajPlikIndexAdresata(core::sciezkaDanych(QStringLiteral("Config/index.id")));
     if (!wybor)
         return;
     stan_.grupa = wybor->grupa;

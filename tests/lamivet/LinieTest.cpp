@@ -6,6 +6,7 @@
 #include "OstatnieArkusze.h"
 #include "PodpowiedziLamiveta.h"
 #include "StartLamiveta.h"
+#include "core/IndexAdresata.h"
 #include "core/KatalogDanych.h"
 #include "core/Kwoty.h"
 #include "core/PlikTekstowy.h"
@@ -172,7 +173,7 @@ TEST(ImportKsiazki, AddresseesFromTheLastEightCharactersAndVelkorasChoice)
 
     const QString id = k.sciezka("Config/index.id");
     ASSERT_TRUE(core::zapiszLinie(id, {"4", "17", "5", "x"}));
-    const auto w = wyborZVelkory(id);
+    const auto w = core::WczytajPlikIndexAdresata(id);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->grupa, 5);
     EXPECT_EQ(w->adresat, 1);

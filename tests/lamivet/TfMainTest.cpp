@@ -31,7 +31,7 @@ protected:
         baza::Polaczenie p("przygotowanie");
         ASSERT_TRUE(p.otworz());
         const qint64 g1 = *baza::dodajGrupe(p.db(), "KLIENCI");
-        const qint64 g2 = *baza::dodajGrupe(p.db(), "URZĘDY");
+        g2 = *baza::dodajGrupe(p.db(), "URZĘDY");
         const auto dodaj = [&](qint64 g, const QString& firma, const QString& nazwisko) {
             core::RekordAdresowy r;
             r.Grupa = g;
@@ -75,7 +75,7 @@ protected:
 
     KatalogTestowy katalog;
     KomunikatySkrypt msg;
-    qint64 a1 = 0, a2 = 0, a3 = 0;
+    qint64 a1 = 0, a2 = 0, a3 = 0, g2 = 0;
 };
 
 const QString k3x8 = "A4 3x8  70,00 x 37,00 mm";
@@ -206,6 +206,19 @@ TEST_F(Okno, VelkorasArgumentsChooseGroupAndAddressee)
     auto o = start({"1", QString::number(a3)});
     EXPECT_EQ(o->GrupyAdresatow->currentText(), QString::fromUtf8("URZĘDY"));
     EXPECT_EQ(o->stan().adresat, a3);
+    EXPECT_EQ(o->Edit[1]->text(), QString::fromUtf8("Urząd Skarbowy"));
+}
+
+TEST_F(Okno, RefreshTakesTheAddresseeVelkoraShowedLast)
+{
+    ASSERT_TRUE(core::zapiszLinie(katalog.sciezka("Config/index.id"),
+                                  {"1", QString::number(a1), QString::number(g2),
+                                   QString::number(a3)}));
+    auto o = start();
+    o->bRefreshClick();
+    EXPECT_EQ(o->GrupyAdresatow->currentText(), QString::fromUtf8("URZĘDY"));
+    EXPECT_EQ(o->stan().adresat, a3);
+    EXPECT_EQ(core::numerZLinii(o->Lista_adresatow->currentText()), a3);
     EXPECT_EQ(o->Edit[1]->text(), QString::fromUtf8("Urząd Skarbowy"));
 }
 
