@@ -101,9 +101,10 @@ void TfMain::PrzygotowanieDoDruku()
         return;
     const auto g = geometria(*a);
     if (!g) {
-        core::komunikaty().blad(QString::fromUtf8("Wymiary typu „%1” muszą być liczbami. Proszę "
-                                                  "poprawić go w edytorze etykiet.")
-                                    .arg(a->Nazwa));
+        // The same reason the miniature gives for the sheet type.
+        const auto u = ukladMiniatury(*a);
+        if (const QString* blad = std::get_if<QString>(&u))
+            core::komunikaty().blad(*blad);
         return;
     }
     strona_.PrzygotowanieDoDruku(stan_.pozycja, *g, probka_);

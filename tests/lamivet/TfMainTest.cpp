@@ -1,4 +1,5 @@
 // Lamivet's main window on a data directory with two groups of addressees.
+#include "Arkusze.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "LinieEtykiety.h"
@@ -209,11 +210,31 @@ TEST_F(Okno, VelkorasArgumentsChooseGroupAndAddressee)
     EXPECT_EQ(o->Edit[1]->text(), QString::fromUtf8("Urząd Skarbowy"));
 }
 
+TEST_F(Okno, ASheetWithNoColumnsIsReportedAndKeepsTheMarks)
+{
+    auto o = start();
+    wybierzArkusz(*o, k3x8);
+    o->ShapeMouseDown(4);
+    ASSERT_TRUE(dodajArkusz(
+        o->polaczenie().db(),
+        TypArkusza::zPol({"Zero", "70,00", "37,00", "24", "0", "0,00", "0,00", "70,00"})));
+    o->WczytajListeEtykiet();
+    wybierzArkusz(*o, "Zero  70,00 x 37,00 mm");
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
+    EXPECT_EQ(o->miniatura().ilosc, 24);
+    EXPECT_TRUE(o->strona().zaznaczona(4));
+    // Marking on it reports the same and marks nothing.
+    o->ShapeMouseDown(5);
+    EXPECT_EQ(msg.wszystkie().size(), 2);
+    EXPECT_FALSE(o->strona().zaznaczona(5));
+}
+
 TEST_F(Okno, RefreshTakesTheAddresseeVelkoraShowedLast)
 {
-    ASSERT_TRUE(core::zapiszLinie(katalog.sciezka("Config/index.id"),
-                                  {"1", QString::number(a1), QString::number(g2),
-                                   QString::number(a3)}));
+    ASSERT_TRUE(
+        core::zapiszLinie(katalog.sciezka("Config/index.id"),
+                          {"1", QString::number(a1), QString::number(g2), QString::number(a3)}));
     auto o = start();
     o->bRefreshClick();
     EXPECT_EQ(o->GrupyAdresatow->currentText(), QString::fromUtf8("URZĘDY"));
