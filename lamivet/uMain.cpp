@@ -5,6 +5,7 @@
 #include "PodpowiedziLamiveta.h"
 #include "UkladOkna.h"
 #include "Widoki.h"
+#include "baza/KatalogEtykiet.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/LiniaListy.h"
@@ -442,6 +443,8 @@ void TfMain::FormShow()
     stan_ = StanMain{};
     polaczenie_.otworz({baza::Tabela::Adresat, baza::Tabela::Grupy, baza::Tabela::Nadawca,
                         baza::Tabela::Etykiety});
+    if (polaczenie_.otwarte())
+        baza::odnowPustyKatalogEtykiet(polaczenie_.db());
     fDane = new ui::TfDane(*kontekst_, this);
     fDialog = new ui::TfDialog(this);
     ClearDataArkusz();

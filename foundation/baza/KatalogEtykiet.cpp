@@ -1,5 +1,7 @@
 #include "KatalogEtykiet.h"
 
+#include "Baza.h"
+#include "Schemat.h"
 #include "Zapytania.h"
 
 #include <QSqlQuery>
@@ -36,6 +38,33 @@ bool wypelnijKatalogEtykiet(QSqlDatabase& db)
             return false;
     }
     return true;
+}
+
+bool odnowPustyKatalogEtykiet(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    bool liczbowe = false;
+    if (!OtworzZapytanie(q, "PRAGMA etykiety.table_info(etykiety)"))
+        return false;
+    while (nastepny(q))
+        if (q.value(1).toString() != QLatin1String("ID") &&
+            q.value(2).toString().compare(QLatin1String("TEXT"), Qt::CaseInsensitive) != 0)
+            liczbowe = true;
+    if (!liczbowe)
+        return true;
+    if (!OtworzZapytanie(q, "SELECT count(*) FROM etykiety.etykiety") || !nastepny(q))
+        return false;
+    const bool pusta = q.value(0).toLongLong() == 0;
+    q.finish();
+    if (!pusta)
+        return true;
+    Transakcja t(db);
+    if (!t.rozpoczeta() || !OtworzZapytanie(q, "DROP TABLE etykiety.etykiety"))
+        return false;
+    q.finish();
+    if (!detail::utworzTabele(db, Tabela::Etykiety))
+        return false;
+    return t.zatwierdz();
 }
 
 } // namespace baza

@@ -13,4 +13,9 @@ const QList<QStringList>& katalogEtykiet();
 // Fills a freshly created etykiety table (inside the transaction that created it).
 bool wypelnijKatalogEtykiet(QSqlDatabase& db);
 
+// An etykiety table that an earlier version created with number columns and that never got a
+// row is made anew with text columns and the starting catalogue. A table holding rows is left
+// as it is. False after a reported failure.
+bool odnowPustyKatalogEtykiet(QSqlDatabase db);
+
 } // namespace baza

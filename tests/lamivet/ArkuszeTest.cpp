@@ -54,6 +54,32 @@ TEST_F(Arkusze, ANewTableHoldsTheStartingCatalogueEachSheetLayingOut)
     }
 }
 
+TEST_F(Arkusze, AnEmptyTableOfAnEarlierVersionGetsTextColumnsAndTheCatalogue)
+{
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec("DROP TABLE etykiety.etykiety"));
+    ASSERT_TRUE(q.exec("CREATE TABLE etykiety.etykiety (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                       "Nazwa TEXT, Szerokosc REAL, Wysokosc REAL, Ilosc_etykiet INTEGER, "
+                       "Ilosc_kolumn INTEGER, Gorny_margines REAL, Lewy_margines_1 REAL, "
+                       "Lewy_margines_2 REAL)"));
+    ASSERT_TRUE(baza::odnowPustyKatalogEtykiet(db()));
+    EXPECT_EQ(wczytajArkusze(db()).size(), baza::katalogEtykiet().size());
+    ASSERT_TRUE(dodajArkusz(db(), TypArkusza::zPol(pola("Moja", "70,50", "024"))));
+    EXPECT_TRUE(arkuszWgWpisu(wczytajArkusze(db()), "Moja  70,50 x 024 mm"));
+
+    // One that holds rows is left alone; so is a table already of text.
+    ASSERT_TRUE(q.exec("DROP TABLE etykiety.etykiety"));
+    ASSERT_TRUE(
+        q.exec("CREATE TABLE etykiety.etykiety (ID INTEGER PRIMARY KEY, Nazwa TEXT, "
+               "Szerokosc REAL, Wysokosc REAL, Ilosc_etykiet INTEGER, Ilosc_kolumn "
+               "INTEGER, Gorny_margines REAL, Lewy_margines_1 REAL, Lewy_margines_2 REAL)"));
+    ASSERT_TRUE(
+        q.exec("INSERT INTO etykiety.etykiety VALUES (1, 'Stara', 70, 37, 24, 3, 0, 0, 70)"));
+    ASSERT_TRUE(baza::odnowPustyKatalogEtykiet(db()));
+    EXPECT_EQ(wczytajArkusze(db()).size(), 1);
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+}
+
 TEST_F(Arkusze, FieldsReadBackExactlyAsTypedAndEntriesFindTheirRecords)
 {
     oproznij();
