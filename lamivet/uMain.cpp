@@ -418,7 +418,7 @@ void TfMain::polaczZdarzenia()
     connect(wzor, &PanelWzoru::klikLinii, this, [this](int j) { LabelClick(j); });
     connect(Button11, &QToolButton::clicked, this, [this] { PrzesunClick(-1); });
     connect(Button12, &QToolButton::clicked, this, [this] { PrzesunClick(+1); });
-    connect(Timer1, &QTimer::timeout, this, [this] { PrzesunClick(kierunek_); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
 void TfMain::showEvent(QShowEvent* e)

@@ -99,7 +99,9 @@ public:
     void Kerning();
     void WymiaryEtykiet();
     void PrzesunClick(int krok); // -1 up (Button11), +1 down (Button12)
-    void b_TytulClick();         // the courtesy phrases in the list editor
+    // A tick of the repeat while an arrow is held: one step in its direction.
+    void Timer1Timer() { PrzesunClick(kierunek_); }
+    void b_TytulClick(); // the courtesy phrases in the list editor
 
     // The sheet and its positions (uMainArkusz.cpp).
     void WczytajListeEtykiet();

@@ -18,6 +18,8 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -228,6 +230,24 @@ TEST_F(Okno, ASheetWithNoColumnsIsReportedAndKeepsTheMarks)
     o->ShapeMouseDown(5);
     EXPECT_EQ(msg.wszystkie().size(), 2);
     EXPECT_FALSE(o->strona().zaznaczona(5));
+}
+
+TEST_F(Okno, HoldingAnArrowRepeatsItsStepUntilReleased)
+{
+    auto o = start();
+    const int gora = o->probka().linie[1].gora;
+    QTest::mousePress(o->Button12, Qt::LeftButton);
+    EXPECT_TRUE(o->Timer1->isActive());
+    o->Timer1Timer();
+    o->Timer1Timer();
+    QTest::mouseRelease(o->Button12, Qt::LeftButton);
+    EXPECT_FALSE(o->Timer1->isActive());
+    // Two ticks and the click that follows the release.
+    EXPECT_EQ(o->probka().przesuniecie, 4);
+    EXPECT_EQ(o->Edit6->text(), "4");
+    EXPECT_EQ(o->probka().linie[1].gora, gora + 3);
+    o->PrzesunClick(-1);
+    EXPECT_EQ(o->probka().przesuniecie, 3);
 }
 
 TEST_F(Okno, RefreshTakesTheAddresseeVelkoraShowedLast)
