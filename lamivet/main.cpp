@@ -1,7 +1,7 @@
 // Lamivet: prints addressee labels on sheets of self-adhesive labels.
+#include "StartLamiveta.h"
 #include "core/Ustawienia.h"
 #include "uMain.h"
-#include "ui/StartProgramu.h"
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
@@ -10,16 +10,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();
-    core::nazwijProgram(QStringLiteral("Lamivet"));
+    const ui::OpisProgramu opis = lamivet::opisProgramu();
+    core::nazwijProgram(opis.tytul);
     ui::ustawUslugiProgramu();
 
-    core::PojedynczaInstancja instancja(QApplication::applicationName());
-    if (!ui::rozpocznijProgram(
-            {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
-            QApplication::arguments()))
+    core::PojedynczaInstancja instancja(opis.tytul);
+    if (!ui::rozpocznijProgram(opis, instancja, QApplication::arguments()))
         return 1;
 
-    lamivet::TfMain okno;
+    lamivet::TfMain okno(&instancja, lamivet::argumentyVelkory(QApplication::arguments()));
     okno.showMaximized();
     return app.exec();
 }

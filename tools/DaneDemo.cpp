@@ -346,8 +346,9 @@ QStringList tabeleZDanymi()
     baza::Polaczenie polaczenie("dane_demo_sprawdzenie");
     const bool otwarte = polaczenie.otworz();
     for (baza::Tabela tab : baza::wszystkieTabele()) {
-        // The catalogue tables come with the shipped catalogue and the demo never writes them.
-        if (baza::katalogowa(tab))
+        // The catalogue tables and the label sheets come with the shipped catalogues and the
+        // demo never writes them.
+        if (baza::katalogowa(tab) || tab == baza::Tabela::Etykiety)
             continue;
         QSqlQuery q(polaczenie.db());
         if (!otwarte || !q.exec("SELECT 1 FROM " + baza::nazwaTabeli(tab) + " LIMIT 1") || q.next())

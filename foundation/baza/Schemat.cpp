@@ -1,6 +1,7 @@
 #include "Schemat.h"
 
 #include "KatalogDrukow.h"
+#include "KatalogEtykiet.h"
 #include "Zapytania.h"
 #include "core/RekordAdresowy.h"
 
@@ -69,14 +70,16 @@ Definicja definicja(Tabela t)
         return {"ID INTEGER PRIMARY KEY AUTOINCREMENT, Profil TEXT NOT NULL DEFAULT ''",
                 {"CREATE UNIQUE INDEX %1.profil_Profil ON profil(Profil)"}};
     case Tabela::Etykiety:
-        // Field order matters: the label editor inserts by position.
-        return {
-            "ID INTEGER PRIMARY KEY AUTOINCREMENT, Nazwa TEXT NOT NULL DEFAULT '', "
-            "Szerokosc REAL NOT NULL DEFAULT 0, Wysokosc REAL NOT NULL DEFAULT 0, "
-            "Ilosc_etykiet INTEGER NOT NULL DEFAULT 0, Ilosc_kolumn INTEGER NOT NULL DEFAULT 0, "
-            "Gorny_margines REAL NOT NULL DEFAULT 0, Lewy_margines_1 REAL NOT NULL DEFAULT 0, "
-            "Lewy_margines_2 REAL NOT NULL DEFAULT 0",
-            {}};
+        // Field order matters: the label editor inserts by position. Every field is text, read
+        // back exactly as typed: sheet types are found by comparing entries built from these
+        // texts, and a number column would turn "70,50" into 70.5 and "024" into 24.
+        return {"ID INTEGER PRIMARY KEY AUTOINCREMENT, Nazwa TEXT NOT NULL DEFAULT '', "
+                "Szerokosc TEXT NOT NULL DEFAULT '', Wysokosc TEXT NOT NULL DEFAULT '', "
+                "Ilosc_etykiet TEXT NOT NULL DEFAULT '', Ilosc_kolumn TEXT NOT NULL DEFAULT '', "
+                "Gorny_margines TEXT NOT NULL DEFAULT '', "
+                "Lewy_margines_1 TEXT NOT NULL DEFAULT '', "
+                "Lewy_margines_2 TEXT NOT NULL DEFAULT ''",
+                {}};
     }
     return {};
 }
@@ -141,6 +144,8 @@ bool utworzTabele(QSqlDatabase& db, Tabela t)
     for (const QString& indeks : d.indeksy)
         if (!OtworzZapytanie(q, indeks.arg(n)))
             return false;
+    if (t == Tabela::Etykiety)
+        return wypelnijKatalogEtykiet(db);
     if (!katalogowa(t))
         return true;
     return g_wypelnianie ? g_wypelnianie(db, t) : wypelnijKatalogDrukow(db, t);

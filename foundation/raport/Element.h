@@ -25,6 +25,7 @@ struct Czcionka {
     bool pogrubiona = false;
     bool kursywa = false;
     bool podkreslona = false;
+    bool przekreslona = false;
 };
 
 struct Pioro {

@@ -56,6 +56,7 @@ QFont czcionkaQt(const Czcionka& c)
     f.setBold(c.pogrubiona);
     f.setItalic(c.kursywa);
     f.setUnderline(c.podkreslona);
+    f.setStrikeOut(c.przekreslona);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }

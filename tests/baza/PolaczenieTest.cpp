@@ -1,3 +1,4 @@
+#include "baza/KatalogEtykiet.h"
 #include "BazaTestowa.h"
 #include "baza/Schemat.h"
 #include "baza/TabeleAdresowe.h"
@@ -58,8 +59,10 @@ TEST_F(Schemat, EveryTableHasItsOwnFileWithItsColumns)
         EXPECT_EQ(baza::plikTabeli(p.tabela), p.plik);
         EXPECT_TRUE(QFileInfo(katalog.sciezka(p.plik)).size() > 0) << p.plik;
         EXPECT_EQ(kolumny(db(), nazwa), p.kolumny) << p.plik;
-        // Unqualified names reach the attached file.
-        EXPECT_EQ(wartosc("SELECT count(*) FROM " + nazwa), 0) << p.plik;
+        // Unqualified names reach the attached file; only the label sheets start filled.
+        const int wiersze =
+            p.tabela == Tabela::Etykiety ? int(baza::katalogEtykiet().size()) : 0;
+        EXPECT_EQ(wartosc("SELECT count(*) FROM " + nazwa), wiersze) << p.plik;
     }
     EXPECT_TRUE(msg.wszystkie().isEmpty()) << msg.teksty().join('\n').toStdString();
 }

@@ -10,14 +10,6 @@ const QString kNazwa = QStringLiteral("Opcje/CzcionkaNazwa");
 
 } // namespace
 
-int domyslnaCzcionka(const QStringList& rodziny)
-{
-    for (qsizetype i = 0; i < rodziny.size(); ++i)
-        if (rodziny[i] == QLatin1String("Arial") || rodziny[i] == QLatin1String("Arial CE"))
-            return int(i);
-    return int(rodziny.indexOf(QStringLiteral("Liberation Sans")));
-}
-
 ZapisanaCzcionka wczytajZapisanaCzcionke()
 {
     const auto s = core::ustawienia();

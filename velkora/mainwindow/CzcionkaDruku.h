@@ -2,15 +2,15 @@
 // The printer font of the options. admin.vek keeps it as an index into the sorted list of
 // installed fonts; the name is kept beside it in the settings, so that a font list that changed
 // since saving does not silently give another font.
+#include "core/CzcionkaDomyslna.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace velkora {
 
-// The first family named exactly "Arial" or "Arial CE". A Linux desktop has neither: then its
-// metric twin "Liberation Sans", which prints the same widths; -1 when the list has none of them.
-int domyslnaCzcionka(const QStringList& rodziny);
+using core::domyslnaCzcionka;
 
 // What the settings remember of the last save: the index written and the name it stood for.
 struct ZapisanaCzcionka {

@@ -1,0 +1,70 @@
+#include "KatalogEtykiet.h"
+
+#include "Baza.h"
+#include "Schemat.h"
+#include "Zapytania.h"
+
+#include <QSqlQuery>
+
+namespace baza {
+
+const QList<QStringList>& katalogEtykiet()
+{
+    // Margins measured on the sheets: rows start at the top margin and follow without a gap;
+    // columns touch unless the second offset says otherwise.
+    static const QList<QStringList> k = {
+        {"A4 2x7", "99,10", "38,10", "14", "2", "15,15", "4,65", "106,25"},
+        {"A4 2x8", "105,00", "37,00", "16", "2", "0,50", "0,00", "105,00"},
+        {"A4 3x7", "70,00", "42,30", "21", "3", "0,45", "0,00", "70,00"},
+        {"A4 3x8", "70,00", "37,00", "24", "3", "0,50", "0,00", "70,00"},
+        {"A4 3x11", "70,00", "25,40", "33", "3", "8,80", "0,00", "70,00"},
+        {"A4 4x10", "48,50", "25,40", "40", "4", "21,50", "8,00", "56,50"},
+    };
+    return k;
+}
+
+bool wypelnijKatalogEtykiet(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    for (const QStringList& r : katalogEtykiet()) {
+        QVariantList w;
+        for (const QString& t : r)
+            w << t;
+        if (!OtworzZapytanie(q,
+                             "INSERT INTO etykiety.etykiety (Nazwa, Szerokosc, Wysokosc, "
+                             "Ilosc_etykiet, Ilosc_kolumn, Gorny_margines, Lewy_margines_1, "
+                             "Lewy_margines_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                             w))
+            return false;
+    }
+    return true;
+}
+
+bool odnowPustyKatalogEtykiet(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    bool liczbowe = false;
+    if (!OtworzZapytanie(q, "PRAGMA etykiety.table_info(etykiety)"))
+        return false;
+    while (nastepny(q))
+        if (q.value(1).toString() != QLatin1String("ID") &&
+            q.value(2).toString().compare(QLatin1String("TEXT"), Qt::CaseInsensitive) != 0)
+            liczbowe = true;
+    if (!liczbowe)
+        return true;
+    if (!OtworzZapytanie(q, "SELECT count(*) FROM etykiety.etykiety") || !nastepny(q))
+        return false;
+    const bool pusta = q.value(0).toLongLong() == 0;
+    q.finish();
+    if (!pusta)
+        return true;
+    Transakcja t(db);
+    if (!t.rozpoczeta() || !OtworzZapytanie(q, "DROP TABLE etykiety.etykiety"))
+        return false;
+    q.finish();
+    if (!detail::utworzTabele(db, Tabela::Etykiety))
+        return false;
+    return t.zatwierdz();
+}
+
+} // namespace baza

@@ -1,0 +1,105 @@
+#include "StronaEtykiet.h"
+
+#include "Miniatura.h"
+#include "core/Formaty.h"
+#include "raport/Jednostki.h"
+
+#include <cmath>
+
+namespace lamivet {
+
+std::optional<GeometriaArkusza> geometria(const TypArkusza& a)
+{
+    const auto ilosc = liczbaCalkowita(a.Ilosc_etykiet);
+    const auto kolumny = liczbaCalkowita(a.Ilosc_kolumn);
+    if (!ilosc || !kolumny || *kolumny <= 0)
+        return std::nullopt;
+    GeometriaArkusza g;
+    double* cel[] = {&g.wysokosc, &g.szerokosc, &g.gora, &g.lewy1, &g.lewy2};
+    const QString* teksty[] = {&a.Wysokosc, &a.Szerokosc, &a.Gorny_margines, &a.Lewy_margines_1,
+                               &a.Lewy_margines_2};
+    for (int i = 0; i < 5; ++i) {
+        const auto w = core::parsujLiczbe(*teksty[i]);
+        if (!w)
+            return std::nullopt;
+        *cel[i] = *w;
+    }
+    g.naKolumne = *ilosc / *kolumny;
+    return g;
+}
+
+int jednostki(double mm)
+{
+    return int(std::nearbyint(mm * raport::jednostekNaCal / raport::mmNaCal));
+}
+
+MiejscePozycji miejscePozycji(const GeometriaArkusza& g, int p, int przesuniecie)
+{
+    const int i = p - 1;
+    MiejscePozycji m;
+    // A 16th column collects every later position; with no full column all of them land there.
+    m.kolumna = g.naKolumne > 0 ? std::min(i / g.naKolumne, 15) : 15;
+    m.wiersz = i - m.kolumna * g.naKolumne;
+    m.lewa = jednostki(g.lewy1 + m.kolumna * (g.lewy2 - g.lewy1));
+    const double k = raport::jednostekNaCal / raport::mmNaCal;
+    m.gora = 6 + jednostki(g.gora + m.wiersz * g.wysokosc) + int(std::nearbyint(przesuniecie / k)) +
+             przesuniecie;
+    return m;
+}
+
+bool StronaEtykiet::PrzygotowanieDoDruku(int p, const GeometriaArkusza& g, const Probka& probka)
+{
+    if (p < 1 || p > kPozycjiStrony)
+        return false;
+    LiniaDruku* l = &linie_[(p - 1) * kLinii];
+    if (zaznaczone_[p - 1]) {
+        zaznaczone_[p - 1] = false;
+        for (int j = 0; j < kLinii; ++j)
+            l[j] = LiniaDruku{};
+        return false;
+    }
+    zaznaczone_[p - 1] = true;
+    const MiejscePozycji m = miejscePozycji(g, p, probka.przesuniecie);
+    int gora = m.gora;
+    for (int j = 0; j < kLinii; ++j) {
+        const LiniaPodgladu& z = probka.linie[j];
+        // A switched-off line has an empty text (line 2 may carry the heading) but keeps its room.
+        l[j] = {true, z.tekst, z.format, m.lewa, gora, z.szerokosc, true};
+        gora += z.wysokosc + 2;
+    }
+    return true;
+}
+
+void StronaEtykiet::ClearDrukowanie()
+{
+    linie_.fill(LiniaDruku{});
+    zaznaczone_.fill(false);
+}
+
+raport::Strona StronaEtykiet::strona() const
+{
+    raport::Strona s = raport::Strona::a4();
+    for (int n = 1; n <= kLiniiDruku; ++n) {
+        const LiniaDruku& l = linie_[n - 1];
+        raport::Tekst t;
+        t.ramka = QRectF(l.lewa, l.gora, l.szerokosc, kWysokoscLiniiDruku);
+        t.tresc = l.tekst;
+        t.czcionka.rodzina = l.format.czcionka;
+        t.czcionka.punkty = l.format.punkty;
+        t.czcionka.pogrubiona = l.format.pogrubiona;
+        t.czcionka.kursywa = l.format.kursywa;
+        t.czcionka.podkreslona = l.format.podkreslona;
+        t.czcionka.przekreslona = l.format.przekreslona;
+        t.kolor = kolorQt(l.format.kolor);
+        t.poziomo = l.format.wyrownanie == Wyrownanie::Lewo    ? raport::Poziomo::Lewo
+                    : l.format.wyrownanie == Wyrownanie::Prawo ? raport::Poziomo::Prawo
+                                                               : raport::Poziomo::Srodek;
+        t.zawijanie = l.zawijanie;
+        raport::Element e{QStringLiteral("QRLabel%1").arg(n), t};
+        e.widoczny = l.widoczna;
+        s.dodaj(std::move(e));
+    }
+    return s;
+}
+
+} // namespace lamivet
