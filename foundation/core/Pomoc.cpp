@@ -38,6 +38,9 @@ std::span<const StronaOkna> stronyOkien()
         {"velkora::kopia::TfKopia", "kopie.html"},
         {"vivurid::TfVederov", "vederov.html"},
         {"vivurid::TfAdresat", "przesylka.html"},
+        {"lamivet::TfMain", "etykiety.html"},
+        {"lamivet::TfTemp", "etykiety.html"},
+        {"lamivet::TfEdytor", "edytor_etykiet.html"},
     };
     return strony;
 }

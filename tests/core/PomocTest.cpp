@@ -79,11 +79,11 @@ TEST(StronyPomocy, WindowWithoutItsOwnPageGetsTheStartPage)
 }
 
 // Each program's test binary checks the rows of its own namespaces against its real windows
-// (tests/velkora: velkora:: and ui::, tests/vivurid: vivurid::); a row outside them would be
-// checked by none.
+// (tests/velkora: velkora:: and ui::, tests/vivurid: vivurid::, tests/lamivet: lamivet::); a
+// row outside them would be checked by none.
 TEST(StronyPomocy, EveryRowBelongsToAProgramWhoseTestsCheckIt)
 {
-    const QStringList sprawdzane{"velkora::", "ui::", "vivurid::"};
+    const QStringList sprawdzane{"velkora::", "ui::", "vivurid::", "lamivet::"};
     for (const core::StronaOkna& s : core::stronyOkien()) {
         const QString klasa = QString::fromLatin1(s.okno);
         EXPECT_TRUE(std::any_of(sprawdzane.begin(), sprawdzane.end(),
@@ -112,6 +112,7 @@ TEST(StronyPomocy, WidgetTakesThePageOfTheNearestClassThatHasOne)
         {{"QPushButton", "QFileDialog", "velkora::ksiazka::PanelKsiazki", "velkora::TfMain"},
          "ksiazka.html"},
         {{"QTableView", "QWidget", "vivurid::TfVederov"}, "vederov.html"},
+        {{"QLineEdit", "lamivet::TfEdytor", "lamivet::TfMain"}, "edytor_etykiet.html"},
         {{"QMessageBox"}, core::kStronaStartowa},
         {{}, core::kStronaStartowa},
     };
