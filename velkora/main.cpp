@@ -1,6 +1,7 @@
 // Velkora: the address book and form-printing program.
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
+#include "printing/DrukKsiazkiWsadowy.h"
 #include "printing/DrukWsadowy.h"
 #include "ui/StartProgramu.h"
 #include "ui/TlumaczenieQt.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     // Printing from other software's scripts: no window, no display, no single-instance lock.
     if (velkora::druk::trybWsadowy(argc, argv))
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
+    if (velkora::druk::trybKsiazki(argc, argv))
+        return velkora::druk::uruchomDrukKsiazki(argc, argv);
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();

@@ -233,6 +233,18 @@ bool dwieKopieNaArkuszu(int kopiaRobocza, int ileStandard, int ilePobranie)
     return (kopiaRobocza == 2 ? ilePobranie : ileStandard) != 0;
 }
 
+UstawieniaWydrukuKsiazki ustawieniaWydruku(const core::OpcjeProgramu& o, int kopiaRobocza,
+                                           const QStringList& kartaNadawcy, const QString& data)
+{
+    UstawieniaWydrukuKsiazki u;
+    u.kartaNadawcy = kartaNadawcy;
+    u.kopiaRobocza = kopiaRobocza;
+    u.zamiana = o.zamianaUwag;
+    u.dwieKopie = dwieKopieNaArkuszu(kopiaRobocza, o.ileStandard, o.ilePobranie);
+    u.data = data;
+    return u;
+}
+
 QString nazwaWKopii(const QString& nazwa, int kopia)
 {
     return kopia == 0 ? nazwa : nazwa + QStringLiteral("_2");

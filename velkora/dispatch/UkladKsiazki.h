@@ -3,6 +3,7 @@
 // layer (frame, lines, headings, data), ten rows a page, the page twice on the sheet. Plain code
 // on the page model; items carry the names tests and the window look them up by.
 #include "Ksiazka.h"
+#include "core/OpcjeProgramu.h"
 #include "raport/Raport.h"
 
 #include <QString>
@@ -28,6 +29,11 @@ struct UstawieniaWydrukuKsiazki {
 
 // Whether the lower copy prints: the box of the active working copy (item index, 0 = "1").
 bool dwieKopieNaArkuszu(int kopiaRobocza, int ileStandard, int ilePobranie);
+
+// The settings of a printing from the program options: the column swap and the copies box of
+// the working copy.
+UstawieniaWydrukuKsiazki ustawieniaWydruku(const core::OpcjeProgramu& o, int kopiaRobocza,
+                                           const QStringList& kartaNadawcy, const QString& data);
 
 // The element name of a copy (0 upper, 1 lower): the lower one ends in "_2".
 QString nazwaWKopii(const QString& nazwa, int kopia);
