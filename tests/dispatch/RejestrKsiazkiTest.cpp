@@ -57,7 +57,7 @@ TEST_F(RejestrKsiazki, OptionsOffStillRecordEveryRow)
 {
     const QList<Wiersz> w = {wiersz("7", "00017", "ZPO", "12,00"), wiersz("8", "", "ZPO"),
                              wiersz("9", "00019", "REWERS: pilne")};
-    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({false, false}), w, 3, {}, kChwila), 3);
+    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({false, false}), w, 3, {}, kChwila).dodane, 3);
     EXPECT_EQ(wpisy(), (QStringList{QString::fromUtf8("7|3|przesyłka polecona|12,00|R-00017 ZPO"),
                                     QString::fromUtf8("8|3|przesyłka polecona||ZPO"),
                                     QString::fromUtf8("9|3|przesyłka polecona||R-00019 pilne")}));
@@ -70,7 +70,8 @@ TEST_F(RejestrKsiazki, QuestionDecides)
     komunikaty.odpowiedz(Odpowiedz::Nie);
     bool rewersWylaczony = false;
     EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({true, true}, true), w, 3,
-                                             [&] { rewersWylaczony = true; }, kChwila),
+                                             [&] { rewersWylaczony = true; }, kChwila)
+                  .dodane,
               0);
     EXPECT_TRUE(wpisy().isEmpty());
     EXPECT_FALSE(rewersWylaczony); // No ends it before anything changes
@@ -78,7 +79,7 @@ TEST_F(RejestrKsiazki, QuestionDecides)
 
     komunikaty.wyczysc();
     komunikaty.odpowiedz(Odpowiedz::Tak);
-    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({false, true}), w, 3, {}, kChwila), 2);
+    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({false, true}), w, 3, {}, kChwila).dodane, 2);
     EXPECT_EQ(wpisy().size(), 2);
 }
 
@@ -93,10 +94,22 @@ TEST_F(RejestrKsiazki, RewersIsSwitchedOffBeforeTheFirstEntry)
     EXPECT_EQ(wpisy(), QStringList{QString::fromUtf8("7|3|przesyłka polecona||ZPO")});
 }
 
+TEST_F(RejestrKsiazki, SkippedRowsStillMakeAWholeRecording)
+{
+    const auto wynik = DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}),
+                                                      {wiersz("0"), wiersz("")}, 3, {}, kChwila);
+    EXPECT_EQ(wynik.dodane, 0);
+    EXPECT_TRUE(wynik.pelny);
+    EXPECT_TRUE(wpisy().isEmpty());
+}
+
 TEST_F(RejestrKsiazki, RowsWithoutAnAddresseeAreSkippedABadOneStops)
 {
-    const QList<Wiersz> w = {wiersz(""), wiersz("7"), wiersz("  "), wiersz("x1"), wiersz("8")};
-    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}), w, 3, {}, kChwila), 1);
+    // A book file keeps a row without an addressee as ID 0.
+    const QList<Wiersz> w = {wiersz(""), wiersz("7"), wiersz("0"), wiersz("x1"), wiersz("8")};
+    const auto wynik = DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}), w, 3, {}, kChwila);
+    EXPECT_EQ(wynik.dodane, 1);
+    EXPECT_FALSE(wynik.pelny);
     EXPECT_EQ(wpisy(), QStringList{QString::fromUtf8("7|3|przesyłka polecona||")});
     ASSERT_EQ(komunikaty.wszystkie().size(), 1);
     EXPECT_EQ(komunikaty.wszystkie().front().rodzaj, Komunikat::Rodzaj::Blad);
@@ -105,8 +118,8 @@ TEST_F(RejestrKsiazki, RowsWithoutAnAddresseeAreSkippedABadOneStops)
 
 TEST_F(RejestrKsiazki, NoSenderRecordsNothing)
 {
-    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}), {wiersz("7")}, 0, {}, kChwila),
-              0);
+    EXPECT_FALSE(
+        DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}), {wiersz("7")}, 0, {}, kChwila).pelny);
     EXPECT_TRUE(wpisy().isEmpty());
     EXPECT_EQ(komunikaty.teksty(), QStringList{rejestr::kNieZapisano});
 }

@@ -422,12 +422,13 @@ TEST(UkladKsiazki, LowerCopyBlankedByTheCopiesBoxOfTheActiveWorkingCopy)
         if (!e.nazwa.endsWith("_2"))
             continue;
         ++dolne;
-        if (const Tekst* t = e.jako<Tekst>())
+        if (const Tekst* t = e.jako<Tekst>()) {
             EXPECT_TRUE(t->tresc.isEmpty()) << qPrintable(e.nazwa);
-        else if (const Linia* l = e.jako<Linia>())
+        } else if (const Linia* l = e.jako<Linia>()) {
             EXPECT_EQ(l->pioro.kolor, QColor(Qt::white)) << qPrintable(e.nazwa);
-        else if (const raport::Prostokat* p = e.jako<raport::Prostokat>())
+        } else if (const raport::Prostokat* p = e.jako<raport::Prostokat>()) {
             EXPECT_EQ(p->pioro.kolor, QColor(Qt::white)) << qPrintable(e.nazwa);
+        }
     }
     EXPECT_EQ(dolne * 2, int(s.elementy().size()));
     // The upper copy is whole.

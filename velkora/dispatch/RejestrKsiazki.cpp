@@ -12,35 +12,35 @@ QString uwagiWpisuKsiazki(const Wiersz& w)
     return numer.isEmpty() ? uwagi : QStringLiteral("R-") + numer + QLatin1Char(' ') + uwagi;
 }
 
-int DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QList<Wiersz>& wiersze,
+WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QList<Wiersz>& wiersze,
                                    qint64 nadawca, const std::function<void()>& wylaczRewers,
                                    const QDateTime& teraz)
 {
     if (k.opcje.potwierdzenie &&
         core::komunikaty().pytanie(rejestr::kPytanieORejestr, core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
-        return 0;
+        return {0, true};
     if (k.rewers && wylaczRewers)
         wylaczRewers();
     // Entries with sender 0 would belong to nobody.
     if (nadawca == 0) {
         core::komunikaty().informacja(rejestr::kNieZapisano);
-        return 0;
+        return {};
     }
-    int dodane = 0;
+    WynikRejestruKsiazki wynik;
     for (int r = 1; r <= wiersze.size(); ++r) {
         const Wiersz& w = wiersze[r - 1];
         const QString id = w[kId].trimmed();
-        if (id.isEmpty())
-            continue;
         bool ok = false;
         const qint64 adresat = id.toLongLong(&ok);
-        if (!ok || adresat <= 0) {
+        if (id.isEmpty() || (ok && adresat == 0))
+            continue;
+        if (!ok || adresat < 0) {
             core::komunikaty().blad(
                 QString::fromUtf8("Błędny numer adresata w wierszu %1: \"%2\". Pozostałe "
                                   "przesyłki nie zostały zapisane do Vederovu.")
                     .arg(r).arg(id));
-            return dodane;
+            return wynik;
         }
         baza::WpisRejestru wpis;
         wpis.ID_adresat = adresat;
@@ -52,11 +52,12 @@ int DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QLi
         // The storage layer has shown the engine's error.
         if (!baza::dodajWpis(k.db, wpis)) {
             core::komunikaty().informacja(rejestr::kNieZapisano);
-            return dodane;
+            return wynik;
         }
-        ++dodane;
+        ++wynik.dodane;
     }
-    return dodane;
+    wynik.pelny = true;
+    return wynik;
 }
 
 } // namespace velkora::ksiazka

@@ -67,14 +67,11 @@ raport::Raport arkusze(raport::Raport r, int kopie)
 // All entries or none: --register is the ask, so the options' question does not apply.
 bool zapiszWRejestrze(QSqlDatabase db, const QList<ksiazka::Wiersz>& wiersze, qint64 nadawca)
 {
-    int zId = 0;
-    for (const ksiazka::Wiersz& w : wiersze)
-        zId += w[ksiazka::kId].trimmed().isEmpty() ? 0 : 1;
     baza::Transakcja transakcja(db);
     if (!transakcja.rozpoczeta())
         return false;
     const rejestr::KontekstRejestru k{db, {.automatyczne = true, .potwierdzenie = false}, false};
-    if (ksiazka::DodajDoVederovuKsiazkeNadawcza(k, wiersze, nadawca, {}) != zId)
+    if (!ksiazka::DodajDoVederovuKsiazkeNadawcza(k, wiersze, nadawca, {}).pelny)
         return false;
     return transakcja.zatwierdz();
 }
