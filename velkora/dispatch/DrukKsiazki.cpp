@@ -50,6 +50,8 @@ PrzebiegKsiazki DrukujKsiazkeNadawcza(const ZlecenieKsiazki& z, const Uczestnicy
         if (!u.drukuj(strona, kopie))
             return PrzebiegKsiazki::Nieudana;
     }
+    if (u.zakoncz && !u.zakoncz())
+        return PrzebiegKsiazki::Nieudana;
     u.zapiszWRejestrze();
     ui::Klepsydra klepsydra;
     QString blad;

@@ -23,6 +23,9 @@ struct UczestnicyDruku {
     std::function<bool(const raport::Raport&)> podglad;
     // One page, `kopie` sheets of it; false when the print failed (the failure already told).
     std::function<bool(const raport::Raport&, int kopie)> drukuj;
+    // After the last page, before the register: a job gathered page by page (a PDF file) is
+    // finished; false when it failed (told already). None: nothing to finish.
+    std::function<bool()> zakoncz;
     // DodajDoVederovuKsiazkeNadawcza.
     std::function<void()> zapiszWRejestrze;
 };

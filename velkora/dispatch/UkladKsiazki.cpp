@@ -349,4 +349,17 @@ raport::Raport raportKsiazki(const QList<Wiersz>& wiersze, const UstawieniaWydru
     return r;
 }
 
+raport::Raport powielArkusze(raport::Raport r, int arkusze)
+{
+    if (arkusze <= 1)
+        return r;
+    std::vector<Strona> strony;
+    strony.reserve(r.strony.size() * arkusze);
+    for (const Strona& s : r.strony)
+        for (int i = 0; i < arkusze; ++i)
+            strony.push_back(s);
+    r.strony = std::move(strony);
+    return r;
+}
+
 } // namespace velkora::ksiazka

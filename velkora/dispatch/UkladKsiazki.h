@@ -61,4 +61,7 @@ raport::Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p,
 raport::Raport raportKsiazki(const QList<Wiersz>& wiersze, const UstawieniaWydrukuKsiazki& u,
                              const QString& tytul);
 
+// Each page `arkusze` times over, as that many sheets of it come out of the printer.
+raport::Raport powielArkusze(raport::Raport r, int arkusze);
+
 } // namespace velkora::ksiazka

@@ -50,20 +50,6 @@ std::variant<core::RekordAdresowy, Blad> nadawca(QSqlDatabase db, qint64 id)
     return baza::rekordZWiersza(q.record());
 }
 
-// Each page N times over, as N sheets of it come out of the window's printing.
-raport::Raport arkusze(raport::Raport r, int kopie)
-{
-    if (kopie <= 1)
-        return r;
-    std::vector<raport::Strona> strony;
-    strony.reserve(r.strony.size() * kopie);
-    for (const raport::Strona& s : r.strony)
-        for (int i = 0; i < kopie; ++i)
-            strony.push_back(s);
-    r.strony = std::move(strony);
-    return r;
-}
-
 // All entries or none: --register is the ask, so the options' question does not apply.
 bool zapiszWRejestrze(QSqlDatabase db, const QList<ksiazka::Wiersz>& wiersze, qint64 nadawca)
 {
@@ -117,7 +103,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         wartosciKarty(std::get<core::RekordAdresowy>(n)),
         a.data.isValid() ? QStringLiteral("Data: ") + core::formatujDate(a.data) : QString());
     const raport::Raport raport =
-        arkusze(ksiazka::raportKsiazki(ksiazka.wiersze, u, QStringLiteral("Velkora")), a.kopie);
+        ksiazka::powielArkusze(
+            ksiazka::raportKsiazki(ksiazka.wiersze, u, QStringLiteral("Velkora")), a.kopie);
 
     QString wydruk;
     if (!a.pdf.isEmpty()) {
