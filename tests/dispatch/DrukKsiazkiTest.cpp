@@ -39,27 +39,27 @@ struct Scena {
 
     UczestnicyDruku uczestnicy()
     {
-        return {
-            [this] {
-                log << "drukarka";
-                return drukarka;
-            },
-            [this] {
-                log << "data";
-                return data;
-            },
-            [this](const raport::Raport& r) {
-                log << "podglad " + tekst(r, "Lp0");
-                return zPodgladu.isEmpty() ? false : zPodgladu.takeFirst();
-            },
-            [this](const raport::Raport& r, int kopie) {
-                EXPECT_EQ(r.strony.size(), 1u);
-                log << QStringLiteral("druk %1 x%2").arg(tekst(r, "Lp0")).arg(kopie);
-                daty << tekst(r, "Data");
-                return true;
-            },
-            [this] { log << "rejestr"; },
+        UczestnicyDruku u;
+        u.wybierzDrukarke = [this] {
+            log << "drukarka";
+            return drukarka;
         };
+        u.zapytajODate = [this] {
+            log << "data";
+            return data;
+        };
+        u.podglad = [this](const raport::Raport& r) {
+            log << "podglad " + tekst(r, "Lp0");
+            return zPodgladu.isEmpty() ? false : zPodgladu.takeFirst();
+        };
+        u.drukuj = [this](const raport::Raport& r, int kopie) {
+            EXPECT_EQ(r.strony.size(), 1u);
+            log << QStringLiteral("druk %1 x%2").arg(tekst(r, "Lp0")).arg(kopie);
+            daty << tekst(r, "Data");
+            return true;
+        };
+        u.zapiszWRejestrze = [this] { log << "rejestr"; };
+        return u;
     }
     static QString tekst(const raport::Raport& r, const QString& nazwa)
     {
@@ -152,13 +152,17 @@ TEST_F(DrukKsiazki, PreviewComesFirstAndAPagePrintedThereIsDone)
     EXPECT_EQ(scena.log, (QStringList{"data", "podglad 1.", "podglad 11.", "druk 11. x1", "rejestr"}));
 }
 
-TEST_F(DrukKsiazki, FailedPrintRegistersAndArchivesNothing)
+TEST_F(DrukKsiazki, FailedPrintOrFinishRegistersAndArchivesNothing)
 {
-    UczestnicyDruku u = scena.uczestnicy();
-    u.drukuj = [](const raport::Raport&, int) { return false; };
-    EXPECT_EQ(DrukujKsiazkeNadawcza(zlecenie(3), u, kChwila), PrzebiegKsiazki::Nieudana);
-    EXPECT_FALSE(scena.log.contains("rejestr"));
-    EXPECT_TRUE(archiwum().isEmpty());
+    UczestnicyDruku druk = scena.uczestnicy();
+    druk.drukuj = [](const raport::Raport&, int) { return false; };
+    UczestnicyDruku plik = scena.uczestnicy();
+    plik.zakoncz = [] { return false; };
+    for (const UczestnicyDruku& u : {druk, plik}) {
+        EXPECT_EQ(DrukujKsiazkeNadawcza(zlecenie(3), u, kChwila), PrzebiegKsiazki::Nieudana);
+        EXPECT_FALSE(scena.log.contains("rejestr"));
+        EXPECT_TRUE(archiwum().isEmpty());
+    }
 }
 
 } // namespace
