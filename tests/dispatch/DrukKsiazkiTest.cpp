@@ -31,11 +31,11 @@ QList<Wiersz> wiersze(int n)
 
 // The person and the printer as the printing sees them, with a log of what happened.
 struct Scena {
-    std::optional<int> drukarka = 1;   // copies typed in TfDrukarka; nothing = cancelled
-    std::optional<QDate> data;         // nothing = "Bez daty <Esc>"
-    QList<bool> zPodgladu;             // per previewed page: printed from the preview
+    std::optional<int> drukarka = 1; // copies typed in TfDrukarka; nothing = cancelled
+    std::optional<QDate> data;       // nothing = "Bez daty <Esc>"
+    QList<bool> zPodgladu;           // per previewed page: printed from the preview
     QStringList log;
-    QStringList daty;                  // the date field of each printed page
+    QStringList daty; // the date field of each printed page
 
     UczestnicyDruku uczestnicy()
     {
@@ -149,7 +149,8 @@ TEST_F(DrukKsiazki, PreviewComesFirstAndAPagePrintedThereIsDone)
     scena.zPodgladu = {true, false};
     komunikaty.odpowiedz(Odpowiedz::Tak);
     EXPECT_EQ(DrukujKsiazkeNadawcza(z, scena.uczestnicy(), kChwila), PrzebiegKsiazki::Wydrukowana);
-    EXPECT_EQ(scena.log, (QStringList{"data", "podglad 1.", "podglad 11.", "druk 11. x1", "rejestr"}));
+    EXPECT_EQ(scena.log,
+              (QStringList{"data", "podglad 1.", "podglad 11.", "druk 11. x1", "rejestr"}));
 }
 
 TEST_F(DrukKsiazki, FailedPrintOrFinishRegistersAndArchivesNothing)

@@ -35,7 +35,8 @@ protected:
     {
         QStringList w;
         QSqlQuery q(polaczenie.db());
-        if (!q.exec("SELECT ID_adresat, ID_nadawca, Zdarzenie, Kwota, Uwagi FROM vederov ORDER BY ID"))
+        if (!q.exec(
+                "SELECT ID_adresat, ID_nadawca, Zdarzenie, Kwota, Uwagi FROM vederov ORDER BY ID"))
             return {"error"};
         while (q.next())
             w << QStringLiteral("%1|%2|%3|%4|%5")
@@ -57,7 +58,8 @@ TEST_F(RejestrKsiazki, OptionsOffStillRecordEveryRow)
 {
     const QList<Wiersz> w = {wiersz("7", "00017", "ZPO", "12,00"), wiersz("8", "", "ZPO"),
                              wiersz("9", "00019", "REWERS: pilne")};
-    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({false, false}), w, 3, {}, kChwila).dodane, 3);
+    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({false, false}), w, 3, {}, kChwila).dodane,
+              3);
     EXPECT_EQ(wpisy(), (QStringList{QString::fromUtf8("7|3|przesyłka polecona|12,00|R-00017 ZPO"),
                                     QString::fromUtf8("8|3|przesyłka polecona||ZPO"),
                                     QString::fromUtf8("9|3|przesyłka polecona||R-00019 pilne")}));
@@ -69,8 +71,8 @@ TEST_F(RejestrKsiazki, QuestionDecides)
     const QList<Wiersz> w = {wiersz("7"), wiersz("8")};
     komunikaty.odpowiedz(Odpowiedz::Nie);
     bool rewersWylaczony = false;
-    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(kontekst({true, true}, true), w, 3,
-                                             [&] { rewersWylaczony = true; }, kChwila)
+    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza(
+                  kontekst({true, true}, true), w, 3, [&] { rewersWylaczony = true; }, kChwila)
                   .dodane,
               0);
     EXPECT_TRUE(wpisy().isEmpty());
@@ -87,8 +89,9 @@ TEST_F(RejestrKsiazki, RewersIsSwitchedOffBeforeTheFirstEntry)
 {
     int wpisowPrzyWylaczeniu = -1;
     const QList<Wiersz> w = {wiersz("7", "", "REWERS: ZPO")};
-    DodajDoVederovuKsiazkeNadawcza(kontekst({false, false}, true), w, 3,
-                                   [&] { wpisowPrzyWylaczeniu = int(wpisy().size()); }, kChwila);
+    DodajDoVederovuKsiazkeNadawcza(
+        kontekst({false, false}, true), w, 3, [&] { wpisowPrzyWylaczeniu = int(wpisy().size()); },
+        kChwila);
     EXPECT_EQ(wpisowPrzyWylaczeniu, 0);
     // The notes carry no "REWERS " of the switch.
     EXPECT_EQ(wpisy(), QStringList{QString::fromUtf8("7|3|przesyłka polecona||ZPO")});
@@ -119,7 +122,8 @@ TEST_F(RejestrKsiazki, RowsWithoutAnAddresseeAreSkippedABadOneStops)
 TEST_F(RejestrKsiazki, NoSenderRecordsNothing)
 {
     EXPECT_FALSE(
-        DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}), {wiersz("7")}, 0, {}, kChwila).pelny);
+        DodajDoVederovuKsiazkeNadawcza(kontekst({true, false}), {wiersz("7")}, 0, {}, kChwila)
+            .pelny);
     EXPECT_TRUE(wpisy().isEmpty());
     EXPECT_EQ(komunikaty.teksty(), QStringList{rejestr::kNieZapisano});
 }

@@ -46,8 +46,17 @@ QList<Wiersz> ksiazkaN(int n)
 UstawieniaWydrukuKsiazki ustawienia()
 {
     UstawieniaWydrukuKsiazki u;
-    u.kartaNadawcy = {"Jan Kowalski", "Firma", "ul. Polna 1", "00-001 Warszawa", "", "Bank",
-                      "12 3456", "", "", "", ""};
+    u.kartaNadawcy = {"Jan Kowalski",
+                      "Firma",
+                      "ul. Polna 1",
+                      "00-001 Warszawa",
+                      "",
+                      "Bank",
+                      "12 3456",
+                      "",
+                      "",
+                      "",
+                      ""};
     u.dwieKopie = true;
     return u;
 }
@@ -123,7 +132,8 @@ TEST(UkladKsiazki, FixedTextsStandInBothCopies)
             EXPECT_EQ(tekst(s, nazwa).czcionka.rodzina, "Arial");
         }
     const Tekst& opis = tekst(s, "OpisNadawcy");
-    EXPECT_TRUE(opis.tresc.startsWith(QString::fromUtf8("Imię i nazwisko (nazwa) i adres nadawcy  ...")));
+    EXPECT_TRUE(
+        opis.tresc.startsWith(QString::fromUtf8("Imię i nazwisko (nazwa) i adres nadawcy  ...")));
     wPolozeniu(s, "OpisNadawcy", 8.5, 10.1);
     EXPECT_EQ(tekst(s, "Zalacznik").poziomo, Poziomo::Prawo);
     EXPECT_NEAR(naMm(tekst(s, "Zalacznik").ramka.right()), 166.2 + 36.5, kTol);
@@ -154,22 +164,21 @@ TEST(UkladKsiazki, FrameAndLinesInBothCopies)
         EXPECT_NEAR(naMm(ramka->ramka.y()), 15.1 + d, kTol);
         EXPECT_NEAR(naMm(ramka->ramka.width()), 195.5, kTol);
         EXPECT_NEAR(naMm(ramka->ramka.height()), 108.0, kTol);
-        const double poziome[] = {19.1, 32.3, 37.0, 46.0, 54.5, 63.0,
+        const double poziome[] = {19.1, 32.3, 37.0, 46.0, 54.5,  63.0,
                                   71.4, 79.9, 88.4, 96.8, 105.3, 113.8};
         for (int i = 0; i < 12; ++i)
-            odcinek(s, n(qPrintable(QStringLiteral("Pozioma%1").arg(i + 1))), 7.9,
-                    poziome[i] + d, 203.4, poziome[i] + d);
+            odcinek(s, n(qPrintable(QStringLiteral("Pozioma%1").arg(i + 1))), 7.9, poziome[i] + d,
+                    203.4, poziome[i] + d);
         EXPECT_GT(s.znajdz<Linia>(n("Pozioma3"))->pioro.szerokosc,
                   s.znajdz<Linia>(n("Pozioma2"))->pioro.szerokosc);
         struct {
             int nr;
             double x, y1, y2;
-        } pionowe[] = {{1, 13.8, 15.1, 32.5},   {2, 13.8, 37.3, 123.1},  {3, 50.8, 15.1, 32.5},
-                       {4, 50.8, 37.3, 123.1},  {5, 131.8, 15.1, 32.5},  {6, 131.8, 37.3, 123.1},
-                       {7, 87.8, 15.3, 134.9},  {8, 102.7, 15.3, 134.9}, {9, 155.8, 15.3, 134.9},
-                       {10, 171.4, 15.3, 134.9}, {11, 187.1, 15.3, 134.9},
-                       {12, 117.5, 15.3, 122.7}, {13, 109.3, 27.3, 122.8},
-                       {14, 202.9, 123.0, 134.9}};
+        } pionowe[] = {{1, 13.8, 15.1, 32.5},    {2, 13.8, 37.3, 123.1},   {3, 50.8, 15.1, 32.5},
+                       {4, 50.8, 37.3, 123.1},   {5, 131.8, 15.1, 32.5},   {6, 131.8, 37.3, 123.1},
+                       {7, 87.8, 15.3, 134.9},   {8, 102.7, 15.3, 134.9},  {9, 155.8, 15.3, 134.9},
+                       {10, 171.4, 15.3, 134.9}, {11, 187.1, 15.3, 134.9}, {12, 117.5, 15.3, 122.7},
+                       {13, 109.3, 27.3, 122.8}, {14, 202.9, 123.0, 134.9}};
         for (auto p : pionowe)
             odcinek(s, n(qPrintable(QStringLiteral("Pionowa%1").arg(p.nr))), p.x, p.y1 + d, p.x,
                     p.y2 + d);
@@ -236,10 +245,17 @@ TEST(UkladKsiazki, RowFieldsFollowThePitchInBothCopies)
     EXPECT_NEAR(naMm(tekst(s, "Szeroka0").ramka.height()), 7.4, kTol);
     // What each field holds, in both copies.
     const std::pair<const char*, const char*> tresci[] = {
-        {"Lp0", "1."},       {"Adresat0", "Jan Nowak"}, {"Miejsce0", "Warszawa"},
-        {"Wartosc0", "10,00"}, {"Kg0", "1"},            {"G0", "250"},
-        {"Waska0", "00017"}, {"Szeroka0", "ZPO"},       {"Oplata0", "5,50"},
-        {"Pobranie0", "3,00"}, {"OplataPobranie0", ""},
+        {"Lp0", "1."},
+        {"Adresat0", "Jan Nowak"},
+        {"Miejsce0", "Warszawa"},
+        {"Wartosc0", "10,00"},
+        {"Kg0", "1"},
+        {"G0", "250"},
+        {"Waska0", "00017"},
+        {"Szeroka0", "ZPO"},
+        {"Oplata0", "5,50"},
+        {"Pobranie0", "3,00"},
+        {"OplataPobranie0", ""},
     };
     for (auto [nazwa, tresc] : tresci) {
         EXPECT_EQ(tekst(s, nazwa).tresc, QString::fromUtf8(tresc)) << nazwa;
@@ -303,8 +319,7 @@ TEST(UkladKsiazki, TotalsCarryOverPages)
         for (int i = 0; i < p.strony; ++i) {
             const Strona& s = r.strony[i];
             const int przed = 10 * i, po = qMin(p.n, 10 * i + 10);
-            EXPECT_EQ(tekst(s, "PrzeniesienieWartosc").tresc,
-                      QStringLiteral("%1,00").arg(przed));
+            EXPECT_EQ(tekst(s, "PrzeniesienieWartosc").tresc, QStringLiteral("%1,00").arg(przed));
             EXPECT_EQ(tekst(s, "DoPrzeniesieniaWartosc").tresc, QStringLiteral("%1,00").arg(po));
             EXPECT_EQ(tekst(s, "PrzeniesienieOplata").tresc,
                       QString::number(przed * 0.5, 'f', 2).replace('.', ','));
@@ -374,8 +389,8 @@ TEST(UkladKsiazki, WeightSplitsIntoKilogramsAndGrams)
         const char* masa;
         const char* kg;
         const char* g;
-    } przypadki[] = {{"1,250", "1", "250"}, {"", "", ""},       {"abc", "", ""},
-                     {"0,5", "0", "500"},   {"2", "2", "0"},    {"3.007", "3", "7"},
+    } przypadki[] = {{"1,250", "1", "250"}, {"", "", ""},        {"abc", "", ""},
+                     {"0,5", "0", "500"},   {"2", "2", "0"},     {"3.007", "3", "7"},
                      {"0,0005", "0", "0"},  {"0,0015", "0", "2"}};
     for (auto p : przypadki) {
         const auto [kg, g] = kgIGramy(p.masa);

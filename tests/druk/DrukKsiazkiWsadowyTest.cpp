@@ -123,10 +123,10 @@ TEST_F(DrukKsiazkiWsadowy, UnreadableOrEmptyBookIsAFailureAndNothingIsPrinted)
         f.write("krotka linia\r\n");
     }
     ASSERT_TRUE(zapiszKsiazke(pusty, {}));
-    for (auto [plik, blad] : {std::pair{zly, QStringLiteral("Błędna linia nr 4")},
-                              std::pair{pusty, kKsiazkaPusta}}) {
-        EXPECT_EQ(uruchom({"--print-book", plik, "--sender", QString::number(nadawca), "--pdf",
-                           pdf, "--register"}),
+    for (auto [plik, blad] :
+         {std::pair{zly, QStringLiteral("Błędna linia nr 4")}, std::pair{pusty, kKsiazkaPusta}}) {
+        EXPECT_EQ(uruchom({"--print-book", plik, "--sender", QString::number(nadawca), "--pdf", pdf,
+                           "--register"}),
                   1);
         EXPECT_TRUE(bledy.contains(blad)) << bledy.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
@@ -194,8 +194,9 @@ TEST_F(DrukKsiazkiWsadowy, RegisterEntriesOnlyWithRegisterAndNothingAsked)
         << bledy.toStdString();
     const QString n = QString::number(nadawca);
     // Row 2 has no addressee and is not recorded.
-    EXPECT_EQ(wpisy(), (QStringList{QString::fromUtf8("101|%1|przesyłka polecona|5,00|R-00001 ").arg(n),
-                                    QString::fromUtf8("103|%1|przesyłka polecona||R-00003 ").arg(n)}));
+    EXPECT_EQ(wpisy(),
+              (QStringList{QString::fromUtf8("101|%1|przesyłka polecona|5,00|R-00001 ").arg(n),
+                           QString::fromUtf8("103|%1|przesyłka polecona||R-00003 ").arg(n)}));
     EXPECT_TRUE(bledy.isEmpty()) << bledy.toStdString();
 }
 
@@ -205,8 +206,8 @@ TEST_F(DrukKsiazkiWsadowy, BuiltProgramTakesTheMode)
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.remove("DISPLAY");
     program.setProcessEnvironment(srodowisko);
-    program.start(PROGRAM_VELKORA, {"--data-dir", katalog.katalog(), "--print-book", ksiazka,
-                                    "--sender", "999"});
+    program.start(PROGRAM_VELKORA,
+                  {"--data-dir", katalog.katalog(), "--print-book", ksiazka, "--sender", "999"});
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).trimmed(),

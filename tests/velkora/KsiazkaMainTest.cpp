@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QSqlQuery>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,13 +132,13 @@ TEST_F(KsiazkaWOknie, SpeedButtonPrintsRegistersAndArchivesTheBook)
     ASSERT_TRUE(q.exec("SELECT ID_adresat, ID_nadawca, Zdarzenie FROM vederov ORDER BY ID"));
     QStringList wpisy;
     while (q.next())
-        wpisy << QStringLiteral("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(),
-                                                q.value(2).toString());
+        wpisy << QStringLiteral("%1 %2 %3")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
     const QString n = QString::number(nadawca);
     EXPECT_EQ(wpisy, (QStringList{"901 " + n + " " + kPrzesylkaPolecona,
                                   "902 " + n + " " + kPrzesylkaPolecona}));
-    const QStringList archiwum = QDir(katalog.sciezka("Nadawcze"))
-                                     .entryList({"2*.kn"}, QDir::Files);
+    const QStringList archiwum =
+        QDir(katalog.sciezka("Nadawcze")).entryList({"2*.kn"}, QDir::Files);
     ASSERT_EQ(archiwum.size(), 1);
     EXPECT_EQ(wKsiazce(), (QList<qint64>{901, 902})) << "the book stays as it was";
 }

@@ -35,9 +35,9 @@ struct ZlecenieKsiazki {
     QStringList kartaNadawcy;
     int kopiaRobocza = 1;
     core::OpcjeProgramu opcje;
-    int indeksEgz = 0;  // Ilosc_egz: "1 egz." .. "8 egz."
-    QString folder;     // where the archive goes, with the trailing slash
-    QString tytul;      // the print job's name: the application title
+    int indeksEgz = 0; // Ilosc_egz: "1 egz." .. "8 egz."
+    QString folder;    // where the archive goes, with the trailing slash
+    QString tytul;     // the print job's name: the application title
 };
 
 enum class PrzebiegKsiazki { Wydrukowana, Pusta, Przerwana, Nieudana };

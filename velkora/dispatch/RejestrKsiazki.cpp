@@ -12,9 +12,10 @@ QString uwagiWpisuKsiazki(const Wiersz& w)
     return numer.isEmpty() ? uwagi : QStringLiteral("R-") + numer + QLatin1Char(' ') + uwagi;
 }
 
-WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QList<Wiersz>& wiersze,
-                                   qint64 nadawca, const std::function<void()>& wylaczRewers,
-                                   const QDateTime& teraz)
+WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k,
+                                                    const QList<Wiersz>& wiersze, qint64 nadawca,
+                                                    const std::function<void()>& wylaczRewers,
+                                                    const QDateTime& teraz)
 {
     if (k.opcje.potwierdzenie &&
         core::komunikaty().pytanie(rejestr::kPytanieORejestr, core::RodzajPytania::TakNie,
@@ -39,7 +40,8 @@ WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejes
             core::komunikaty().blad(
                 QString::fromUtf8("Błędny numer adresata w wierszu %1: \"%2\". Pozostałe "
                                   "przesyłki nie zostały zapisane do Vederovu.")
-                    .arg(r).arg(id));
+                    .arg(r)
+                    .arg(id));
             return wynik;
         }
         baza::WpisRejestru wpis;

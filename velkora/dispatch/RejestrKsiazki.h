@@ -26,8 +26,9 @@ struct WynikRejestruKsiazki {
 // an addressee ID (empty or 0, as a book file keeps it) are skipped; a non-numeric ID stops the
 // recording there with a message, the rows before it staying recorded. No sender: nothing
 // recorded, kNieZapisano shown. Declined: nothing added, yet pelny.
-WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QList<Wiersz>& wiersze,
-                                   qint64 nadawca, const std::function<void()>& wylaczRewers,
-                                   const QDateTime& teraz = QDateTime::currentDateTime());
+WynikRejestruKsiazki
+DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QList<Wiersz>& wiersze,
+                               qint64 nadawca, const std::function<void()>& wylaczRewers,
+                               const QDateTime& teraz = QDateTime::currentDateTime());
 
 } // namespace velkora::ksiazka

@@ -22,8 +22,8 @@ constexpr double kRzadY = 40.2, kRzadDwaY = 38.9, kSkokRzedu = 8.47;
 
 // Lines across the frame under the column numbers, the headings, the carried-over line and
 // each row; the third is thicker.
-constexpr double kPoziome[] = {19.1, 32.3, 37.0, 46.0, 54.5, 63.0, 71.4,
-                               79.9, 88.4, 96.8, 105.3, 113.8};
+constexpr double kPoziome[] = {19.1, 32.3, 37.0, 46.0, 54.5,  63.0,
+                               71.4, 79.9, 88.4, 96.8, 105.3, 113.8};
 
 struct Odcinek {
     double x1, y1, x2, y2;
@@ -32,16 +32,14 @@ constexpr double kDolRamki = kRamkaY + kRamkaH;
 // Column lines: three broken by the carried-over line, the money columns running on below the
 // frame into the carried-forward boxes, the weight split, and the short closing ones.
 constexpr Odcinek kPionowe[] = {
-    {13.8, kRamkaY, 13.8, 32.5},   {13.8, 37.3, 13.8, kDolRamki},
-    {50.8, kRamkaY, 50.8, 32.5},   {50.8, 37.3, 50.8, kDolRamki},
-    {131.8, kRamkaY, 131.8, 32.5}, {131.8, 37.3, 131.8, kDolRamki},
-    {87.8, 15.3, 87.8, 134.9},     {102.7, 15.3, 102.7, 134.9},
-    {155.8, 15.3, 155.8, 134.9},   {171.4, 15.3, 171.4, 134.9},
-    {187.1, 15.3, 187.1, 134.9},   {117.5, 15.3, 117.5, 122.7},
+    {13.8, kRamkaY, 13.8, 32.5},   {13.8, 37.3, 13.8, kDolRamki}, {50.8, kRamkaY, 50.8, 32.5},
+    {50.8, 37.3, 50.8, kDolRamki}, {131.8, kRamkaY, 131.8, 32.5}, {131.8, 37.3, 131.8, kDolRamki},
+    {87.8, 15.3, 87.8, 134.9},     {102.7, 15.3, 102.7, 134.9},   {155.8, 15.3, 155.8, 134.9},
+    {171.4, 15.3, 171.4, 134.9},   {187.1, 15.3, 187.1, 134.9},   {117.5, 15.3, 117.5, 122.7},
     {109.3, 27.3, 109.3, 122.8},   {202.9, 123.0, 202.9, 134.9},
 };
 constexpr Odcinek kKrotkie[] = {
-    {88.1, 27.0, 117.7, 27.0},   {156.1, 27.0, 203.2, 27.0},  {51.6, 134.7, 102.9, 134.7},
+    {88.1, 27.0, 117.7, 27.0},    {156.1, 27.0, 203.2, 27.0},   {51.6, 134.7, 102.9, 134.7},
     {155.8, 134.7, 171.9, 134.7}, {187.1, 134.7, 203.5, 134.7},
 };
 
@@ -66,7 +64,7 @@ constexpr Napis kNapisy[] = {
     {"ZPrzeniesienia2", 129.1, 33.1, "z przeniesienia :"},
     {"DoPrzeniesienia", 60.3, 127.3, "Do przeniesienia :"},
 };
-constexpr double kNumeryKolumnX[] = {10.3, 29.4, 68.8, 94.2, 108.5,
+constexpr double kNumeryKolumnX[] = {10.3,  29.4,  68.8,  94.2,  108.5,
                                      123.3, 142.9, 163.0, 178.6, 193.4};
 
 struct Pudelko {
@@ -156,18 +154,21 @@ void rysujStale(Strona& s, bool zamiana)
         s.dodaj(QStringLiteral("NumerKolumny%1").arg(i), napis(x, 15.6, QString::number(i), 7));
     }
     for (const Napis& n : kNapisy)
-        s.dodaj(QString::fromLatin1(n.nazwa), napis(n.x, n.y, QString::fromUtf8(n.tekst), n.punkty));
+        s.dodaj(QString::fromLatin1(n.nazwa),
+                napis(n.x, n.y, QString::fromUtf8(n.tekst), n.punkty));
     for (const Pudelko& p : kWysrodkowane)
         s.dodaj(QString::fromLatin1(p.nazwa),
                 zawijany(p.x, p.y, p.w, p.h, QString::fromUtf8(p.tekst), Poziomo::Srodek));
     // The two swapped columns' headings.
     s.dodaj("NaglowekWaskiej1",
             napis(120.9, 22.8, zamiana ? QStringLiteral("Uwagi") : QStringLiteral("Numer")));
-    s.dodaj("NaglowekWaskiej2", napis(118.3, 26.5, zamiana ? QString() : QStringLiteral("nadawczy")));
+    s.dodaj("NaglowekWaskiej2",
+            napis(118.3, 26.5, zamiana ? QString() : QStringLiteral("nadawczy")));
     s.dodaj("NaglowekSzerokiej",
             napis(139.7, 24.3, zamiana ? QStringLiteral("Nr nadawczy") : QStringLiteral("Uwagi")));
     s.dodaj("OpisNadawcy", napis(8.5, 10.1, opisNadawcy()));
-    Tekst zalacznik = wPrawo(166.2, 4.8, 36.5, QStringLiteral("Załącznik nr ........................."));
+    Tekst zalacznik =
+        wPrawo(166.2, 4.8, 36.5, QStringLiteral("Załącznik nr ........................."));
     s.dodaj("Zalacznik", zalacznik);
 }
 
@@ -180,10 +181,10 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
     };
     // The last slot's box is wider, for "10." and beyond.
     const bool szerokieLp = k == kWierszyNaStronie - 1;
-    s.dodaj(nazwaWiersza("Lp", k), wPrawo(szerokieLp ? 10.1 : 11.4, y, szerokieLp ? 3.7 : 2.4,
-                                          w[kLp], 7));
-    for (auto [nazwa, x, kolumna] : {std::tuple{"Adresat", 14.6, kAdresat},
-                                     std::tuple{"Miejsce", 51.6, kMiasto}}) {
+    s.dodaj(nazwaWiersza("Lp", k),
+            wPrawo(szerokieLp ? 10.1 : 11.4, y, szerokieLp ? 3.7 : 2.4, w[kLp], 7));
+    for (auto [nazwa, x, kolumna] :
+         {std::tuple{"Adresat", 14.6, kAdresat}, std::tuple{"Miejsce", 51.6, kMiasto}}) {
         Tekst t = zawijany(x, kRzadDwaY + dy, 36.2, 7.7, w[kolumna]);
         t.czcionka.punkty = w[kolumna].size() <= 40 ? 8 : 7;
         s.dodaj(nazwaWiersza(QString::fromLatin1(nazwa), k), t);
@@ -194,8 +195,8 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
     Tekst gramy = wPrawo(110.6, y, 4.2, g);
     gramy.poziomo = Poziomo::Lewo;
     s.dodaj(nazwaWiersza("G", k), gramy);
-    const auto [szeroka, punkty] = zamiana ? tekstSzerokiejKolumny(w[kNrNadawczy], 16)
-                                           : tekstSzerokiejKolumny(w[kUwagi], 14);
+    const auto [szeroka, punkty] =
+        zamiana ? tekstSzerokiejKolumny(w[kNrNadawczy], 16) : tekstSzerokiejKolumny(w[kUwagi], 14);
     pole(pWaska, zamiana ? w[kUwagi] : w[kNrNadawczy]);
     Tekst t = zawijany(132.0, 38.6 + dy, 23.8, 7.4, szeroka, Poziomo::Srodek);
     t.czcionka.punkty = punkty;
@@ -329,8 +330,7 @@ Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydruk
     // Slots past the last row are empty but present, as on the form.
     for (int k = doW - od; k < kWierszyNaStronie; ++k)
         wypelnijRzad(s, k, Wiersz{}, u.zamiana);
-    s.dodaj("DoPrzeniesieniaWartosc",
-            wPrawo(86.3, 127.3, 15.9, core::formatujKwote(sumaWartosci)));
+    s.dodaj("DoPrzeniesieniaWartosc", wPrawo(86.3, 127.3, 15.9, core::formatujKwote(sumaWartosci)));
     s.dodaj("DoPrzeniesieniaOplata", wPrawo(154.5, 127.3, 15.9, core::formatujKwote(sumaOplat)));
     s.dodaj("DoPrzeniesieniaOplataPobranie", wPrawo(186.3, 127.3, 15.9));
     dodajDolnaKopie(s, u.dwieKopie);

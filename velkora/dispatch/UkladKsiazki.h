@@ -54,9 +54,8 @@ std::pair<QString, double> tekstSzerokiejKolumny(const QString& tekst, int jedna
 int liczbaStron(int n);
 // Page p (from 0) of the book with the totals carried over from the earlier pages; the totals
 // are advanced by this page's rows.
-raport::Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p,
-                             const UstawieniaWydrukuKsiazki& u, double& sumaWartosci,
-                             double& sumaOplat);
+raport::Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydrukuKsiazki& u,
+                             double& sumaWartosci, double& sumaOplat);
 // Every page as one job named `tytul`.
 raport::Raport raportKsiazki(const QList<Wiersz>& wiersze, const UstawieniaWydrukuKsiazki& u,
                              const QString& tytul);

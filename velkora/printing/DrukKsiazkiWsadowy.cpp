@@ -76,8 +76,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     const ksiazka::OdczytKsiazki ksiazka = ksiazka::czytajKsiazke(a.plik);
     const QString plik = QDir::toNativeSeparators(a.plik);
     if (!ksiazka.bladPliku.isEmpty())
-        return nieudany(QString::fromUtf8("Nie można odczytać pliku \"%1\".\n%2")
-                            .arg(plik, ksiazka.bladPliku));
+        return nieudany(
+            QString::fromUtf8("Nie można odczytać pliku \"%1\".\n%2").arg(plik, ksiazka.bladPliku));
     // Half a book must not reach the post office as the whole.
     if (ksiazka.zlaLinia > 0)
         return nieudany(QString::fromUtf8("Błędna linia nr %2 w pliku \"%1\"; książki nie "
@@ -102,9 +102,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         core::wczytajOpcjeProgramu(), a.pobrania ? 2 : 1,
         wartosciKarty(std::get<core::RekordAdresowy>(n)),
         a.data.isValid() ? QStringLiteral("Data: ") + core::formatujDate(a.data) : QString());
-    const raport::Raport raport =
-        ksiazka::powielArkusze(
-            ksiazka::raportKsiazki(ksiazka.wiersze, u, QStringLiteral("Velkora")), a.kopie);
+    const raport::Raport raport = ksiazka::powielArkusze(
+        ksiazka::raportKsiazki(ksiazka.wiersze, u, QStringLiteral("Velkora")), a.kopie);
 
     QString wydruk;
     if (!a.pdf.isEmpty()) {
@@ -126,8 +125,9 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     if (a.rejestr && !zapiszWRejestrze(polaczenie.db(), ksiazka.wiersze, a.nadawca))
         return nieudany(QString::fromUtf8("Wydrukowano książkę \"%1\"%2, ale nie zapisano jej w "
                                           "rejestrze korespondencji.")
-                            .arg(plik, wydruk.isEmpty() ? QString()
-                                                        : QStringLiteral(" (plik %1)").arg(wydruk)));
+                            .arg(plik, wydruk.isEmpty()
+                                           ? QString()
+                                           : QStringLiteral(" (plik %1)").arg(wydruk)));
     return std::nullopt;
 }
 
@@ -194,8 +194,8 @@ std::variant<ArgumentyKsiazki, BladWsadowy> czytajArgumentyKsiazki(const QString
             return zle(QStringLiteral("Błędna liczba kopii: \"%1\" (1-99).").arg(kopie));
     }
     if (!QFileInfo(w.plik).isFile())
-        return zle(QStringLiteral("Plik książki %1 nie istnieje.")
-                       .arg(QDir::toNativeSeparators(w.plik)));
+        return zle(
+            QStringLiteral("Plik książki %1 nie istnieje.").arg(QDir::toNativeSeparators(w.plik)));
     if (const QString blad = raport::bladMiejscaZapisu(w.pdf); !w.pdf.isEmpty() && !blad.isEmpty())
         return zle(blad);
     return w;

@@ -32,9 +32,9 @@ std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& podany)
         return BladWsadowy{kBladArgumentow,
                            QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
                                .arg(QDir::toNativeSeparators(katalog))};
-    core::ustalKatalogDanych(
-        podany.isEmpty() ? QStringList() : QStringList{QStringLiteral("--data-dir"), podany},
-        core::ZrodloKatalogu::PlikWykonywalny);
+    core::ustalKatalogDanych(podany.isEmpty() ? QStringList()
+                                              : QStringList{QStringLiteral("--data-dir"), podany},
+                             core::ZrodloKatalogu::PlikWykonywalny);
     return std::nullopt;
 }
 
