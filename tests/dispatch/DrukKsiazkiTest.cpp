@@ -3,10 +3,15 @@
 // archived; after the last page the register and the archive file.
 #include "dispatch/DrukKsiazki.h"
 
+#include "DialogiSkrypt.h"
 #include "KomunikatySkrypt.h"
 #include "dispatch/PlikKsiazki.h"
+#include "dispatch/uTemp.h"
 
+#include <QDateEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using core::Odpowiedz;
@@ -164,6 +169,37 @@ TEST_F(DrukKsiazki, FailedPrintOrFinishRegistersAndArchivesNothing)
         EXPECT_FALSE(scena.log.contains("rejestr"));
         EXPECT_TRUE(archiwum().isEmpty());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The date form of TfTemp: today in the picker, Enter there moves to "&Z datą" and does not
+// close the window; "Bez daty <Esc>" gives no date.
+TEST(DataTfTemp, PickerAndButtons)
+{
+    TfTemp t(kTytulDaty);
+    t.pokazDate(QDate(2024, 3, 5));
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.DateEdit1->setFocus();
+    QTest::keyClick(t.DateEdit1, Qt::Key_Return);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_TRUE(t.BitBtn2->hasFocus());
+    EXPECT_EQ(t.DateEdit1->date(), QDate(2024, 3, 5));
+
+    DialogiSkrypt dialogi;
+    dialogi.potem<TfTemp>([](TfTemp& d) { d.BitBtn1->click(); });
+    dialogi.potem<TfTemp>([](TfTemp& d) {
+        d.DateEdit1->setDate(QDate(2024, 12, 31));
+        d.BitBtn2->click();
+    });
+    EXPECT_EQ(zapytajODateTfTemp(kTytulDaty), std::nullopt);
+    EXPECT_EQ(zapytajODateTfTemp(kTytulDaty), QDate(2024, 12, 31));
+    EXPECT_EQ(tekstDaty(QDate(2024, 12, 31)), "Data: 31.12.2024");
+    EXPECT_EQ(tekstDaty(std::nullopt), "");
 }
 
 } // namespace
