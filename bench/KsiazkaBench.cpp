@@ -1,12 +1,15 @@
 // The dispatch book's files: a book of 10 000 rows saved and loaded, and 1 000 addressees added
 // one by one to a book of 10 000 (or 20 000) rows with the working copy's autosave, in the plain
-// code and through the panel with its grid. Goals: save and load each under 50 ms, an add under
-// 5 ms on average, not growing with the book.
+// code and through the panel with its grid; the printed book of 1 000 rows (100 pages) laid out
+// and written as one PDF. Goals: save and load each under 50 ms, an add under 5 ms on average,
+// not growing with the book; the printed book under 1 s.
 #include "core/KatalogDanych.h"
 #include "dispatch/KopieRobocze.h"
 #include "dispatch/PanelKsiazki.h"
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/SasiedztwoKsiazki.h"
+#include "dispatch/UkladKsiazki.h"
+#include "raport/Eksport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,6 +128,26 @@ void BM_DodawanieWPanelu(benchmark::State& state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DodawanieWPanelu)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Both copies on every sheet, so each page carries its full load of text.
+void BM_DrukKsiazkiDoPdf(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    const Ksiazka k = ksiazka(int(state.range(0)));
+    UstawieniaWydrukuKsiazki u;
+    u.kartaNadawcy = {QString::fromUtf8("Jan Kowalski"), QString::fromUtf8("Biuro Bilans"),
+                      QString::fromUtf8("ul. Długa 5"), QStringLiteral("00-950 Warszawa")};
+    u.dwieKopie = true;
+    u.data = QStringLiteral("Data: 05.03.2024");
+    const QString plik = tmp.filePath(QStringLiteral("ksiazka.pdf"));
+    for (auto _ : state) {
+        const raport::Raport r = raportKsiazki(k.wiersze(), u, QStringLiteral("Velkora"));
+        if (!raport::zapiszPdf(r, plik).udany)
+            state.SkipWithError("PDF not written");
+    }
+    state.counters["strony"] = double(liczbaStron(k.liczba()));
+}
+BENCHMARK(BM_DrukKsiazkiDoPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

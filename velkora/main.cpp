@@ -2,6 +2,7 @@
 #include "backup/KopiaWsadowa.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
+#include "printing/DrukKsiazkiWsadowy.h"
 #include "printing/DrukWsadowy.h"
 #include "ui/StartProgramu.h"
 #include "ui/TlumaczenieQt.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     // Printing from other software's scripts: no window, no display, no single-instance lock.
     if (velkora::druk::trybWsadowy(argc, argv))
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
+    if (velkora::druk::trybKsiazki(argc, argv))
+        return velkora::druk::uruchomDrukKsiazki(argc, argv);
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();

@@ -6,12 +6,17 @@
 #include "dispatch/PanelKsiazki.h"
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/PoleceniaKsiazki.h"
+#include "dispatch/RejestrKsiazki.h"
+#include "dispatch/UkladKsiazki.h"
+#include "dispatch/uTemp.h"
 #include "mainwindow/KartyAdresowe.h"
 #include "mainwindow/uOpcje.h"
 #include "printing/okna/uOpcjeBlankietu.h"
 #include "printing/okna/uSeria.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +107,50 @@ protected:
     QTemporaryDir pdf;
 };
 
+// SpeedButton4 with the options off: the date form, one page, the register with REWERS switched
+// off first, the archive file.
+TEST_F(KsiazkaWOknie, SpeedButtonPrintsRegistersAndArchivesTheBook)
+{
+    wybierzNadawce();
+    okno.REWERS->setChecked(true);
+    dialogi.potem<TfTemp>([](TfTemp& t) {
+        EXPECT_TRUE(t.DateEdit1->isVisibleTo(&t));
+        EXPECT_FALSE(t.Edit1->isVisibleTo(&t));
+        EXPECT_EQ(t.BitBtn1->text(), "Bez daty <Esc>");
+        EXPECT_EQ(t.BitBtn2->text(), u("&Z datą"));
+        EXPECT_EQ(t.DateEdit1->date(), QDate::currentDate());
+        t.DateEdit1->setDate(QDate(2024, 3, 5));
+        t.accept();
+    });
+    panel().SpeedButton[3]->click();
+    EXPECT_EQ(dialogi.tytuly(), QStringList{u("Wprowadź datę ...")});
+    EXPECT_EQ(pliki(), 1);
+    EXPECT_FALSE(okno.REWERS->isChecked());
+    baza::Polaczenie p("sprawdzenie");
+    ASSERT_TRUE(p.otworz({baza::Tabela::Vederov}));
+    QSqlQuery q(p.db());
+    ASSERT_TRUE(q.exec("SELECT ID_adresat, ID_nadawca, Zdarzenie FROM vederov ORDER BY ID"));
+    QStringList wpisy;
+    while (q.next())
+        wpisy << QStringLiteral("%1 %2 %3")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    const QString n = QString::number(nadawca);
+    EXPECT_EQ(wpisy, (QStringList{"901 " + n + " " + kPrzesylkaPolecona,
+                                  "902 " + n + " " + kPrzesylkaPolecona}));
+    const QStringList archiwum =
+        QDir(katalog.sciezka("Nadawcze")).entryList({"2*.kn"}, QDir::Files);
+    ASSERT_EQ(archiwum.size(), 1);
+    EXPECT_EQ(wKsiazce(), (QList<qint64>{901, 902})) << "the book stays as it was";
+}
+
+TEST_F(KsiazkaWOknie, EmptyBookIsNotPrinted)
+{
+    panel().UsunWszystkoZKsiazkiNadawczej(false);
+    panel().SpeedButton[3]->click();
+    EXPECT_EQ(komunikaty.teksty(), QStringList{kKsiazkaPusta});
+    EXPECT_EQ(pliki(), 0);
+}
+
 TEST_F(KsiazkaWOknie, StartShowsTheBookOfCopyOne)
 {
     EXPECT_EQ(wKsiazce(), (QList<qint64>{901, 902}));
@@ -112,7 +162,7 @@ TEST_F(KsiazkaWOknie, StartShowsTheBookOfCopyOne)
     EXPECT_FALSE(panel().mKN_2->isChecked());
     EXPECT_EQ(panel().Label7->text(), u("KSIĄŻKA NADAWCZA"));
     EXPECT_TRUE(okno.menuBar()->actions().contains(panel().mKsiazkaNadawcza->menuAction()));
-    EXPECT_FALSE(panel().SpeedButton[3]->isEnabled()) << "the printed book is not there yet";
+    EXPECT_TRUE(panel().SpeedButton[3]->isEnabled());
 
     // Ctrl+K in the main window switches to copy 2 and back.
     QTest::keyClick(&okno, Qt::Key_K, Qt::ControlModifier);

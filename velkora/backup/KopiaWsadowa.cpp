@@ -2,7 +2,7 @@
 
 #include "Kopie.h"
 #include "core/Ustawienia.h"
-#include "printing/DrukWsadowyArgumenty.h"
+#include "printing/TrybBezOkna.h"
 
 #include <QCoreApplication>
 #include <QDir>

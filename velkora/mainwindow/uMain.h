@@ -150,6 +150,8 @@ public:
     // The dispatch book panel's side (uMainKsiazka.cpp).
     ksiazka::AdresatKsiazki biezacyAdresat() const override;
     void WczytajDaneAdresatazSG(qint64 id) override;
+    // SpeedButton4 in book mode: the printed book (uMainDrukKsiazki.cpp).
+    void DrukujKsiazkeNadawcza() override;
     // Both working copies written, as at the exit (and after a restore). Before the start has
     // loaded the book there is nothing to write: an unloaded book never replaces the files.
     void zapiszKsiazkeNadawcza();

@@ -3,6 +3,7 @@
 #include "DataBlankietu.h"
 #include "ListaDrukow.h"
 #include "TekstyWydruku.h"
+#include "TrybBezOkna.h"
 #include "UkladOgolny.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
@@ -34,36 +35,6 @@ Blad zle(const QString& tekst)
 {
     return {kBladArgumentow, tekst};
 }
-
-// Messages of the layers below (the storage layer's errors, the print service's failures) go
-// to the error stream while the mode runs: there is nobody to read a box. Nothing is asked; a
-// question is answered No.
-class KomunikatyDoStrumienia final : public core::Komunikaty {
-public:
-    explicit KomunikatyDoStrumienia(QTextStream& strumien)
-        : strumien_(strumien), poprzednie_(core::ustawKomunikaty(this))
-    {
-    }
-    ~KomunikatyDoStrumienia() override { core::ustawKomunikaty(poprzednie_); }
-    KomunikatyDoStrumienia(const KomunikatyDoStrumienia&) = delete;
-    KomunikatyDoStrumienia& operator=(const KomunikatyDoStrumienia&) = delete;
-
-    void informacja(const QString& t) override { wypisz(t); }
-    void ostrzezenie(const QString& t) override { wypisz(t); }
-    void blad(const QString& t) override { wypisz(t); }
-    core::Odpowiedz pytanie(const QString& t, core::RodzajPytania rodzaj, core::Odpowiedz) override
-    {
-        wypisz(t);
-        return rodzaj == core::RodzajPytania::TakNie ? core::Odpowiedz::Nie
-                                                     : core::Odpowiedz::Anuluj;
-    }
-
-private:
-    void wypisz(const QString& t) { strumien_ << t << Qt::endl; }
-
-    QTextStream& strumien_;
-    core::Komunikaty* poprzednie_;
-};
 
 // Runs a look-up, handing each row to `wiersz`. A query that failed, unlike one that found
 // nothing, is a fault of the files it reads: exit 1 naming them.
@@ -267,15 +238,6 @@ std::optional<Blad> wydrukuj(const Druk& d, const std::vector<Zadanie>& zadania,
             return bezWpisu(d, {z.adresat}, plik);
     }
     return std::nullopt;
-}
-
-// A PDF folder given relative to where the command was started stays there, like the paths
-// among the arguments.
-void ustalKatalogPdf(const QDir& start)
-{
-    const QString katalog = qEnvironmentVariable("VELKORA_PDF_DIR");
-    if (!katalog.isEmpty() && QDir::isRelativePath(katalog))
-        qputenv("VELKORA_PDF_DIR", QFile::encodeName(start.absoluteFilePath(katalog)));
 }
 
 std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)

@@ -140,17 +140,4 @@ std::variant<ArgumentyWsadowe, BladWsadowy> czytajArgumentyWsadowe(const QString
     return w;
 }
 
-std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& katalog)
-{
-    const QString k = katalog.isEmpty() ? QCoreApplication::applicationDirPath() : katalog;
-    // A mistyped directory must not become a fresh empty data set.
-    if (!QFileInfo(QDir(k).filePath(QStringLiteral("Bazy"))).isDir())
-        return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
-                       .arg(QDir::toNativeSeparators(k)));
-    core::ustalKatalogDanych(katalog.isEmpty() ? QStringList()
-                                               : QStringList{QStringLiteral("--data-dir"), katalog},
-                             core::ZrodloKatalogu::PlikWykonywalny);
-    return std::nullopt;
-}
-
 } // namespace velkora::druk

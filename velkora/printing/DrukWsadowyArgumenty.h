@@ -37,8 +37,4 @@ struct ArgumentyWsadowe {
 std::variant<ArgumentyWsadowe, BladWsadowy> czytajArgumentyWsadowe(const QStringList& argumenty,
                                                                    const QDir& start);
 
-// Makes `katalog` (absolute; empty: the program's own directory) the data directory of a
-// window-less run. Refused (kBladArgumentow) when it holds no Bazy/.
-std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& katalog);
-
 } // namespace velkora::druk
