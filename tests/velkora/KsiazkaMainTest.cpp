@@ -112,7 +112,7 @@ TEST_F(KsiazkaWOknie, StartShowsTheBookOfCopyOne)
     EXPECT_FALSE(panel().mKN_2->isChecked());
     EXPECT_EQ(panel().Label7->text(), u("KSIĄŻKA NADAWCZA"));
     EXPECT_TRUE(okno.menuBar()->actions().contains(panel().mKsiazkaNadawcza->menuAction()));
-    EXPECT_FALSE(panel().SpeedButton[3]->isEnabled()) << "the printed book is not there yet";
+    EXPECT_TRUE(panel().SpeedButton[3]->isEnabled());
 
     // Ctrl+K in the main window switches to copy 2 and back.
     QTest::keyClick(&okno, Qt::Key_K, Qt::ControlModifier);

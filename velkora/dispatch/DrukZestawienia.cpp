@@ -1,7 +1,10 @@
 #include "DrukZestawienia.h"
 
 #include "core/Formaty.h"
+#include "core/Komunikaty.h"
+#include "raport/Eksport.h"
 #include "raport/Jednostki.h"
+#include "raport/UslugaWydruku.h"
 
 namespace velkora::ksiazka {
 namespace {
@@ -92,6 +95,45 @@ raport::Raport raportZestawienia(const Zestawienie& z, const DaneZestawienia& d,
     raport::Raport r{tytul, {}};
     r.strony.push_back(stronaZestawienia(z, d));
     return r;
+}
+
+PrzebiegZestawienia drukujZestawienie(const Zestawienie& z, DrukowanieZestawienia d)
+{
+    std::optional<CelWydruku> cel;
+    if (d.wyborDrukarki) {
+        cel = d.zapytajODrukarke ? d.zapytajODrukarke() : std::nullopt;
+        if (!cel)
+            return PrzebiegZestawienia::Przerwany;
+    } else {
+        cel = d.biezacaDrukarka ? d.biezacaDrukarka() : CelWydruku{};
+        cel->kopie = 1;
+    }
+    if (d.zapytajODate)
+        if (const std::optional<QDate> data = d.zapytajODate())
+            d.dane.data = *data;
+
+    const raport::Raport r = raportZestawienia(z, d.dane, d.tytul);
+    raport::UslugaWydruku usluga;
+    usluga.ustawDrukarke(cel->drukarka);
+    usluga.ustawKopie(cel->kopie);
+    // Printed from the preview window: that print was the job.
+    if (d.podglad && usluga.pokazPodglad(r))
+        return PrzebiegZestawienia::Wydrukowany;
+    if (d.potwierdzenie &&
+        core::komunikaty().pytanie(QString::fromUtf8("Czy rozpocząć drukowanie?"),
+                                   core::RodzajPytania::TakNie,
+                                   core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
+        return PrzebiegZestawienia::Przerwany;
+
+    raport::Wynik w;
+    if (!cel->plikPdf.isEmpty()) {
+        w = raport::zapiszPdf(r, cel->plikPdf, cel->kopie);
+        if (!w.udany)
+            core::komunikaty().blad(w.blad);
+    } else {
+        w = usluga.drukuj(r);
+    }
+    return w.udany ? PrzebiegZestawienia::Wydrukowany : PrzebiegZestawienia::Nieudany;
 }
 
 } // namespace velkora::ksiazka

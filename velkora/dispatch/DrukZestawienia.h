@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QDate>
+#include <functional>
+#include <optional>
 
 namespace velkora::ksiazka {
 
@@ -27,5 +29,33 @@ QStringList linieKwot(const Zestawienie& z);
 raport::Strona stronaZestawienia(const Zestawienie& z, const DaneZestawienia& d);
 raport::Raport raportZestawienia(const Zestawienie& z, const DaneZestawienia& d,
                                  const QString& tytul);
+
+// Where the sheet goes: the printer of the printer dialog's list (empty: the system's default)
+// or the PDF file chosen there, and the number of copies.
+struct CelWydruku {
+    QString drukarka, plikPdf;
+    int kopie = 1;
+};
+
+// What printing the summary asks of the main window.
+struct DrukowanieZestawienia {
+    bool wyborDrukarki = false; // "wybór drukarki przed drukowaniem"
+    bool podglad = false;
+    bool potwierdzenie = false; // "żądanie potwierdzenia drukowania"
+    DaneZestawienia dane;       // its date is today's
+    QString tytul;              // the print job's name
+    // The printer dialog when the printer question is on; nothing when it was cancelled.
+    std::function<std::optional<CelWydruku>()> zapytajODrukarke;
+    // The printer of the dialog's list, taken as it stands when the question is off.
+    std::function<CelWydruku()> biezacaDrukarka;
+    // The date question: the date for "&Z datą", nothing for "Bez daty <Esc>" (today stays).
+    std::function<std::optional<QDate>()> zapytajODate;
+};
+
+enum class PrzebiegZestawienia { Wydrukowany, Przerwany, Nieudany };
+
+// The printer question, the date question, preview and confirmation, then one job with the
+// copies of the dialog (1 without it). Nothing is written to the register or to a file.
+PrzebiegZestawienia drukujZestawienie(const Zestawienie& z, DrukowanieZestawienia d);
 
 } // namespace velkora::ksiazka

@@ -17,8 +17,6 @@ void TfMain::utworzKsiazke()
 {
     PanelKsiazki = new ksiazka::PanelKsiazki(*this, PanelDolny);
     PanelKsiazki->setAutoFillBackground(true);
-    // The printed book comes with its own module; until then its button stays off.
-    PanelKsiazki->SpeedButton[3]->setEnabled(false);
     connect(new QShortcut(QKeySequence(Qt::Key_Insert), Lista_adresatow, nullptr, nullptr,
                           Qt::WidgetShortcut),
             &QShortcut::activated, PanelKsiazki, &ksiazka::PanelKsiazki::DodajDoKsiazkiNadawczej);
