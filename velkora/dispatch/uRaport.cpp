@@ -27,6 +27,11 @@ TfRaport::TfRaport(const QString& tytul, const QList<rejestr::WierszRaportu>& wi
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setWordWrap(false);
     DBGrid1->verticalHeader()->hide();
+    // The column widths are counted for an 8-point font: "dd.mm.yyyy" fits its 72 pixels.
+    QFont czcionka = DBGrid1->font();
+    czcionka.setPointSize(8);
+    DBGrid1->setFont(czcionka);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(19);
     QStringList naglowki;
     for (int k = 0; k < int(std::size(kKolumnyRaportu)); ++k) {
         naglowki << QString::fromLatin1(kKolumnyRaportu[k].naglowek);
