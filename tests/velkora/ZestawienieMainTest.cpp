@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -91,13 +92,13 @@ TEST_F(ZestawienieWOknie, ReportsOpenOnTheCurrentRecords)
                                 {0, abc, nadawca, kiedy, "Przelew", "100,00", "Faktura 1"}));
     dialogi.potem<TfRaport>([](TfRaport& r) {
         EXPECT_EQ(r.windowTitle(), u("Wysłane do: Zięba ABC"));
-        EXPECT_EQ(r.DBGrid1->rowCount(), 1);
-        EXPECT_EQ(r.DBGrid1->item(0, 0)->text(), "05.03.2024");
-        EXPECT_EQ(r.DBGrid1->item(0, 1)->text(), u("Urząd"));
+        EXPECT_EQ(r.DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(r.DBGrid1->model()->index(0, 0).data().toString(), "05.03.2024");
+        EXPECT_EQ(r.DBGrid1->model()->index(0, 1).data().toString(), u("Urząd"));
         EXPECT_EQ(r.BitBtn1->text(), u("Powrót <Esc>"));
         QStringList naglowki;
-        for (int k = 0; k < r.DBGrid1->columnCount(); ++k) {
-            naglowki << r.DBGrid1->horizontalHeaderItem(k)->text();
+        for (int k = 0; k < r.DBGrid1->model()->columnCount(); ++k) {
+            naglowki << r.DBGrid1->model()->headerData(k, Qt::Horizontal).toString();
             EXPECT_EQ(r.DBGrid1->columnWidth(k), kKolumnyRaportu[k].szerokosc);
         }
         EXPECT_EQ(naglowki, (QStringList{"Data", "Nazwa", "Adres", "Poczta", "Zdarzenie",
@@ -107,11 +108,11 @@ TEST_F(ZestawienieWOknie, ReportsOpenOnTheCurrentRecords)
     okno.mAdresat->trigger();
     dialogi.potem<TfRaport>([](TfRaport& r) {
         EXPECT_EQ(r.windowTitle(), u("Wysłane przez: Urząd"));
-        EXPECT_EQ(r.DBGrid1->item(0, 1)->text(), u("ABC Zięba"));
+        EXPECT_EQ(r.DBGrid1->model()->index(0, 1).data().toString(), u("ABC Zięba"));
     });
     okno.mNadawca->trigger();
     // The book's popup item is the addressee report.
-    dialogi.potem<TfRaport>([](TfRaport& r) { EXPECT_EQ(r.DBGrid1->rowCount(), 1); });
+    dialogi.potem<TfRaport>([](TfRaport& r) { EXPECT_EQ(r.DBGrid1->model()->rowCount(), 1); });
     panel().mHistoria->trigger();
 }
 

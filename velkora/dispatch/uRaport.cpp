@@ -4,13 +4,68 @@
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
 
+#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace velkora::ksiazka {
+namespace {
+
+constexpr int kKolumn = int(std::size(kKolumnyRaportu));
+
+class ModelRaportu : public QAbstractTableModel {
+public:
+    ModelRaportu(QList<rejestr::WierszRaportu> wiersze, QObject* rodzic)
+        : QAbstractTableModel(rodzic), wiersze_(std::move(wiersze))
+    {
+    }
+    int rowCount(const QModelIndex& p) const override
+    {
+        return p.isValid() ? 0 : int(wiersze_.size());
+    }
+    int columnCount(const QModelIndex& p) const override { return p.isValid() ? 0 : kKolumn; }
+    QVariant data(const QModelIndex& i, int rola) const override
+    {
+        if (rola != Qt::DisplayRole || !i.isValid())
+            return {};
+        return tekstRaportu(wiersze_[i.row()], i.column());
+    }
+    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override
+    {
+        if (o == Qt::Horizontal && rola == Qt::DisplayRole && sekcja >= 0 && sekcja < kKolumn)
+            return QString::fromLatin1(kKolumnyRaportu[sekcja].naglowek);
+        return QAbstractTableModel::headerData(sekcja, o, rola);
+    }
+
+private:
+    QList<rejestr::WierszRaportu> wiersze_;
+};
+
+} // namespace
+
+QString tekstRaportu(const rejestr::WierszRaportu& w, int k)
+{
+    switch (k) {
+    case 0:
+        return core::formatujDate(w.Data.date());
+    case 1:
+        return w.Nazwa;
+    case 2:
+        return w.Adres;
+    case 3:
+        return w.Poczta;
+    case 4:
+        return w.Zdarzenie;
+    case 5:
+        return w.Kwota;
+    case 6:
+        return w.Uwagi;
+    }
+    return {};
+}
 
 TfRaport::TfRaport(const QString& tytul, const QList<rejestr::WierszRaportu>& wiersze,
                    QWidget* parent)
@@ -20,8 +75,8 @@ TfRaport::TfRaport(const QString& tytul, const QList<rejestr::WierszRaportu>& wi
     setWindowTitle(tytul);
     setMinimumSize(644, 460);
     setWindowState(Qt::WindowMaximized);
-    DBGrid1 = ui::kontrolka<QTableWidget>(this, "DBGrid1");
-    DBGrid1->setColumnCount(int(std::size(kKolumnyRaportu)));
+    DBGrid1 = ui::kontrolka<QTableView>(this, "DBGrid1");
+    DBGrid1->setModel(new ModelRaportu(wiersze, DBGrid1));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,21 +86,10 @@ TfRaport::TfRaport(const QString& tytul, const QList<rejestr::WierszRaportu>& wi
     QFont czcionka = DBGrid1->font();
     czcionka.setPointSize(8);
     DBGrid1->setFont(czcionka);
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(19);
-    QStringList naglowki;
-    for (int k = 0; k < int(std::size(kKolumnyRaportu)); ++k) {
-        naglowki << QString::fromLatin1(kKolumnyRaportu[k].naglowek);
+    for (int k = 0; k < kKolumn; ++k)
         DBGrid1->setColumnWidth(k, kKolumnyRaportu[k].szerokosc);
-    }
-    DBGrid1->setHorizontalHeaderLabels(naglowki);
-    DBGrid1->setRowCount(int(wiersze.size()));
-    for (int r = 0; r < int(wiersze.size()); ++r) {
-        const rejestr::WierszRaportu& w = wiersze[r];
-        const QString teksty[] = {core::formatujDate(w.Data.date()), w.Nazwa, w.Adres, w.Poczta,
-                                  w.Zdarzenie, w.Kwota, w.Uwagi};
-        for (int k = 0; k < int(std::size(teksty)); ++k)
-            DBGrid1->setItem(r, k, new QTableWidgetItem(teksty[k]));
-    }
 
     BitBtn1 = ui::przycisk(this, "BitBtn1", QStringLiteral("Powrót <Esc>"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);

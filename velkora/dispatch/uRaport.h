@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace velkora::ksiazka {
 
@@ -25,9 +25,14 @@ public:
     TfRaport(const QString& tytul, const QList<rejestr::WierszRaportu>& wiersze,
              QWidget* parent = nullptr);
 
-    QTableWidget* DBGrid1;
+    // A sender's report can hold a fifth of the register: the rows are drawn from the list as
+    // they come into view, not copied into items.
+    QTableView* DBGrid1;
     QPushButton* BitBtn1; // "Powrót <Esc>"
 };
+
+// The grid's text of column k of a row.
+QString tekstRaportu(const rejestr::WierszRaportu& w, int k);
 
 // mAdresatClick / mNadawcaClick: the window for the record of that ID, shown modally; nothing
 // happens for ID 0 or a record that no longer exists.
