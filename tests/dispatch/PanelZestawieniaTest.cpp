@@ -111,6 +111,10 @@ TEST_F(PanelZestawienia, SwitchingShowsTheSummaryAndBackKeepsBoth)
     dodaj("3");
     EXPECT_EQ(panel.ksiazka().liczba(), 1);
     EXPECT_EQ(panel.zestawienie().liczba(), 1);
+    // Switching back shows the same transfer under the plain header.
+    panel.RadioButton2->click();
+    EXPECT_EQ(naglowek(), "Odbiorca");
+    EXPECT_EQ(komorka(1, zKwota), "12,50");
 }
 
 TEST_F(PanelZestawienia, ButtonsActOnTheSummary)

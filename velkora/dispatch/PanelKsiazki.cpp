@@ -284,6 +284,8 @@ void PanelKsiazki::RadioButton2Click()
     f.setBold(false);
     RadioButton1->setFont(f);
     siatki_->setCurrentWidget(ZestawieniePrzelewow_SG);
+    // The switch writes the plain headers; the count returns with the next change.
+    ZestawieniePrzelewow_SG->setHorizontalHeaderLabels(naglowkiZestawienia(-1));
     ustawSzerokosciZestawienia(ZestawieniePrzelewow_SG);
     Edit4->setEnabled(false);
     QPalette szary = Edit4->palette();
