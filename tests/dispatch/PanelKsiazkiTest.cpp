@@ -303,7 +303,7 @@ TEST_F(Panel, MenuMaWszystkieSkroty)
     EXPECT_EQ(skroty, QStringList({"F2", "F3", "F4", "Ctrl+F4", "F5", "F6", "F7", "F8", "Ctrl+F8",
                                    "F9", "F10", "F11", "F12", "Ctrl+F12", "Alt+F1", "Alt+F2",
                                    "Alt+F3", "Alt+F4", "Alt+F5"}));
-    EXPECT_FALSE(panel.mHistoria->isEnabled());
+    EXPECT_TRUE(panel.mHistoria->isEnabled());
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "PlikKsiazki.h"
 #include "SasiedztwoKsiazki.h"
 #include "SiatkaKsiazki.h"
+#include "SiatkaZestawienia.h"
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
 #include "uEdycjaKsiazki.h"
+#include "uEdycjaZestawienia.h"
 #include "uPodgladKsiazki.h"
 #include "uPodpowiedz.h"
 #include "uTemp.h"
@@ -21,12 +23,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velkora::ksiazka {
 namespace {
+
+const char* const kPodpowiedziZestawienia[4] = {
+    "Dodaj do Zestawienia Przelewów", "Usuń z Zestawienia Przelewów",
+    "Usuń wszystko z Zestawienia Przelewów", "Drukowanie Zestawienia Przelewów"};
 
 const char* const kPodpowiedziPrzyciskow[7] = {
     "Dodaj do Książki Nadawczej",           "Usuń z Książki Nadawczej",
@@ -74,7 +81,6 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
     RadioButton2 = ui::kontrolka<QRadioButton>(this, "RadioButton2");
     RadioButton2->setText(QString::fromUtf8("ZESTAWIENIE PRZELEWÓW"));
     RadioButton2->setToolTip(QString::fromUtf8("Włącz Zestawienie Przelewów"));
-    RadioButton2->setEnabled(false); // the transfer summary comes with its own part
     auto* gora = new QHBoxLayout;
     gora->addWidget(Label7);
     gora->addStretch();
@@ -96,6 +102,12 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
         "Kliknij dwukrotnie, aby dokonać zmian.\nPozostałe opcje pod prawym klawiszem myszy."));
     KsiazkaNadawcza_SG->setContextMenuPolicy(Qt::CustomContextMenu);
     KsiazkaNadawcza_SG->installEventFilter(this);
+    ZestawieniePrzelewow_SG = ui::kontrolka<QTableWidget>(this, "ZestawieniePrzelewow_SG");
+    przygotujSiatkeZestawienia(ZestawieniePrzelewow_SG);
+    // Both grids fill the panel; the radio buttons bring one to the front.
+    siatki_ = new QStackedWidget(this);
+    siatki_->addWidget(KsiazkaNadawcza_SG);
+    siatki_->addWidget(ZestawieniePrzelewow_SG);
 
     Label37 = ui::kontrolka<QLabel>(this, "Label37");
     Label37->setText(QString::fromUtf8("Wartość"));
@@ -119,24 +131,30 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(2, 2, 2, 2);
     uklad->addLayout(gora);
-    uklad->addWidget(KsiazkaNadawcza_SG, 1);
+    uklad->addWidget(siatki_, 1);
     uklad->addLayout(dol);
 
     zbudujMenu();
     zbudujMenuKsiazki();
 
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this] { RadioButton2Click(); });
     connect(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Exit(); });
     connect(Edit5, &QLineEdit::editingFinished, this, [this] { Edit5Exit(); });
     connect(SpeedButton[0], &QToolButton::clicked, this, [this] {
         DodajDoKsiazkiNadawczej();
-        KsiazkaNadawcza_SG->setFocus();
+        (trybZestawienia() ? ZestawieniePrzelewow_SG : KsiazkaNadawcza_SG)->setFocus();
     });
     connect(SpeedButton[1], &QToolButton::clicked, this, &PanelKsiazki::UsunZKsiazkiNadawczej);
     connect(SpeedButton[2], &QToolButton::clicked, this,
             [this] { UsunWszystkoZKsiazkiNadawczej(true); });
     connect(SpeedButton[3], &QToolButton::clicked, this,
-            [this] { sasiedztwo_.DrukujKsiazkeNadawcza(); });
+            [this] {
+                if (trybZestawienia())
+                    sasiedztwo_.DrukujZestawieniePrzelewow(zestawienie_);
+                else
+                    sasiedztwo_.DrukujKsiazkeNadawcza();
+            });
     connect(SpeedButton[4], &QToolButton::clicked, this, [this] { ZapiszKsiazkeNadawcza(0); });
     connect(SpeedButton[5], &QToolButton::clicked, this, [this] { WczytajKsiazkeNadawcza(0); });
     connect(SpeedButton[6], &QToolButton::clicked, this, &PanelKsiazki::SpeedButton7Click);
@@ -144,6 +162,12 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
         if (!wypelnianie_ && wiersz >= 0)
             ksiazka_.wybrany = wiersz + 1;
     });
+    connect(ZestawieniePrzelewow_SG, &QTableWidget::currentCellChanged, this, [this](int wiersz) {
+        if (!wypelnianie_ && wiersz >= 0)
+            zestawienie_.wybrany = wiersz + 1;
+    });
+    connect(ZestawieniePrzelewow_SG, &QTableWidget::cellDoubleClicked, this,
+            &PanelKsiazki::ZestawieniePrzelewow_SGDblClick);
     connect(KsiazkaNadawcza_SG, &QTableWidget::cellClicked, this,
             &PanelKsiazki::KsiazkaNadawcza_SGClick);
     connect(KsiazkaNadawcza_SG, &QTableWidget::cellDoubleClicked, this,
@@ -176,7 +200,7 @@ void PanelKsiazki::zbudujMenu()
     }
     menuStringGrid1->addSeparator();
     mHistoria = menuStringGrid1->addAction(QString::fromUtf8("Wczytaj historię adresata"));
-    mHistoria->setEnabled(false);
+    connect(mHistoria, &QAction::triggered, this, [this] { sasiedztwo_.mAdresatClick(); });
     // Alt+F5, listed in the keyboard help: the row click's action on the selected row.
     mWczytanieAdresata = new QAction(this);
     mWczytanieAdresata->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F5));
@@ -211,6 +235,8 @@ void PanelKsiazki::zbudujMenuKsiazki()
 void PanelKsiazki::start()
 {
     ksiazka_ = Ksiazka();
+    zestawienie_ = Zestawienie();
+    wypelnijSiatkeZestawienia(ZestawieniePrzelewow_SG, zestawienie_, false);
     Edit4->setText(core::formatujKwote(0));
     Edit5->setText(core::formatujKwote(0));
     RadioButton1->setChecked(true);
@@ -235,7 +261,7 @@ void PanelKsiazki::RadioButton1Click()
     RadioButton1->setFont(f);
     f.setBold(false);
     RadioButton2->setFont(f);
-    KsiazkaNadawcza_SG->raise();
+    siatki_->setCurrentWidget(KsiazkaNadawcza_SG);
     ustawSzerokosci(KsiazkaNadawcza_SG);
     Edit4->setEnabled(true);
     Edit4->setPalette(QPalette());
@@ -245,6 +271,37 @@ void PanelKsiazki::RadioButton1Click()
         SpeedButton[i]->setToolTip(QString::fromUtf8(kPodpowiedziPrzyciskow[i]));
         SpeedButton[i]->setVisible(true);
     }
+}
+
+void PanelKsiazki::RadioButton2Click()
+{
+    if (!RadioButton2->isChecked())
+        return;
+    Label7->setText(RadioButton2->text());
+    QFont f = RadioButton2->font();
+    f.setBold(true);
+    RadioButton2->setFont(f);
+    f.setBold(false);
+    RadioButton1->setFont(f);
+    siatki_->setCurrentWidget(ZestawieniePrzelewow_SG);
+    // The switch writes the plain headers; the count returns with the next change.
+    ZestawieniePrzelewow_SG->setHorizontalHeaderLabels(naglowkiZestawienia(-1));
+    ustawSzerokosciZestawienia(ZestawieniePrzelewow_SG);
+    Edit4->setEnabled(false);
+    QPalette szary = Edit4->palette();
+    szary.setColor(QPalette::Base, palette().color(QPalette::Window));
+    Edit4->setPalette(szary);
+    Label37->setEnabled(false);
+    Label38->setText(QStringLiteral("Kwota ......................"));
+    for (int i = 0; i < 4; ++i)
+        SpeedButton[i]->setToolTip(QString::fromUtf8(kPodpowiedziZestawienia[i]));
+    for (int i = 4; i < 7; ++i)
+        SpeedButton[i]->setVisible(false);
+}
+
+bool PanelKsiazki::trybZestawienia() const
+{
+    return RadioButton2->isChecked();
 }
 
 bool PanelKsiazki::Edit4Exit()
@@ -278,6 +335,10 @@ bool PanelKsiazki::sprawdzKwotyDoDruku()
 
 void PanelKsiazki::DodajDoKsiazkiNadawczej()
 {
+    if (trybZestawienia()) {
+        dodajDoZestawienia();
+        return;
+    }
     QString wartosc = Edit4->text(), pobranie = Edit5->text();
     const bool bylaPusta = ksiazka_.pusta();
     const WynikDodania w =
@@ -298,8 +359,26 @@ void PanelKsiazki::DodajDoKsiazkiNadawczej()
     kopie_.poDodaniu(ksiazka_);
 }
 
+void PanelKsiazki::dodajDoZestawienia()
+{
+    QString wartosc = Edit4->text(), kwota = Edit5->text();
+    const WynikDodaniaPrzelewu w =
+        dodajPrzelew(zestawienie_, sasiedztwo_.biezacyAdresat().karta, wartosc, kwota);
+    Edit4->setText(wartosc);
+    Edit5->setText(kwota);
+    if (w.bledne)
+        (*w.bledne == PoleKwoty::Wartosc ? Edit4 : Edit5)->setFocus();
+    if (w.wiersz > 0)
+        odswiezZestawienie();
+}
+
 void PanelKsiazki::UsunZKsiazkiNadawczej()
 {
+    if (trybZestawienia()) {
+        if (usunPrzelew(zestawienie_))
+            odswiezZestawienie();
+        return;
+    }
     if (!ksiazka::UsunZKsiazkiNadawczej(ksiazka_))
         return;
     odswiez();
@@ -308,6 +387,13 @@ void PanelKsiazki::UsunZKsiazkiNadawczej()
 
 void PanelKsiazki::UsunWszystkoZKsiazkiNadawczej(bool pytaj)
 {
+    if (trybZestawienia()) {
+        if (!wyczyscZestawienie(zestawienie_, pytaj))
+            return;
+        odswiezZestawienie();
+        ustawSzerokosciZestawienia(ZestawieniePrzelewow_SG);
+        return;
+    }
     if (!ksiazka::UsunWszystkoZKsiazkiNadawczej(ksiazka_, pytaj))
         return;
     odswiez();
@@ -336,6 +422,22 @@ void PanelKsiazki::KsiazkaNadawcza_SGDblClick()
     }
     Edit4->setText(ksiazka_.tekst(r, kWartosc));
     Edit5->setText(ksiazka_.tekst(r, kPobranie));
+}
+
+void PanelKsiazki::ZestawieniePrzelewow_SGDblClick()
+{
+    if (edytujPrzelew(zestawienie_, this))
+        odswiezZestawienie();
+}
+
+void PanelKsiazki::odswiezZestawienie()
+{
+    wypelnianie_ = true;
+    wypelnijSiatkeZestawienia(ZestawieniePrzelewow_SG, zestawienie_, true);
+    if (zestawienie_.wybrany >= 1 && zestawienie_.wybrany <= zestawienie_.wierszy())
+        ZestawieniePrzelewow_SG->setCurrentCell(
+            zestawienie_.wybrany - 1, std::max(ZestawieniePrzelewow_SG->currentColumn(), 0));
+    wypelnianie_ = false;
 }
 
 void PanelKsiazki::wykonaj(Polecenie p)
@@ -466,6 +568,7 @@ void PanelKsiazki::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     ustawSzerokosci(KsiazkaNadawcza_SG);
+    ustawSzerokosciZestawienia(ZestawieniePrzelewow_SG);
 }
 
 bool PanelKsiazki::eventFilter(QObject* obiekt, QEvent* zdarzenie)

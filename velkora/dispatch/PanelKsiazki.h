@@ -5,6 +5,7 @@
 #include "KopieRobocze.h"
 #include "Ksiazka.h"
 #include "PoleceniaKsiazki.h"
+#include "Zestawienie.h"
 
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QStackedWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -38,6 +40,9 @@ public:
     void FormClose();
 
     void RadioButton1Click();
+    void RadioButton2Click();
+    // The panel shows the transfer summary: the commands below act on it.
+    bool trybZestawienia() const;
     void DodajDoKsiazkiNadawczej();
     void UsunZKsiazkiNadawczej();
     void UsunWszystkoZKsiazkiNadawczej(bool pytaj);
@@ -48,6 +53,7 @@ public:
     bool sprawdzKwotyDoDruku();
     void KsiazkaNadawcza_SGClick();
     void KsiazkaNadawcza_SGDblClick();
+    void ZestawieniePrzelewow_SGDblClick();
     void wykonaj(Polecenie p);
     void ZapiszKsiazkeNadawcza(int rodzaj);
     void WczytajKsiazkeNadawcza(int rodzaj);
@@ -56,6 +62,7 @@ public:
     void SpeedButton7Click();
 
     Ksiazka& ksiazka() { return ksiazka_; }
+    Zestawienie& zestawienie() { return zestawienie_; }
     const KopieRobocze& kopie() const { return kopie_; }
     // The list editor for "Lista adnotacji" (the main window's TfDialog once it is embedded).
     void ustawEdytorList(ui::TfDialog* d) { edytorList_ = d; }
@@ -64,9 +71,10 @@ public:
     QRadioButton *RadioButton1, *RadioButton2;
     std::array<QToolButton*, 7> SpeedButton{}; // SpeedButton1..7
     QTableWidget* KsiazkaNadawcza_SG;
+    QTableWidget* ZestawieniePrzelewow_SG;
     QLineEdit *Edit4, *Edit5;
     QMenu* menuStringGrid1;
-    QAction* mHistoria; // "Wczytaj historię adresata", off until the sent-mail report exists
+    QAction* mHistoria; // "Wczytaj historię adresata"
     QAction* mWczytanieAdresata; // Alt+F5
     QMenu* mKsiazkaNadawcza;     // "Książka nadawcza", for the main window's menu bar
     QAction *mWczytajKsiazke, *mZapiszKsiazke, *mKN_1, *mKN_2;
@@ -79,6 +87,9 @@ private:
     void zbudujMenu();
     void zbudujMenuKsiazki();
     void odswiez();
+    // The summary grid after a change; the header counts the transfers from then on.
+    void odswiezZestawienie();
+    void dodajDoZestawienia();
     void odswiezWiersz(int r);
     // The grid's current row follows the selected row; none when it lies past the last row.
     void pokazWybrany();
@@ -89,6 +100,8 @@ private:
 
     SasiedztwoKsiazki& sasiedztwo_;
     Ksiazka ksiazka_;
+    Zestawienie zestawienie_;
+    QStackedWidget* siatki_;
     KopieRobocze kopie_;
     ui::TfDialog* edytorList_ = nullptr;
     bool wypelnianie_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // What the dispatch-book panel takes from the main window and hands back to it.
 #include "PoleceniaKsiazki.h"
+#include "Zestawienie.h"
 
 namespace velkora::ksiazka {
 
@@ -13,6 +14,10 @@ public:
     virtual void WczytajDaneAdresatazSG(qint64 id) = 0;
     // SpeedButton4 (the printed book).
     virtual void DrukujKsiazkeNadawcza() {}
+    // SpeedButton4 in summary mode.
+    virtual void DrukujZestawieniePrzelewow(const Zestawienie&) {}
+    // "Wczytaj historię adresata": the sent-mail report of the current addressee.
+    virtual void mAdresatClick() {}
 };
 
 } // namespace velkora::ksiazka

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -63,7 +64,7 @@ TfEdycjaKsiazki::TfEdycjaKsiazki(ui::TfDialog* lista, QWidget* parent)
     auto* uwagi = new QHBoxLayout;
     uwagi->addWidget(ComboBox1, 1);
     uwagi->addWidget(BitBtn3);
-    auto* formularz = new QFormLayout;
+    auto* formularz = formularz_ = new QFormLayout;
     formularz->addRow(QStringLiteral("Adresat"), Edit1);
     formularz->addRow(QStringLiteral("Miasto, poczta"), Edit2);
     formularz->addRow(QString::fromUtf8("Wartość"), Edit3);
@@ -100,6 +101,32 @@ void TfEdycjaKsiazki::BitBtn3Click()
         ui::EdytujListe(wlasna, QStringLiteral("Lista adnotacji"), kPlikUwag);
     }
     wczytajUwagi();
+}
+
+void TfEdycjaKsiazki::ustawTrybZestawienia()
+{
+    setWindowTitle(QString::fromUtf8("Poprawka do Zestawienia przelewów ..."));
+    const std::pair<QWidget*, const char*> etykiety[] = {
+        {Edit1, "Odbiorca"}, {Edit2, "Nr rachunku"}, {Edit3, "Kwota"}};
+    for (const auto& [pole, tekst] : etykiety)
+        if (auto* l = qobject_cast<QLabel*>(formularz_->labelForField(pole)))
+            l->setText(QString::fromUtf8(tekst));
+    for (QLineEdit* e : {Edit4, Edit5, Edit6, Edit7})
+        e->clear();
+    ComboBox1->setCurrentText({});
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit4, ComboBox1, Edit5, Edit6, Edit7})
+        w->setEnabled(false);
+    for (int wiersz = 3; wiersz < formularz_->rowCount(); ++wiersz)
+        if (QLayoutItem* l = formularz_->itemAt(wiersz, QFormLayout::LabelRole))
+            l->widget()->setEnabled(false);
+    BitBtn3->setEnabled(false);
+}
+
+void TfEdycjaKsiazki::accept()
+{
+    if (sprawdzPrzedOk && !sprawdzPrzedOk())
+        return;
+    QDialog::accept();
 }
 
 void TfEdycjaKsiazki::ustawPola(const PolaEdycji& p)

@@ -3,8 +3,10 @@
 #include "PoleceniaKsiazki.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +27,13 @@ public:
     // BitBtn3 "Edycja rozwijalnej listy ...": p_adnot.vek in the list editor, then reloaded.
     void BitBtn3Click();
     void wczytajUwagi();
+    // The transfer summary's editor: its caption, "Odbiorca", "Nr rachunku" and "Kwota" in the
+    // first three fields; every other field, label and the list button off and empty.
+    void ustawTrybZestawienia();
+
+    // Asked on "&OK": false keeps the window open (the check has told the person why).
+    std::function<bool()> sprawdzPrzedOk;
+    void accept() override;
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QComboBox* ComboBox1;
@@ -32,6 +41,7 @@ public:
 
 private:
     ui::TfDialog* lista_;
+    QFormLayout* formularz_;
 };
 
 // KsiazkaNadawcza_SGDblClick: the editor on the row the click takes (not shown when that row

@@ -152,6 +152,10 @@ public:
     void WczytajDaneAdresatazSG(qint64 id) override;
     // SpeedButton4 in book mode: the printed book (uMainDrukKsiazki.cpp).
     void DrukujKsiazkeNadawcza() override;
+    void DrukujZestawieniePrzelewow(const ksiazka::Zestawienie& z) override;
+    // The sent-mail reports of the current addressee and sender (uMainRaport.cpp).
+    void mAdresatClick() override;
+    void mNadawcaClick();
     // Both working copies written, as at the exit (and after a restore). Before the start has
     // loaded the book there is nothing to write: an unloaded book never replaces the files.
     void zapiszKsiazkeNadawcza();
@@ -207,6 +211,8 @@ public:
     // The main menu.
     QMenu* mWlacz;
     QAction *mLamivet, *mVederov, *mKody, *mPrzeglad, *mPomoc, *Oprogramie1, *mExit;
+    QMenu* mRaport;
+    QAction *mAdresat, *mNadawca;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -222,6 +228,7 @@ private:
     void utworzDolnaPolowe();
     void utworzPasekPrzyciskow();
     void utworzMenu();
+    void utworzMenuRaportu();
     void utworzKsiazke();
     // The amount fields checked as on leaving them; a print goes on only when both pass.
     bool kwotyDoDruku();

@@ -121,7 +121,7 @@ void TfMain::utworzListeDrukow()
 
     Listadrukw1 = new QAction(QString::fromUtf8("Lista druków"), this);
     Listadrukw1->setObjectName(QStringLiteral("Listadrukw1"));
-    menuBar()->insertAction(mPomoc, Listadrukw1);
+    menuBar()->insertAction(mRaport->menuAction(), Listadrukw1);
     connect(Listadrukw1, &QAction::triggered, this, &TfMain::Listadrukw1Click);
 }
 

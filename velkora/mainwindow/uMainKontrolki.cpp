@@ -208,6 +208,8 @@ void TfMain::utworzMenu()
     Oprogramie1 = pozycja(nullptr, "Oprogramie1", QStringLiteral("O programie"), {},
                           &TfMain::Oprogramie1Click);
     mExit = pozycja(nullptr, "mExit", QString::fromUtf8("&Zakończ"), {}, &TfMain::mExitClick);
+    utworzMenuRaportu();
+    menuBar()->insertMenu(mPomoc, mRaport);
 }
 
 } // namespace velkora
