@@ -1,4 +1,5 @@
 // Lamivet: prints addressee labels on sheets of self-adhesive labels.
+#include "StartMigracji.h"
 #include "core/Ustawienia.h"
 #include "uMain.h"
 #include "ui/StartProgramu.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     if (!ui::rozpocznijProgram(
             {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
             QApplication::arguments()))
+        return 1;
+    if (migracja::odmowaStaregoFormatu())
         return 1;
 
     lamivet::TfMain okno;

@@ -1,4 +1,5 @@
 // Vivurid: browses and edits the correspondence register.
+#include "StartMigracji.h"
 #include "core/Ustawienia.h"
 #include "uVederov.h"
 #include "ui/StartProgramu.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     if (!ui::rozpocznijProgram(
             {QApplication::applicationName(), core::ZrodloKatalogu::BiezacyKatalog}, instancja,
             QApplication::arguments()))
+        return 1;
+    if (migracja::odmowaStaregoFormatu())
         return 1;
 
     vederov::TfVederov okno;

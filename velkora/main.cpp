@@ -1,4 +1,6 @@
 // Velkora: the address book and form-printing program.
+#include "MigracjaWsadowa.h"
+#include "StartMigracji.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
 #include "printing/DrukWsadowy.h"
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
     // Printing from other software's scripts: no window, no display, no single-instance lock.
     if (velkora::druk::trybWsadowy(argc, argv))
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
+    if (migracja::trybMigracji(argc, argv))
+        return migracja::uruchomMigracjeWsadowa(argc, argv);
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();
@@ -23,6 +27,8 @@ int main(int argc, char** argv)
     if (!ui::rozpocznijProgram(
             {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
             QApplication::arguments()))
+        return 1;
+    if (!migracja::przejdzNaNowyFormatZOknem())
         return 1;
 
     velkora::TfMain okno(&instancja);
