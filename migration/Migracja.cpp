@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <map>
+#include <memory>
 
 namespace migracja {
 namespace {
@@ -132,29 +134,42 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
     } sprzatanie{roboczy};
 
     const QString czytnik = opcje.czytnik.isEmpty() ? sciezkaCzytnika() : opcje.czytnik;
+    auto plikOdczytu = [&](baza::Tabela t) {
+        return QDir(roboczy).filePath(baza::nazwaTabeli(t) + ".odczyt");
+    };
+    // Every reader starts now: they read while earlier tables are being written.
+    std::map<baza::Tabela, std::unique_ptr<CzytnikWProcesie>> czytniki;
+    for (const TabelaKatalogu& k : ocena)
+        if (k.stan == StanTabeli::StaryFormat) {
+            const QString n = baza::nazwaTabeli(k.tabela);
+            QString mb = znajdz(bazy, n + ".mb");
+            if (mb.isEmpty())
+                mb = bazy.filePath(n + ".mb");
+            czytniki[k.tabela] =
+                std::make_unique<CzytnikWProcesie>(czytnik, k.plik, mb, plikOdczytu(k.tabela));
+        }
+
     WynikMigracji w;
     KontekstZapisu kontekst;
     for (const TabelaKatalogu& k : ocena) {
-            WynikTabeli wt{k.tabela, k.stan, 0, {}, 0};
+        WynikTabeli wt{k.tabela, k.stan, 0, {}, 0};
         if (k.stan == StanTabeli::StaryFormat) {
             const QString n = baza::nazwaTabeli(k.tabela);
             if (opcje.postep)
                 opcje.postep(k.tabela, 0, 0);
-            QString mb = znajdz(bazy, n + ".mb");
-            if (mb.isEmpty())
-                mb = bazy.filePath(n + ".mb");
-            const QString odczyt = QDir(roboczy).filePath(n + ".odczyt");
-            const WynikOdczytu o = czytajWProcesie(czytnik, k.plik, mb, odczyt);
+            const WynikOdczytu o = czytniki[k.tabela]->zakoncz();
             if (!o.ok)
                 return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, o.blad));
-            std::optional<QString> blad = zapiszTabele(QDir(roboczy).filePath(n + ".db"), k.tabela,
-                                                       odczyt, kontekst, wt, opcje.postep);
-            QFile::remove(odczyt);
+            std::optional<QString> blad =
+                zapiszTabele(QDir(roboczy).filePath(n + ".db"), k.tabela, plikOdczytu(k.tabela),
+                             kontekst, wt, opcje.postep);
+            QFile::remove(plikOdczytu(k.tabela));
             if (blad)
                 return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, *blad));
         }
         w.tabele.append(wt);
     }
+    czytniki.clear();
 
     // Every new file is written and checked: now the old ones go aside, untouched.
     w.folderStarych = "Bazy/stary_format_" + znacznik;

@@ -103,20 +103,34 @@ bool OdczytTabeli::nastepny(QVariantList& wiersz)
     return znak == kWiersz;
 }
 
-WynikOdczytu czytajWProcesie(const QString& czytnik, const QString& db, const QString& mb,
-                             const QString& wynik)
+CzytnikWProcesie::CzytnikWProcesie(const QString& czytnik, const QString& db, const QString& mb,
+                                   const QString& wynik)
+    : proces_(std::make_unique<QProcess>()), czytnik_(czytnik), db_(db), mb_(mb)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(czytnik, {db, mb, wynik});
-    if (!p.waitForStarted())
-        return {false, QString("Nie można uruchomić programu odczytu tabel %1.").arg(czytnik)};
+    proces_->setProcessChannelMode(QProcess::SeparateChannels);
+    proces_->setStandardOutputFile(QProcess::nullDevice());
+    proces_->start(czytnik, {db, mb, wynik});
+}
+
+CzytnikWProcesie::~CzytnikWProcesie()
+{
+    if (proces_->state() != QProcess::NotRunning) {
+        proces_->kill();
+        proces_->waitForFinished();
+    }
+}
+
+WynikOdczytu CzytnikWProcesie::zakoncz()
+{
+    QProcess& p = *proces_;
+    if (!p.waitForStarted() && p.state() == QProcess::NotRunning && p.error() == QProcess::FailedToStart)
+        return {false, QString("Nie można uruchomić programu odczytu tabel %1.").arg(czytnik_)};
     p.waitForFinished(-1);
-    const QString nazwa = QFileInfo(db).fileName();
+    const QString nazwa = QFileInfo(db_).fileName();
     if (p.exitStatus() == QProcess::CrashExit)
         return {false, QString("Odczyt pliku %1 (i %2) przerwał się w bibliotece plików Paradox: "
                                "plik jest uszkodzony.")
-                           .arg(nazwa, QFileInfo(mb).fileName())};
+                           .arg(nazwa, QFileInfo(mb_).fileName())};
     if (p.exitCode() != 0) {
         const QString powod = QString::fromUtf8(p.readAllStandardError()).trimmed();
         return {false, powod.isEmpty() ? QString("Nie można odczytać pliku %1.").arg(nazwa) : powod};

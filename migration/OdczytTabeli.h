@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 #include <optional>
+
+class QProcess;
 
 namespace migracja {
 
@@ -42,14 +45,25 @@ private:
     bool otwarty_ = false, blad_ = false;
 };
 
-// Runs the child reader on one table: the file of rows or the reason it failed, which names
-// the table's files.
 struct WynikOdczytu {
     bool ok = false;
     QString blad;
 };
-WynikOdczytu czytajWProcesie(const QString& czytnik, const QString& db, const QString& mb,
-                             const QString& wynik);
+
+// The child reader on one table, started at once so that it reads while the parent writes an
+// earlier table; zakoncz() waits for it: the file of rows or the reason it failed, which names
+// the table's files. A reader not waited for is killed with this object.
+class CzytnikWProcesie {
+public:
+    CzytnikWProcesie(const QString& czytnik, const QString& db, const QString& mb,
+                     const QString& wynik);
+    ~CzytnikWProcesie();
+    WynikOdczytu zakoncz();
+
+private:
+    std::unique_ptr<QProcess> proces_;
+    QString czytnik_, db_, mb_;
+};
 
 // The reader executable: next to the running program, or where the build put it.
 QString sciezkaCzytnika();

@@ -126,7 +126,10 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
     if (!db.open() || !q.prepare(QString("ATTACH DATABASE ? AS %1").arg(n)))
         return QString("nie można utworzyć pliku %1.").arg(plik);
     q.addBindValue(QDir::toNativeSeparators(plik));
-    if (!q.exec() || !q.exec("BEGIN") || !baza::detail::utworzTabele(db, t))
+    // A new file nobody else has open, checked whole before it is used: no journal is needed,
+    // and a large cache keeps the register's indexes in memory while a million rows go in.
+    if (!q.exec() || !q.exec(QString("PRAGMA %1.journal_mode = OFF").arg(n)) ||
+        !q.exec(QString("PRAGMA %1.cache_size = -131072").arg(n)) || !q.exec("BEGIN") || !baza::detail::utworzTabele(db, t))
         return QString("nie można utworzyć pliku %1: %2").arg(plik, bladSql(q));
 
     // Which of our columns each old field fills; old fields we have no column for are told.
