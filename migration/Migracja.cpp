@@ -125,7 +125,9 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
     const QDir bazy(QDir(katalog).filePath("Bazy"));
     const QString znacznik = opcje.czas.toString("yyyyMMdd_HHmmss");
     const QString roboczy = bazy.filePath(".migracja_" + znacznik);
-    QDir(roboczy).removeRecursively();
+    // Working folders of runs that were killed hold only our own half-made files.
+    for (const QString& f : bazy.entryList({".migracja_*"}, QDir::Dirs | QDir::Hidden))
+        QDir(bazy.filePath(f)).removeRecursively();
     if (!QDir().mkpath(roboczy))
         return porazka(QString("Nie można utworzyć folderu %1.").arg(roboczy));
     struct Sprzatanie {
@@ -157,7 +159,10 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
             const QString n = baza::nazwaTabeli(k.tabela);
             if (opcje.postep)
                 opcje.postep(k.tabela, 0, 0);
-            const WynikOdczytu o = czytniki[k.tabela]->zakoncz();
+            const WynikOdczytu o = czytniki[k.tabela]->zakoncz([&] {
+                if (opcje.postep)
+                    opcje.postep(k.tabela, 0, 0);
+            });
             if (!o.ok)
                 return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, o.blad));
             std::optional<QString> blad =

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,7 +59,9 @@ public:
     CzytnikWProcesie(const QString& czytnik, const QString& db, const QString& mb,
                      const QString& wynik);
     ~CzytnikWProcesie();
-    WynikOdczytu zakoncz();
+    // `czekanie` runs every tenth of a second while the child still reads (the progress window
+    // keeps moving).
+    WynikOdczytu zakoncz(const std::function<void()>& czekanie = {});
 
 private:
     std::unique_ptr<QProcess> proces_;
