@@ -11,7 +11,7 @@ class TfPostepMigracji {
 public:
     TfPostepMigracji();
     ~TfPostepMigracji();
-    // The callback that moves the window; it is shown on the first call.
+    // The callback that moves the window; it appears on the first call.
     Postep postep();
 
 private:
