@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QUuid>
 #include <cmath>
 
@@ -132,6 +133,18 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
         !q.exec(QString("PRAGMA %1.cache_size = -131072").arg(n)) || !q.exec("BEGIN") || !baza::detail::utworzTabele(db, t))
         return QString("nie można utworzyć pliku %1: %2").arg(plik, bladSql(q));
 
+    // Plain indexes are built once after the rows are in: far cheaper than keeping them up to
+    // date through a million inserts. Unique ones stay: replacing a shipped row by name needs them.
+    QStringList indeksy;
+    q.exec(QString("SELECT name, sql FROM %1.sqlite_master WHERE type = 'index' AND sql IS NOT "
+                   "NULL AND sql NOT LIKE 'CREATE UNIQUE%'")
+               .arg(n));
+    while (q.next())
+        indeksy << q.value(0).toString() << q.value(1).toString();
+    for (int i = 0; i < indeksy.size(); i += 2)
+        if (!q.exec(QString("DROP INDEX %1.%2").arg(n, indeksy[i])))
+            return QString("nie można zapisać pliku %1: %2").arg(plik, bladSql(q));
+
     // Which of our columns each old field fills; old fields we have no column for are told.
     const QList<Kolumna> nasze = kolumny(db, n);
     QList<int> zrodla;
@@ -197,7 +210,7 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
                     .arg(nr)
                     .arg(opis.kolumny[i]);
             }
-            if (k.nazwa == "ID" && w.isValid())
+            if (t == baza::Tabela::Druki && k.nazwa == "ID" && w.isValid())
                 stareId.insert(w.toLongLong());
             wstaw.bindValue(j, w);
         }
@@ -209,6 +222,15 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
     if (zrodlo.blad() || nr != opis.liczbaWierszy)
         return QString("odczytano rekordów: %1 z %2.").arg(nr).arg(opis.liczbaWierszy);
     wynik.rekordy = nr;
+
+    for (int i = 0; i < indeksy.size(); i += 2) {
+        // The stored statement names the index without its schema.
+        QString sql = indeksy[i + 1];
+        sql.replace(QRegularExpression("^CREATE INDEX ", QRegularExpression::CaseInsensitiveOption),
+                    QString("CREATE INDEX %1.").arg(n));
+        if (!q.exec(sql))
+            return QString("nie można zapisać pliku %1: %2").arg(plik, bladSql(q));
+    }
 
     // Numbers continue after the larger of the old counter and the largest kept ID.
     q.exec(QString("SELECT max(ID) FROM %1.%1").arg(n));
