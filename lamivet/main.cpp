@@ -1,5 +1,6 @@
 // Lamivet: prints addressee labels on sheets of self-adhesive labels.
 #include "StartLamiveta.h"
+#include "StartMigracji.h"
 #include "core/Ustawienia.h"
 #include "uMain.h"
 #include "ui/TlumaczenieQt.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
 
     core::PojedynczaInstancja instancja(opis.tytul);
     if (!ui::rozpocznijProgram(opis, instancja, QApplication::arguments()))
+        return 1;
+    if (migracja::odmowaStaregoFormatu())
         return 1;
 
     lamivet::TfMain okno(&instancja, lamivet::argumentyVelkory(QApplication::arguments()));

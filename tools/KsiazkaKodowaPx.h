@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <optional>
 
 namespace demo {
 
@@ -14,11 +16,33 @@ struct WpisKodu {
     QString adres;
 };
 
-// A column of a written table: alpha of `dlugosc` bytes, or a long integer when dlugosc is 0.
+enum class TypPola { Alpha, Long, Short, AutoInc, Logical, Date, Number, Timestamp, Memo };
+
+// A column of a written table: alpha of `dlugosc` bytes, or a long integer when dlugosc is 0,
+// unless `typ` says otherwise. A memo column's dlugosc is its leading part in the record plus
+// the 10-byte pointer into the .mb file.
 struct PoleParadox {
     QByteArray nazwa;
     int dlugosc = 0;
+    std::optional<TypPola> typ = std::nullopt;
 };
+
+// Parts of a real file that pxlib does not write itself.
+struct OpcjeTabeliParadox {
+    std::optional<qint64> licznik; // the header's auto-increment counter
+};
+
+// Writes a Paradox table with typed values (QString, integers, bool, QDate, QDateTime, double;
+// a null QVariant is an empty field). Memo texts go into the .mb file beside it, written by us
+// in Windows-1250 as the format lays it out (pxlib's blob writer is not used).
+bool zapiszTabeleParadox(const QString& sciezka, const QList<PoleParadox>& pola,
+                         const QList<QVariantList>& wiersze, const OpcjeTabeliParadox& opcje,
+                         QString* blad = nullptr);
+
+// Damage for the tests: the file cut to `bajty` bytes; the first data block made to point at
+// itself as the next one.
+bool obetnijPlik(const QString& sciezka, qint64 bajty);
+bool zapetlLancuchBlokow(const QString& sciezka);
 
 // Writes a Paradox table (code page 1250), replacing the file; each row holds one text per
 // column (integers as decimal text). False with the reason in blad.

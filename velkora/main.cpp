@@ -1,5 +1,7 @@
 // Velkora: the address book and form-printing program.
 #include "backup/KopiaWsadowa.h"
+#include "MigracjaWsadowa.h"
+#include "StartMigracji.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
 #include "printing/DrukKsiazkiWsadowy.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
     if (velkora::druk::trybKsiazki(argc, argv))
         return velkora::druk::uruchomDrukKsiazki(argc, argv);
+    if (migracja::trybMigracji(argc, argv))
+        return migracja::uruchomMigracjeWsadowa(argc, argv);
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();
@@ -30,6 +34,8 @@ int main(int argc, char** argv)
     if (!ui::rozpocznijProgram(
             {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
             QApplication::arguments()))
+        return 1;
+    if (!migracja::przejdzNaNowyFormatZOknem())
         return 1;
 
     velkora::TfMain okno(&instancja);

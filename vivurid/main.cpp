@@ -1,4 +1,5 @@
 // Vivurid: browses and edits the correspondence register.
+#include "StartMigracji.h"
 #include "ZestawienieWsadowe.h"
 #include "baza/Baza.h"
 #include "core/Ustawienia.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     if (!ui::rozpocznijProgram(
             {QApplication::applicationName(), core::ZrodloKatalogu::BiezacyKatalog}, instancja,
             QApplication::arguments()))
+        return 1;
+    if (migracja::odmowaStaregoFormatu())
         return 1;
 
     baza::Polaczenie polaczenie;

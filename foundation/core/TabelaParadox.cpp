@@ -2,6 +2,7 @@
 
 #include "PlikTekstowy.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <optional>
 #include <vector>
@@ -237,6 +238,86 @@ QString TabelaParadox::tekst(int kolumna) const
     }
     default:
         return {};
+    }
+}
+
+QString TabelaParadox::nazwaKolumny(int kolumna) const
+{
+    return kolumna >= 0 && kolumna < int(pola_.size()) ? pola_[kolumna].nazwa : QString();
+}
+
+int TabelaParadox::typKolumny(int kolumna) const
+{
+    return kolumna >= 0 && kolumna < int(pola_.size()) ? pola_[kolumna].typ : -1;
+}
+
+qint64 TabelaParadox::licznikAutoinc() const
+{
+    return dok_ && dok_->px_head ? dok_->px_head->px_autoinc : 0;
+}
+
+QVariant TabelaParadox::wartosc(int kolumna) const
+{
+    if (!dok_ || kolumna < 0 || kolumna >= int(pola_.size()))
+        return {};
+    const Pole& p = pola_[kolumna];
+    char* dane = const_cast<char*>(wiersz_.data()) + p.przesuniecie;
+    // Julian day of 1 January of year 1, where Paradox dates count from (day 1).
+    constexpr long kDzienZero = 1721425;
+    switch (p.typ) {
+    case pxfAlpha: {
+        const QString t = tekst(kolumna);
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
+    case pxfShort: {
+        short v = 0;
+        return PX_get_data_short(dok_, dane, p.dlugosc, &v) > 0 ? QVariant(qint64(v)) : QVariant();
+    }
+    case pxfLong:
+    case pxfAutoInc: {
+        long v = 0;
+        return PX_get_data_long(dok_, dane, p.dlugosc, &v) > 0 ? QVariant(qint64(v)) : QVariant();
+    }
+    case pxfLogical: {
+        char v = 0;
+        return PX_get_data_byte(dok_, dane, p.dlugosc, &v) > 0 ? QVariant(v != 0) : QVariant();
+    }
+    case pxfNumber:
+    case pxfCurrency: {
+        double v = 0;
+        return PX_get_data_double(dok_, dane, p.dlugosc, &v) > 0 ? QVariant(v) : QVariant();
+    }
+    case pxfDate: {
+        long v = 0;
+        if (PX_get_data_long(dok_, dane, p.dlugosc, &v) <= 0)
+            return {};
+        int r = 0, m = 0, d = 0;
+        PX_SdnToGregorian(v + kDzienZero, &r, &m, &d);
+        const QDate data(r, m, d);
+        return data.isValid() ? QVariant(data) : QVariant();
+    }
+    case pxfTime: {
+        long v = 0;
+        return PX_get_data_long(dok_, dane, p.dlugosc, &v) > 0
+                   ? QVariant(QTime::fromMSecsSinceStartOfDay(int(v)))
+                   : QVariant();
+    }
+    case pxfTimestamp: {
+        // Milliseconds since the start of day 1.
+        double v = 0;
+        if (PX_get_data_double(dok_, dane, p.dlugosc, &v) <= 0)
+            return {};
+        const qint64 ms = qint64(v);
+        const qint64 dzien = ms / 86400000;
+        int r = 0, m = 0, d = 0;
+        PX_SdnToGregorian(long(dzien + kDzienZero), &r, &m, &d);
+        const QDateTime czas(QDate(r, m, d), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000)));
+        return czas.isValid() ? QVariant(czas) : QVariant();
+    }
+    default: {
+        const QByteArray b(dane, p.dlugosc);
+        return b.count('\0') == b.size() ? QVariant() : QVariant(b);
+    }
     }
 }
 

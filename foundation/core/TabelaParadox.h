@@ -1,6 +1,7 @@
 #pragma once
 // Reading a Paradox table written by another program, row by row, through pxlib.
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,18 @@ public:
     // A column of the loaded row as text: alpha columns decoded from Windows-1250 up to the
     // padding, numbers in decimal; empty for an empty value or another column type.
     QString tekst(int kolumna) const;
+
+    // Column descriptions, as the file's header gives them (pxlib's pxf* type codes).
+    int liczbaKolumn() const { return int(pola_.size()); }
+    QString nazwaKolumny(int kolumna) const;
+    int typKolumny(int kolumna) const;
+    // The file's auto-increment counter: the last number it gave out.
+    qint64 licznikAutoinc() const;
+    // A column of the loaded row, typed: QString (alpha, Windows-1250 decoded), qint64 (short,
+    // long, auto-increment), bool (logical), double (number, currency), QDate (date),
+    // QDateTime (timestamp), QTime (time); the raw bytes for memo and other blob fields, which
+    // pxlib is not trusted to read. A null QVariant for an empty value.
+    QVariant wartosc(int kolumna) const;
 
 private:
     struct Pole {

@@ -1,0 +1,248 @@
+#include "Migracja.h"
+
+#include "OdczytTabeli.h"
+#include "ZapisTabeli.h"
+#include "core/TabelaParadox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <map>
+#include <memory>
+
+namespace migracja {
+namespace {
+
+// The old backup generations, which hold copies in the old format.
+const QStringList kFolderyKopii = {"001", "002", "003"};
+
+// The entry of `nazwa` in the folder whatever its letter case, or an empty string.
+QString znajdz(const QDir& folder, const QString& nazwa)
+{
+    for (const QString& n : folder.entryList(QDir::Files | QDir::Hidden))
+        if (n.compare(nazwa, Qt::CaseInsensitive) == 0)
+            return folder.filePath(n);
+    return {};
+}
+
+bool folderStaregoFormatu(const QDir& folder)
+{
+    for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        if (naglowekParadox(f.filePath()))
+            return true;
+    return false;
+}
+
+// One move done, to be undone when a later step fails.
+struct Przesuniecie {
+    QString z, dokad;
+};
+
+bool przesun(const QString& z, const QString& dokad, QList<Przesuniecie>& zrobione)
+{
+    if (!QDir().rename(z, dokad))
+        return false;
+    zrobione.append({z, dokad});
+    return true;
+}
+
+void cofnij(QList<Przesuniecie>& zrobione)
+{
+    for (auto it = zrobione.crbegin(); it != zrobione.crend(); ++it)
+        QDir().rename(it->dokad, it->z);
+    zrobione.clear();
+}
+
+WynikMigracji porazka(const QString& blad)
+{
+    WynikMigracji w;
+    w.blad = blad;
+    return w;
+}
+
+} // namespace
+
+bool naglowekParadox(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray b = f.read(0x58);
+    if (b.size() < 0x58 || b.startsWith("SQLite format 3"))
+        return false;
+    const int naglowek = quint8(b[2]) | quint8(b[3]) << 8;
+    const int typ = quint8(b[4]), blokKB = quint8(b[5]), wersja = quint8(b[0x39]);
+    return (typ == 0 || typ == 2) && QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(blokKB) &&
+           wersja >= 3 && wersja <= 12 && naglowek >= 0x58;
+}
+
+QList<TabelaKatalogu> ocenKatalog(const QString& katalog)
+{
+    const QDir bazy(QDir(katalog).filePath("Bazy"));
+    QList<TabelaKatalogu> ocena;
+    for (baza::Tabela t : baza::wszystkieTabele()) {
+        TabelaKatalogu k{t, StanTabeli::Brak, znajdz(bazy, baza::nazwaTabeli(t) + ".db")};
+        if (!k.plik.isEmpty()) {
+            if (!naglowekParadox(k.plik))
+                k.stan = StanTabeli::NowyFormat;
+            else
+                k.stan = core::plikParadoxSpojny(k.plik) ? StanTabeli::StaryFormat
+                                                         : StanTabeli::Uszkodzona;
+        }
+        ocena.append(k);
+    }
+    return ocena;
+}
+
+bool staryFormat(const QList<TabelaKatalogu>& ocena)
+{
+    for (const TabelaKatalogu& k : ocena)
+        if (k.stan == StanTabeli::StaryFormat || k.stan == StanTabeli::Uszkodzona)
+            return true;
+    return false;
+}
+
+QStringList uszkodzone(const QList<TabelaKatalogu>& ocena)
+{
+    QStringList n;
+    for (const TabelaKatalogu& k : ocena)
+        if (k.stan == StanTabeli::Uszkodzona)
+            n << baza::nazwaTabeli(k.tabela);
+    return n;
+}
+
+WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
+{
+    const QList<TabelaKatalogu> ocena = ocenKatalog(katalog);
+    if (!opcje.pominUszkodzone)
+        for (const TabelaKatalogu& k : ocena)
+            if (k.stan == StanTabeli::Uszkodzona)
+                return porazka(QString("Tabela %1 jest uszkodzona (plik %2). Nic nie zostało "
+                                       "zmienione.")
+                                   .arg(baza::nazwaTabeli(k.tabela), QFileInfo(k.plik).fileName()));
+
+    const QDir bazy(QDir(katalog).filePath("Bazy"));
+    const QString znacznik = opcje.czas.toString("yyyyMMdd_HHmmss");
+    const QString roboczy = bazy.filePath(".migracja_" + znacznik);
+    // Working folders of runs that were killed hold only our own half-made files.
+    for (const QString& f : bazy.entryList({".migracja_*"}, QDir::Dirs | QDir::Hidden))
+        QDir(bazy.filePath(f)).removeRecursively();
+    if (!QDir().mkpath(roboczy))
+        return porazka(QString("Nie można utworzyć folderu %1.").arg(roboczy));
+    struct Sprzatanie {
+        QString folder;
+        ~Sprzatanie() { QDir(folder).removeRecursively(); }
+    } sprzatanie{roboczy};
+
+    const QString czytnik = opcje.czytnik.isEmpty() ? sciezkaCzytnika() : opcje.czytnik;
+    auto plikOdczytu = [&](baza::Tabela t) {
+        return QDir(roboczy).filePath(baza::nazwaTabeli(t) + ".odczyt");
+    };
+    // Every reader starts now: they read while earlier tables are being written.
+    std::map<baza::Tabela, std::unique_ptr<CzytnikWProcesie>> czytniki;
+    for (const TabelaKatalogu& k : ocena)
+        if (k.stan == StanTabeli::StaryFormat) {
+            const QString n = baza::nazwaTabeli(k.tabela);
+            QString mb = znajdz(bazy, n + ".mb");
+            if (mb.isEmpty())
+                mb = bazy.filePath(n + ".mb");
+            czytniki[k.tabela] =
+                std::make_unique<CzytnikWProcesie>(czytnik, k.plik, mb, plikOdczytu(k.tabela));
+        }
+
+    WynikMigracji w;
+    KontekstZapisu kontekst;
+    for (const TabelaKatalogu& k : ocena) {
+        WynikTabeli wt{k.tabela, k.stan, 0, {}, 0};
+        if (k.stan == StanTabeli::StaryFormat) {
+            const QString n = baza::nazwaTabeli(k.tabela);
+            if (opcje.postep)
+                opcje.postep(k.tabela, 0, 0);
+            const WynikOdczytu o = czytniki[k.tabela]->zakoncz([&] {
+                if (opcje.postep)
+                    opcje.postep(k.tabela, 0, 0);
+            });
+            if (!o.ok)
+                return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, o.blad));
+            std::optional<QString> blad =
+                zapiszTabele(QDir(roboczy).filePath(n + ".db"), k.tabela, plikOdczytu(k.tabela),
+                             kontekst, wt, opcje.postep);
+            QFile::remove(plikOdczytu(k.tabela));
+            if (blad)
+                return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, *blad));
+        }
+        w.tabele.append(wt);
+    }
+    czytniki.clear();
+
+    // Every new file is written and checked: now the old ones go aside, untouched.
+    w.folderStarych = "Bazy/stary_format_" + znacznik;
+    const QString stare = QDir(katalog).filePath(w.folderStarych);
+    if (!QDir().mkpath(stare))
+        return porazka(QString("Nie można utworzyć folderu %1. Nic nie zostało zmienione.")
+                           .arg(w.folderStarych));
+    QSet<QString> nazwy;
+    for (const TabelaKatalogu& k : ocena)
+        if (k.stan == StanTabeli::StaryFormat || k.stan == StanTabeli::Uszkodzona)
+            nazwy.insert(baza::nazwaTabeli(k.tabela));
+    QList<Przesuniecie> zrobione;
+    auto niepowodzenie = [&](const QString& plik) {
+        cofnij(zrobione);
+        QDir(stare).removeRecursively();
+        return porazka(QString("Nie można przenieść pliku %1. Nic nie zostało zmienione.").arg(plik));
+    };
+    for (const QFileInfo& f : bazy.entryInfoList(QDir::Files | QDir::Hidden))
+        if (nazwy.contains(f.completeBaseName().toLower()) &&
+            !przesun(f.filePath(), QDir(stare).filePath(f.fileName()), zrobione))
+            return niepowodzenie(f.fileName());
+    for (const QString& kopia : kFolderyKopii) {
+        const QDir folder(bazy.filePath(kopia));
+        if (folder.exists() && folderStaregoFormatu(folder) &&
+            !przesun(folder.path(), QDir(stare).filePath(kopia), zrobione))
+            return niepowodzenie(kopia);
+    }
+    for (const WynikTabeli& wt : std::as_const(w.tabele))
+        if (wt.stan == StanTabeli::StaryFormat) {
+            const QString plik = baza::nazwaTabeli(wt.tabela) + ".db";
+            if (!przesun(QDir(roboczy).filePath(plik), bazy.filePath(plik), zrobione))
+                return niepowodzenie(plik);
+        }
+    w.ok = true;
+    return w;
+}
+
+QStringList podsumowanie(const WynikMigracji& w)
+{
+    QStringList l;
+    for (const WynikTabeli& t : w.tabele) {
+        const QString n = baza::nazwaTabeli(t.tabela);
+        switch (t.stan) {
+        case StanTabeli::StaryFormat:
+            l << QString("Tabela %1: przeniesiono rekordów: %2.").arg(n).arg(t.rekordy);
+            if (t.zKatalogu > 0)
+                l << QString("Tabela %1: dodano z katalogu programu rekordów: %2.")
+                         .arg(n)
+                         .arg(t.zKatalogu);
+            for (const QString& u : t.uwagi)
+                l << QString("Tabela %1: %2").arg(n, u);
+            break;
+        case StanTabeli::Uszkodzona:
+            l << QString("Tabela %1: pominięta, plik jest uszkodzony; przeniesiono go bez zmian "
+                         "do folderu %2. Tabela zostanie utworzona pusta.")
+                     .arg(n, w.folderStarych);
+            break;
+        case StanTabeli::Brak:
+            l << QString("Tabela %1: brak pliku; tabela zostanie utworzona pusta.").arg(n);
+            break;
+        case StanTabeli::NowyFormat:
+            l << QString("Tabela %1: już w nowym formacie, bez zmian.").arg(n);
+            break;
+        }
+    }
+    if (w.ok)
+        l << QString("Pliki w starym formacie przeniesiono do folderu %1.").arg(w.folderStarych);
+    return l;
+}
+
+} // namespace migracja

@@ -1,0 +1,65 @@
+#include "StartMigracji.h"
+
+#include "uPostepMigracji.h"
+#include "core/KatalogDanych.h"
+#include "core/Komunikaty.h"
+
+namespace migracja {
+
+bool odmowaStaregoFormatu()
+{
+    if (!staryFormat(ocenKatalog(core::katalogDanych())))
+        return false;
+    core::komunikaty().informacja(
+        "Bazy danych są zapisane w starym formacie. Uruchom najpierw program Velkora, który "
+        "przeniesie dane do nowego formatu, a potem ponownie ten program.");
+    return true;
+}
+
+bool przejdzNaNowyFormat(const Postep& postep)
+{
+    const QString katalog = core::katalogDanych();
+    const QList<TabelaKatalogu> ocena = ocenKatalog(katalog);
+    if (!staryFormat(ocena))
+        return true;
+    core::Komunikaty& k = core::komunikaty();
+    const QString odmowa = "Program nie może pracować na bazach danych w starym formacie. Nic "
+                           "nie zostało zmienione.";
+    if (k.pytanie("Znaleziono bazy danych w starym formacie. Czy przenieść dane do nowego "
+                  "formatu?") != core::Odpowiedz::Tak) {
+        k.informacja(odmowa);
+        return false;
+    }
+    OpcjeMigracji opcje;
+    opcje.postep = postep;
+    const QStringList zle = uszkodzone(ocena);
+    if (!zle.isEmpty()) {
+        if (k.pytanie(QString("Uszkodzone tabele: %1. Nie można ich przenieść.\nCzy przenieść "
+                              "pozostałe tabele? Uszkodzone pliki zostaną odłożone bez zmian "
+                              "razem z innymi plikami starego formatu, a ich tabele zostaną "
+                              "utworzone puste.")
+                          .arg(zle.join(", ")),
+                      core::RodzajPytania::TakNie, core::Odpowiedz::Nie) != core::Odpowiedz::Tak) {
+            k.informacja(odmowa);
+            return false;
+        }
+        opcje.pominUszkodzone = true;
+    }
+    const WynikMigracji w = przenies(katalog, opcje);
+    if (!w.ok) {
+        k.blad(w.blad);
+        return false;
+    }
+    k.informacja("Dane przeniesiono do nowego formatu.\n\n" + podsumowanie(w).join('\n'));
+    return true;
+}
+
+bool przejdzNaNowyFormatZOknem()
+{
+    if (!staryFormat(ocenKatalog(core::katalogDanych())))
+        return true;
+    TfPostepMigracji okno;
+    return przejdzNaNowyFormat(okno.postep());
+}
+
+} // namespace migracja

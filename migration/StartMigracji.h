@@ -1,0 +1,19 @@
+#pragma once
+// What each program does at start when Bazy/ still holds tables of the old format.
+#include "Migracja.h"
+
+namespace migracja {
+
+// Vivurid and Lamivet: when the data directory holds old-format tables, says that Velkora must
+// be started once first and returns true (the program ends).
+bool odmowaStaregoFormatu();
+
+// Velkora: asks whether to migrate the old-format tables (and, when some are damaged, whether
+// to go on without them), migrates and shows the summary. False when the program must end.
+// True at once when there is nothing of the old format.
+bool przejdzNaNowyFormat(const Postep& postep = {});
+
+// The same in Velkora's start, with a progress window while it runs.
+bool przejdzNaNowyFormatZOknem();
+
+} // namespace migracja

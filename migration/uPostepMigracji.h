@@ -1,0 +1,21 @@
+#pragma once
+// TfPostepMigracji: the progress window of the migration (table and records done).
+#include "Migracja.h"
+
+#include <QProgressDialog>
+#include <memory>
+
+namespace migracja {
+
+class TfPostepMigracji {
+public:
+    TfPostepMigracji();
+    ~TfPostepMigracji();
+    // The callback that moves the window; it appears on the first call.
+    Postep postep();
+
+private:
+    std::unique_ptr<QProgressDialog> okno_;
+};
+
+} // namespace migracja
