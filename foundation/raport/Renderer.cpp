@@ -49,6 +49,8 @@ void rysuj(QPainter& p, const Tekst& t)
         y = lokalny.height() - uklad.rozmiar().height();
 
     p.save();
+    if (t.przytnij)
+        p.setClipRect(ramka, Qt::IntersectClip);
     switch (t.obrot) {
     case Obrot::Brak:
         p.translate(ramka.topLeft());
