@@ -229,22 +229,32 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     };
     kroki.zaznacz = [&](int q) { strona.PrzygotowanieDoDruku(q, *g, probka); };
     kroki.wyczysc = [&] { strona.ClearDrukowanie(); };
-    kroki.drukuj = [&] {
-        raport.strony.push_back(strona.strona());
-        return true;
-    };
-    const int stron = drukujSeryjnie(ids, naArkusz, kroki, a.start);
-    if (stron == 0)
-        return blad({kBladWydruku, QString::fromUtf8("Brak adresatów do wydrukowania.")});
-
+    const QString brak = QString::fromUtf8("Brak adresatów do wydrukowania.");
     raport::Wynik w;
     if (!a.pdf.isEmpty()) {
-        w = raport::zapiszPdf(raport, a.pdf);
+        // Each sheet is written as soon as it is laid out: a mailing of thousands of sheets
+        // takes no more memory than one.
+        w = raport::zapiszPdfStronami(
+            raport.tytul,
+            [&](const std::function<bool(const raport::Strona&)>& dalej) {
+                kroki.drukuj = [&] { return dalej(strona.strona()); };
+                return drukujSeryjnie(ids, naArkusz, kroki, a.start) > 0
+                           ? raport::Wynik::sukces()
+                           : raport::Wynik::porazka(brak);
+            },
+            a.pdf);
     } else {
+        kroki.drukuj = [&] {
+            raport.strony.push_back(strona.strona());
+            return true;
+        };
+        if (drukujSeryjnie(ids, naArkusz, kroki, a.start) == 0)
+            return blad({kBladWydruku, brak});
         raport::UslugaWydruku usluga;
         usluga.ustawDrukarke(a.drukarka);
         w = usluga.drukuj(raport);
     }
+    // The print service has told its failure through the message service already.
     if (!w.udany)
         return blad({kBladWydruku, a.pdf.isEmpty() ? QString() : w.blad});
     if (!a.pdf.isEmpty())
