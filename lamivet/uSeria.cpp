@@ -134,9 +134,15 @@ void TfSeria::BitBtn2Click()
 
 void TfSeria::BitBtn3Click()
 {
+    reject();
+}
+
+void TfSeria::reject()
+{
     if (powrot)
         powrot();
-    close();
+    ui::PolozenieFormy(QStringLiteral("close"), this);
+    QDialog::reject();
 }
 
 } // namespace lamivet

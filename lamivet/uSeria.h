@@ -37,6 +37,9 @@ public:
     QProgressBar* ProgressBar1;
     QPushButton *BitBtn1, *BitBtn4, *BitBtn2, *BitBtn3;
 
+    // Esc and closing the window leave as "Powrót <Esc>" does.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 

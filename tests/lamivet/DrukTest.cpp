@@ -145,6 +145,13 @@ TEST_F(Seria, CountsAndButtonsFollowTheChoice)
     EXPECT_TRUE(wrocono);
 }
 
+TEST_F(Seria, EscLeavesAsReturnDoes)
+{
+    auto d = dialog(3);
+    d->reject();
+    EXPECT_TRUE(wrocono);
+}
+
 TEST_F(Seria, AllOnAnEmptyListDoesNothing)
 {
     auto d = dialog(0);
