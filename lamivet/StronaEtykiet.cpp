@@ -95,6 +95,7 @@ raport::Strona StronaEtykiet::strona() const
                     : l.format.wyrownanie == Wyrownanie::Prawo ? raport::Poziomo::Prawo
                                                                : raport::Poziomo::Srodek;
         t.zawijanie = l.zawijanie;
+        t.przytnij = true;
         raport::Element e{QStringLiteral("QRLabel%1").arg(n), t};
         e.widoczny = l.widoczna;
         s.dodaj(std::move(e));

@@ -1,4 +1,5 @@
 // Lamivet: prints addressee labels on sheets of self-adhesive labels.
+#include "EtykietyWsadowe.h"
 #include "StartLamiveta.h"
 #include "StartMigracji.h"
 #include "core/Ustawienia.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    if (lamivet::wsadowo::trybWsadowy(argc, argv))
+        return lamivet::wsadowo::uruchom(argc, argv);
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();
     const ui::OpisProgramu opis = lamivet::opisProgramu();

@@ -3,6 +3,7 @@
 #include "KontekstLamivet.h"
 #include "LinieEtykiety.h"
 #include "PodpowiedziLamiveta.h"
+#include "SchematEtykiet.h"
 #include "UkladOkna.h"
 #include "Widoki.h"
 #include "baza/KatalogEtykiet.h"
@@ -333,9 +334,6 @@ QWidget* TfMain::utworzPrzyciski()
     BitBtn6 = ui::przycisk(panel, "BitBtn6", QString::fromUtf8("&Wyczyść"));
     BitBtn7 = ui::przycisk(panel, "BitBtn7", QStringLiteral("&Edytor etykiet"));
     BitBtn5 = ui::przycisk(panel, "BitBtn5", QStringLiteral("Koniec <Esc>"));
-    // Printing comes with the label page's print service.
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4})
-        b->setEnabled(false);
     // Placed whenever the panel changes its size.
     panel->installEventFilter(this);
     return panel;
@@ -354,12 +352,15 @@ void TfMain::utworzMenu()
     mKsiazkaNadawcza = menuBar()->addAction(QString::fromUtf8("Wczytaj Książkę Nadawczą"));
     mKsiazkaNadawcza->setToolTip(QString::fromUtf8("Wczytuje ostatnio zapisaną Książkę Nadawczą"));
     QMenu* druk = menuBar()->addMenu(QStringLiteral("Drukowanie"));
-    for (const char* t : {"Druk", "Druk seryjny", "Druk wielokrotny"})
-        druk->addAction(QString::fromUtf8(t))->setEnabled(false);
+    mDruk = druk->addAction(QStringLiteral("Druk"));
+    mDrukSeryjny = druk->addAction(QStringLiteral("Druk seryjny"));
+    mDrukWielokrotny = druk->addAction(QStringLiteral("Druk wielokrotny"));
     QMenu* ustawienia = menuBar()->addMenu(QStringLiteral("Ustawienia"));
-    for (const char* t : {"Zapisz bieżące ustawienia jako domyślne", "Zapisz schemat jako ...",
-                          "Wczytaj ustawienia domyślne", "Wczytaj schemat z ..."})
-        ustawienia->addAction(QString::fromUtf8(t))->setEnabled(false);
+    mZapiszDomyslne =
+        ustawienia->addAction(QString::fromUtf8("Zapisz bieżące ustawienia jako domyślne"));
+    mZapiszSchemat = ustawienia->addAction(QStringLiteral("Zapisz schemat jako ..."));
+    mWczytajDomyslne = ustawienia->addAction(QString::fromUtf8("Wczytaj ustawienia domyślne"));
+    mWczytajSchemat = ustawienia->addAction(QStringLiteral("Wczytaj schemat z ..."));
     mExit = menuBar()->addAction(QString::fromUtf8("Zakończ"));
 }
 
@@ -371,6 +372,19 @@ void TfMain::polaczZdarzenia()
     connect(mKody, &QAction::triggered, this, [this] { uruchomSiostre(ui::Siostra::Kody); });
     connect(mKsiazkaNadawcza, &QAction::triggered, this, [this] { mKsiazkaNadawczaClick(); });
     connect(mExit, &QAction::triggered, this, &QWidget::close);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(mDruk, &QAction::triggered, this, [this] { BitBtn4Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(mDrukSeryjny, &QAction::triggered, this, [this] { BitBtn3Click(); });
+    connect(mDrukWielokrotny, &QAction::triggered, this, [this] { mDrukWielokrotnyClick(); });
+    connect(mZapiszDomyslne, &QAction::triggered, this,
+            [this] { Zapiszustawieniajakodomylne1Click(); });
+    connect(mZapiszSchemat, &QAction::triggered, this,
+            [this] { Zapiszbieceustawieniajako1Click(); });
+    connect(mWczytajDomyslne, &QAction::triggered, this,
+            [this] { Wczytajustawieniadomylne1Click(); });
+    connect(mWczytajSchemat, &QAction::triggered, this, [this] { Wczytajschemat1Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QAction(this);
     esc->setShortcut(Qt::Key_Escape);
@@ -469,8 +483,7 @@ void TfMain::FormShow()
     // The chosen font and size onto the sample panel, so line 2 takes them.
     FontListChange();
     FontSizeChange();
-    // The default scheme is read with the schemes; its hint settings are read now.
-    ustawPodpowiedziLamiveta(core::wczytajLinie(core::sciezkaDanych("Config/admin.vek")));
+    LoadConfig(kDomyslnySchemat, true);
     if (argumenty_.size() >= 2) {
         GrupyAdresatow->setCurrentIndex(argumenty_[0].toInt());
         GrupyAdresatowChange();

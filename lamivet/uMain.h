@@ -7,6 +7,7 @@
 #include "Probka.h"
 #include "StronaEtykiet.h"
 #include "baza/Baza.h"
+#include "raport/UslugaWydruku.h"
 #include "ui/ProgramySiostrzane.h"
 
 #include <QMainWindow>
@@ -41,6 +42,7 @@ namespace lamivet {
 class KontekstLamivet;
 class PanelArkusza;
 class PanelWzoru;
+class TfSeria;
 
 // What the window remembers between handlers.
 struct StanMain {
@@ -118,6 +120,24 @@ public:
     void WczytajZPliku();
     void PrzygotowanieDoDruku();
 
+    // Printing and schemes (uMainDruk.cpp).
+    void BitBtn2Click(); // "&Podgląd"
+    void BitBtn4Click(); // "&Druk" and "Druk"
+    void BitBtn3Click(); // "Druk &seryjny" and "Druk seryjny"
+    void mDrukWielokrotnyClick();
+    // The serial dialog's steps on this window's page and addressees.
+    void przygotujSerie(TfSeria& seria);
+    // Labels per sheet as the miniature counts them, at most a page's positions.
+    int naArkusz() const;
+    // A scheme of Config/ by name (a path counts by its file name only).
+    void SaveConfig(const QString& nazwa);
+    void LoadConfig(const QString& nazwa, bool zAdresatem);
+    void Zapiszustawieniajakodomylne1Click();
+    void Zapiszbieceustawieniajako1Click();
+    void Wczytajustawieniadomylne1Click();
+    void Wczytajschemat1Click();
+    raport::UslugaWydruku& usluga() { return usluga_; }
+
     const StanMain& stan() const { return stan_; }
     StanMain& stan() { return stan_; }
     const Probka& probka() const { return probka_; }
@@ -164,6 +184,8 @@ public:
     QPushButton *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn6, *BitBtn7, *BitBtn5;
     QMenu* mWlacz;
     QAction *mVelkora, *mVederov, *mKody, *mKsiazkaNadawcza, *mExit;
+    QAction *mDruk, *mDrukSeryjny, *mDrukWielokrotny;
+    QAction *mZapiszDomyslne, *mZapiszSchemat, *mWczytajDomyslne, *mWczytajSchemat;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -199,6 +221,7 @@ private:
     Probka probka_;
     StronaEtykiet strona_;
     OstatnieArkusze ostatnie_;
+    raport::UslugaWydruku usluga_;
     FormatLinii panel_; // the sample panel's format
     int edytowana_ = 1; // the line being edited, 0-based
     int kierunek_ = 0;  // the held shift button

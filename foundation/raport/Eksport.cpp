@@ -44,14 +44,18 @@ QString natywna(const QString& sciezka)
     return QDir::toNativeSeparators(sciezka);
 }
 
-// The PDF into an open file, the bytes still buffered pushed out and checked: a complete file
-// or a failure, never a file that merely looks complete.
-Wynik zapiszPdfDoPliku(const Raport& raport, QFileDevice& plik, const QString& opis, int kopie)
+// The bytes still buffered pushed out and checked: a complete file or a failure, never a file
+// that merely looks complete.
+Wynik dopchnij(Wynik wynik, QFileDevice& plik, const QString& opis)
 {
-    Wynik wynik = zapiszPdf(raport, plik, opis, kopie);
     if (wynik.udany && (!plik.flush() || plik.error() != QFileDevice::NoError))
         wynik = Wynik::porazka(bladZapisu(opis, plik.errorString()));
     return wynik;
+}
+
+Wynik zapiszPdfDoPliku(const Raport& raport, QFileDevice& plik, const QString& opis, int kopie)
+{
+    return dopchnij(zapiszPdf(raport, plik, opis, kopie), plik, opis);
 }
 
 // A new file beside `wzor`, named after it so that what a killed run leaves is recognisable.
@@ -85,15 +89,24 @@ QString bladMiejscaZapisu(const QString& sciezka)
                                      "zwykły plik."));
 }
 
-Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie)
+namespace {
+
+// The PDF of the pages `pisz` hands over into an open device; a write the device did not take
+// fails.
+Wynik zapiszPdfZeStron(const QString& tytul, const PisanieStron& pisz, QIODevice& plik,
+                       const QString& opis)
 {
     ZapisSprawdzany zapis(plik);
     Wynik wynik;
     {
         QPdfWriter pdf(&zapis);
-        pdf.setTitle(raport.tytul);
+        pdf.setTitle(tytul);
         pdf.setCreator(core::tytulAplikacji());
-        wynik = rysujRaport(pdf, raport, kopie);
+        RysowanieStron rysowanie(pdf);
+        wynik = pisz([&rysowanie](const Strona& s) { return rysowanie.dodaj(s); });
+        const Wynik koniec = rysowanie.zakoncz();
+        if (wynik.udany)
+            wynik = koniec;
     }
     if (!wynik.udany)
         return Wynik::porazka(bladZapisu(opis, wynik.blad));
@@ -109,7 +122,10 @@ Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int 
     return Wynik::sukces(opis);
 }
 
-Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
+// Writes through `zapis` under a temporary name beside `sciezka` and puts the file in its place
+// only once complete: a failed or killed write leaves the earlier file as it was.
+Wynik zapiszAtomowo(const QString& sciezka,
+                    const std::function<Wynik(QFileDevice& plik, const QString& opis)>& zapis)
 {
     const QString cel = QFileInfo(sciezka).absoluteFilePath();
     if (const QString blad = bladMiejscaZapisu(cel); !blad.isEmpty())
@@ -117,7 +133,7 @@ Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
     QSaveFile plik(cel);
     if (!plik.open(QIODevice::WriteOnly))
         return Wynik::porazka(bladZapisu(natywna(cel), plik.errorString()));
-    const Wynik wynik = zapiszPdfDoPliku(raport, plik, natywna(cel), kopie);
+    const Wynik wynik = dopchnij(zapis(plik, natywna(cel)), plik, natywna(cel));
     if (!wynik.udany) {
         plik.cancelWriting(); // the temporary file goes, the earlier file stays
         return wynik;
@@ -125,6 +141,36 @@ Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
     if (!plik.commit())
         return Wynik::porazka(bladZapisu(natywna(cel), plik.errorString()));
     return Wynik::sukces(cel);
+}
+
+} // namespace
+
+Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie)
+{
+    return zapiszPdfZeStron(
+        raport.tytul,
+        [&](const std::function<bool(const Strona&)>& strona) {
+            for (int kopia = 0; kopia < std::max(1, kopie); ++kopia)
+                for (const Strona& s : raport.strony)
+                    if (!strona(s))
+                        return Wynik::sukces(); // the painter's failure is the one told
+            return Wynik::sukces();
+        },
+        plik, opis);
+}
+
+Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
+{
+    return zapiszAtomowo(sciezka, [&](QFileDevice& plik, const QString& opis) {
+        return zapiszPdf(raport, plik, opis, kopie);
+    });
+}
+
+Wynik zapiszPdfStronami(const QString& tytul, const PisanieStron& pisz, const QString& sciezka)
+{
+    return zapiszAtomowo(sciezka, [&](QFileDevice& plik, const QString& opis) {
+        return zapiszPdfZeStron(tytul, pisz, plik, opis);
+    });
 }
 
 Wynik zapiszPdfNowy(const Raport& raport, const QStringList& nazwy, int kopie)

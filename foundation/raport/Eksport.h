@@ -1,11 +1,13 @@
 #pragma once
 // Output to files without a printer: a report as PDF, a page as an image.
 #include "raport/Raport.h"
+#include "raport/Renderer.h"
 #include "raport/Wynik.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QIODevice;
 
@@ -16,6 +18,11 @@ namespace raport {
 // file `sciezka` only once complete: a failed or killed write leaves the earlier file as it was.
 // The result names the file by its absolute path.
 Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie = 1);
+// The same for a report whose pages are made one at a time: `pisz` hands each page to the
+// function it gets as soon as it is made (false: the page could not be written, stop), so
+// memory does not grow with the number of pages. A failure `pisz` returns fails the whole.
+using PisanieStron = std::function<Wynik(const std::function<bool(const Strona&)>& strona)>;
+Wynik zapiszPdfStronami(const QString& tytul, const PisanieStron& pisz, const QString& sciezka);
 // The same as a new file named by the first of `nazwy` (names in one folder) that is free when
 // the file is complete; no file is ever replaced.
 Wynik zapiszPdfNowy(const Raport& raport, const QStringList& nazwy, int kopie = 1);

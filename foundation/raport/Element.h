@@ -50,6 +50,8 @@ struct Tekst {
     // The box takes the size of the unwrapped text, keeping its corner on the side of the
     // alignment; ramkaWydruku() (Renderer.h) tells where it ends up.
     bool dopasuj = false;
+    // Nothing prints outside the box: text wrapped below it is cut off at its lower edge.
+    bool przytnij = false;
 };
 
 // Formatted text wrapped at the box's width: an HTML fragment (lines of their own size,

@@ -49,6 +49,8 @@ void rysuj(QPainter& p, const Tekst& t)
         y = lokalny.height() - uklad.rozmiar().height();
 
     p.save();
+    if (t.przytnij)
+        p.setClipRect(ramka, Qt::IntersectClip);
     switch (t.obrot) {
     case Obrot::Brak:
         p.translate(ramka.topLeft());
@@ -177,33 +179,44 @@ void rysujStrone(QPainter& painter, const Strona& strona)
     painter.restore();
 }
 
+bool RysowanieStron::dodaj(const Strona& s)
+{
+    if (!blad_.isEmpty())
+        return false;
+    if (stron_ == 0) {
+        if (!ustawPapier(urzadzenie_, s.ukladPapieru()))
+            blad_ = QStringLiteral("Nie można ustawić papieru %1 na drukarce.").arg(opisPapieru(s));
+        else if (!painter_.begin(&urzadzenie_))
+            blad_ = QStringLiteral("Nie można rozpocząć wydruku.");
+    } else if (!ustawPapier(urzadzenie_, s.ukladPapieru()) || !urzadzenie_.newPage()) {
+        blad_ = QStringLiteral("Nie można rozpocząć kolejnej strony wydruku (papier %1).")
+                    .arg(opisPapieru(s));
+    }
+    if (!blad_.isEmpty())
+        return false;
+    ++stron_;
+    rysujStrone(painter_, s);
+    return true;
+}
+
+Wynik RysowanieStron::zakoncz()
+{
+    const bool malowal = painter_.isActive();
+    if (malowal && !painter_.end() && blad_.isEmpty())
+        blad_ = QStringLiteral("Nie można dokończyć wydruku.");
+    if (blad_.isEmpty() && stron_ == 0)
+        blad_ = QStringLiteral("Wydruk nie ma żadnej strony.");
+    return blad_.isEmpty() ? Wynik::sukces() : Wynik::porazka(blad_);
+}
+
 Wynik rysujRaport(QPagedPaintDevice& urzadzenie, const Raport& raport, int powtorzenia)
 {
-    if (raport.strony.empty())
-        return Wynik::porazka(QStringLiteral("Wydruk nie ma żadnej strony."));
-    if (!ustawPapier(urzadzenie, raport.strony.front().ukladPapieru()))
-        return Wynik::porazka(QStringLiteral("Nie można ustawić papieru %1 na drukarce.")
-                                  .arg(opisPapieru(raport.strony.front())));
-    QPainter painter;
-    if (!painter.begin(&urzadzenie))
-        return Wynik::porazka(QStringLiteral("Nie można rozpocząć wydruku."));
-    bool pierwsza = true;
-    for (int kopia = 0; kopia < std::max(1, powtorzenia); ++kopia) {
-        for (const Strona& s : raport.strony) {
-            if (!pierwsza &&
-                (!ustawPapier(urzadzenie, s.ukladPapieru()) || !urzadzenie.newPage())) {
-                painter.end();
-                return Wynik::porazka(
-                    QStringLiteral("Nie można rozpocząć kolejnej strony wydruku (papier %1).")
-                        .arg(opisPapieru(s)));
-            }
-            pierwsza = false;
-            rysujStrone(painter, s);
-        }
-    }
-    if (!painter.end())
-        return Wynik::porazka(QStringLiteral("Nie można dokończyć wydruku."));
-    return Wynik::sukces();
+    RysowanieStron r(urzadzenie);
+    for (int kopia = 0; kopia < std::max(1, powtorzenia); ++kopia)
+        for (const Strona& s : raport.strony)
+            if (!r.dodaj(s))
+                return r.zakoncz();
+    return r.zakoncz();
 }
 
 } // namespace raport

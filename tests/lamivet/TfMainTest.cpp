@@ -7,6 +7,7 @@
 #include "baza/TabeleAdresowe.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
+#include "SchematEtykiet.h"
 #include "uEdytor.h"
 #include "uMain.h"
 #include "ui/Dialogi.h"
@@ -303,6 +304,34 @@ TEST_F(Okno, DeletingTheSheetInUseInTheEditorAppliesTheFirstSheetOnReturn)
     EXPECT_EQ(o->Lista_etykiet->currentIndex(), 0);
     EXPECT_EQ(o->Lista_etykiet->findText(k3x8), -1);
     EXPECT_EQ(o->miniatura().ilosc, 14); // A4 2x7, the first entry
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Okno, TheDefaultSchemeIsAppliedAtStartAndAFaultInItIsShown)
+{
+    Probka p;
+    p.linie[1].format.punkty = 17;
+    p.zapisy[1][7] = "1"; // left
+    QStringList linie = zapisSchematu(p, {.czcionka = 0, .rozmiar = 500, .przesuniecie = "5"});
+    ASSERT_TRUE(core::zapiszPlikKonfiguracji("default.cfg", linie));
+    {
+        auto o = start();
+        EXPECT_EQ(o->probka().linie[1].format.wyrownanie, Wyrownanie::Lewo);
+        EXPECT_EQ(o->probka().linie[1].format.punkty, 17);
+        EXPECT_EQ(o->Edit6->text(), "5");
+        // An index past the size list is ignored.
+        EXPECT_GE(o->FontSize->currentIndex(), 0);
+        EXPECT_TRUE(msg.teksty().filter("Błąd").isEmpty());
+    }
+    linie[72] = "góra";
+    ASSERT_TRUE(core::zapiszPlikKonfiguracji("default.cfg", linie));
+    auto o = start();
+    EXPECT_EQ(o->probka().linie[1].format.wyrownanie, Wyrownanie::Lewo);
+    ASSERT_EQ(msg.teksty().filter("Błąd : ").size(), 1);
+    EXPECT_TRUE(msg.teksty().filter("Błąd : ").front().contains("wiersz 73"));
 }
 
 } // namespace

@@ -189,3 +189,42 @@ TEST_F(Eksport, NothingIsPutInPlaceOfAFolderADeviceOrAPipe)
 }
 
 } // namespace
+
+namespace {
+
+// Pages made one at a time, each with its number; `przerwij` fails the maker after that page.
+PisanieStron strony(int ile, int przerwij = 0)
+{
+    return [=](const std::function<bool(const Strona&)>& strona) {
+        for (int i = 1; i <= ile; ++i) {
+            Strona s = Strona::a4();
+            s.dodaj("QRLabel1", Tekst{.ramka = {50, 50, 300, 30}, .tresc = QString("Strona %1").arg(i)});
+            if (!strona(s))
+                return Wynik::sukces();
+            if (i == przerwij)
+                return Wynik::porazka("Przerwano.");
+        }
+        return Wynik::sukces();
+    };
+}
+
+} // namespace
+
+TEST_F(Eksport, PagesMadeOneAtATimeReplaceTheFileOnlyWhenAllAreWritten)
+{
+    POMIN_BEZ_POPPLERA();
+    const QString pdf = sciezka("etykiety.pdf");
+    zapisz(pdf, "poprzedni wydruk");
+    const Wynik nieudany = zapiszPdfStronami("Lamivet", strony(5, 3), pdf);
+    EXPECT_FALSE(nieudany.udany);
+    EXPECT_TRUE(nieudany.blad.contains("Przerwano."));
+    EXPECT_EQ(zawartosc(pdf), "poprzedni wydruk");
+    EXPECT_FALSE(zapiszPdfStronami("Lamivet", strony(0), pdf).udany);
+    EXPECT_EQ(pliki(katalog_.path()), QStringList{"etykiety.pdf"});
+
+    const Wynik wynik = zapiszPdfStronami("Lamivet", strony(5), pdf);
+    ASSERT_TRUE(wynik.udany) << wynik.blad.toStdString();
+    EXPECT_EQ(poppler::liczbaStron(pdf), 5);
+    EXPECT_TRUE(poppler::tekst(pdf).contains("Strona 5"));
+    EXPECT_EQ(pliki(katalog_.path()), QStringList{"etykiety.pdf"});
+}

@@ -1,0 +1,148 @@
+#include "uSeria.h"
+
+#include "core/Komunikaty.h"
+#include "core/LiniaListy.h"
+#include "ui/Klepsydra.h"
+#include "ui/Kontrolki.h"
+#include "ui/PolozenieFormy.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lamivet {
+
+TfSeria::TfSeria(const QStringList& linie, int naArkusz, QWidget* parent)
+    : QDialog(parent), naArkusz_(naArkusz)
+{
+    setObjectName("TfSeria");
+    setWindowTitle(QStringLiteral("Drukowanie seryjne"));
+    setMinimumSize(600, 400);
+    auto* uklad = new QVBoxLayout(this);
+    Label1 = ui::kontrolka<QLabel>(this, "Label1");
+    Label1->setText(kPomocSerii);
+    uklad->addWidget(Label1);
+    ListBox1 = ui::kontrolka<QListWidget>(this, "ListBox1");
+    QStringList posortowane = linie;
+    posortowane.sort();
+    ListBox1->addItems(posortowane);
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    uklad->addWidget(ListBox1, 1);
+    LabelWybrani = ui::kontrolka<QLabel>(this, "LabelWybrani");
+    LabelArkusze = ui::kontrolka<QLabel>(this, "LabelArkusze");
+    for (QLabel* l : {LabelWybrani, LabelArkusze}) {
+        l->setAlignment(Qt::AlignRight);
+        uklad->addWidget(l);
+    }
+    ProgressBar1 = ui::kontrolka<QProgressBar>(this, "ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    uklad->addWidget(ProgressBar1);
+    auto* przyciski = new QHBoxLayout;
+    BitBtn1 = ui::przycisk(this, "BitBtn1", QStringLiteral("&Odznacz wszystkie"));
+    BitBtn4 = ui::przycisk(this, "BitBtn4", QStringLiteral("&Wszystkie"));
+    BitBtn2 = ui::przycisk(this, "BitBtn2", QStringLiteral("&Drukowanie seryjne"));
+    BitBtn3 = ui::przycisk(this, "BitBtn3", QStringLiteral("Powrót <Esc>"));
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) {
+        b->setAutoDefault(false);
+        przyciski->addWidget(b);
+    }
+    uklad->addLayout(przyciski);
+    LabelWybrani->setText(QString::fromUtf8("Ilość wybranych adresatów : 0"));
+    LabelArkusze->setText(QString::fromUtf8("Ilość arkuszy : 0"));
+
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    ui::PolozenieFormy(QStringLiteral("open"), this);
+}
+
+void TfSeria::closeEvent(QCloseEvent* e)
+{
+    ui::PolozenieFormy(QStringLiteral("close"), this);
+    QDialog::closeEvent(e);
+}
+
+QList<qint64> TfSeria::wybrani() const
+{
+    QList<qint64> ids;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        if (ListBox1->item(i)->isSelected())
+            ids << core::numerZLinii(ListBox1->item(i)->text());
+    return ids;
+}
+
+void TfSeria::ListBox1Click()
+{
+    const int n = int(ListBox1->selectedItems().size());
+    LabelWybrani->setText(QString::fromUtf8("Ilość wybranych adresatów : %1").arg(n));
+    BitBtn1->setEnabled(n > 0);
+    BitBtn2->setEnabled(n > 0);
+    ObliczIloscArkuszy();
+}
+
+void TfSeria::ObliczIloscArkuszy()
+{
+    LabelArkusze->setText(QString::fromUtf8("Ilość arkuszy : %1")
+                              .arg(iloscArkuszy(int(ListBox1->selectedItems().size()),
+                                                naArkusz_)));
+}
+
+void TfSeria::BitBtn4Click()
+{
+    if (ListBox1->count() == 0)
+        return;
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->selectAll();
+    ListBox1Click();
+}
+
+void TfSeria::BitBtn1Click()
+{
+    ListBox1->clearSelection();
+    // A plain click now adds or removes one line.
+    ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListBox1Click();
+}
+
+void TfSeria::BitBtn2Click()
+{
+    const QList<qint64> ids = wybrani();
+    if (ids.isEmpty()) {
+        if (kroki.wyczysc)
+            kroki.wyczysc();
+        core::komunikaty().informacja(kNikogoNieWybrano);
+        return;
+    }
+    // Without an applied sheet type nothing fits a sheet: there is nothing to print on.
+    if (naArkusz_ < 1)
+        return;
+    const ui::Klepsydra klepsydra;
+    KrokiSeryjne k = kroki;
+    k.postep = [this](int p) { ProgressBar1->setValue(p); };
+    drukujSeryjnie(ids, naArkusz_, k);
+}
+
+void TfSeria::BitBtn3Click()
+{
+    reject();
+}
+
+void TfSeria::reject()
+{
+    if (powrot)
+        powrot();
+    ui::PolozenieFormy(QStringLiteral("close"), this);
+    QDialog::reject();
+}
+
+} // namespace lamivet
