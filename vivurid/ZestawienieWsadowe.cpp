@@ -6,6 +6,7 @@
 #include "baza/TabeleAdresowe.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
+#include "core/KomunikatyDoStrumienia.h"
 #include "core/LiniaListy.h"
 #include "core/Ustawienia.h"
 #include "raport/Eksport.h"
@@ -33,30 +34,6 @@ std::optional<qint64> numer(const QString& t)
     const qint64 n = t.toLongLong(&ok);
     return ok && n > 0 ? std::optional<qint64>(n) : std::nullopt;
 }
-
-// Messages of the layers below go to the error stream; nothing is asked.
-class KomunikatyDoStrumienia final : public core::Komunikaty {
-public:
-    explicit KomunikatyDoStrumienia(QTextStream& s)
-        : s_(s), poprzednie_(core::ustawKomunikaty(this))
-    {
-    }
-    ~KomunikatyDoStrumienia() override { core::ustawKomunikaty(poprzednie_); }
-    KomunikatyDoStrumienia(const KomunikatyDoStrumienia&) = delete;
-    KomunikatyDoStrumienia& operator=(const KomunikatyDoStrumienia&) = delete;
-    void informacja(const QString& t) override { s_ << t << Qt::endl; }
-    void ostrzezenie(const QString& t) override { s_ << t << Qt::endl; }
-    void blad(const QString& t) override { s_ << t << Qt::endl; }
-    core::Odpowiedz pytanie(const QString& t, core::RodzajPytania r, core::Odpowiedz) override
-    {
-        s_ << t << Qt::endl;
-        return r == core::RodzajPytania::TakNie ? core::Odpowiedz::Nie : core::Odpowiedz::Anuluj;
-    }
-
-private:
-    QTextStream& s_;
-    core::Komunikaty* poprzednie_;
-};
 
 // The chosen sender's list line; a sender that does not exist is a bad argument.
 std::variant<QString, Blad> liniaNadawcy(QSqlDatabase db, qint64 id)
@@ -228,7 +205,7 @@ bool trybZestawienia(int argc, char** argv)
 
 int drukujZestawienie(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy)
 {
-    KomunikatyDoStrumienia komunikaty(bledy);
+    core::KomunikatyDoStrumienia komunikaty(bledy);
     const std::optional<Blad> blad = drukuj(argumenty, wyjscie);
     if (!blad)
         return 0;

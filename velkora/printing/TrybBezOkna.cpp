@@ -7,23 +7,6 @@
 
 namespace velkora::druk {
 
-KomunikatyDoStrumienia::KomunikatyDoStrumienia(QTextStream& strumien)
-    : strumien_(strumien), poprzednie_(core::ustawKomunikaty(this))
-{
-}
-
-KomunikatyDoStrumienia::~KomunikatyDoStrumienia()
-{
-    core::ustawKomunikaty(poprzednie_);
-}
-
-core::Odpowiedz KomunikatyDoStrumienia::pytanie(const QString& t, core::RodzajPytania rodzaj,
-                                                core::Odpowiedz)
-{
-    wypisz(t);
-    return rodzaj == core::RodzajPytania::TakNie ? core::Odpowiedz::Nie : core::Odpowiedz::Anuluj;
-}
-
 std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& podany)
 {
     const QString katalog = podany.isEmpty() ? QCoreApplication::applicationDirPath() : podany;
