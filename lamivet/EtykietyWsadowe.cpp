@@ -8,6 +8,7 @@
 #include "StronaEtykiet.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/BezOkna.h"
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
@@ -15,6 +16,7 @@
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
 #include "core/Ustawienia.h"
+#include "raport/BezOkna.h"
 #include "raport/Eksport.h"
 #include "raport/UslugaWydruku.h"
 #include "ui/ListaAdresow.h"
@@ -41,10 +43,7 @@ QString natywna(const QString& s)
 
 bool trybWsadowy(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (kArgument == QString::fromLocal8Bit(argv[i]))
-            return true;
-    return false;
+    return core::maPrzelacznik(argc, argv, kArgument);
 }
 
 std::variant<Argumenty, Blad> czytajArgumenty(const QStringList& a, const QDir& start)
@@ -123,8 +122,8 @@ std::variant<QList<qint64>, Blad> adresaci(QSqlDatabase db, const Argumenty& a)
 {
     if (!a.ksiazka.isEmpty()) {
         if (!QFileInfo(a.ksiazka).isFile())
-            return zle(QString::fromUtf8("Nie ma pliku książki nadawczej %1.")
-                           .arg(natywna(a.ksiazka)));
+            return zle(
+                QString::fromUtf8("Nie ma pliku książki nadawczej %1.").arg(natywna(a.ksiazka)));
         return adresaciKsiazki(a.ksiazka);
     }
     bool jest = false;
@@ -204,9 +203,9 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
         return blad(*b);
     // In this mode the scheme's flags are the switches: no person is there to set them.
     for (int j = 0; j < kLinii; ++j)
-        probka.wlaczone[j] = probka.flagi[j] == QLatin1String("1") ||
-                             (probka.flagi[j].startsWith(QLatin1String("Label")) &&
-                              probka.wlaczone[j]);
+        probka.wlaczone[j] =
+            probka.flagi[j] == QLatin1String("1") ||
+            (probka.flagi[j].startsWith(QLatin1String("Label")) && probka.wlaczone[j]);
     probka.WymiaryEtykiet(wymiaryProbki(*szer, *wys), QPoint(8, 12));
     const QString zwrot =
         core::wczytajLinie(core::sciezkaDanych(QStringLiteral("Config/tytul.vek")))
@@ -264,13 +263,7 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
 
 int uruchom(int argc, char** argv)
 {
-    // No window system is needed: fonts come from fontconfig, pages go to PDF or the printer.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::nazwijProgram(QStringLiteral("Lamivet"));
-    QTextStream wyjscie(stdout);
-    QTextStream bledy(stderr);
-    return drukujWsadowo(QGuiApplication::arguments(), wyjscie, bledy);
+    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Lamivet"), drukujWsadowo);
 }
 
 } // namespace lamivet::wsadowo

@@ -1,6 +1,7 @@
 #include "MigracjaWsadowa.h"
 
 #include "Migracja.h"
+#include "core/BezOkna.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,10 +10,7 @@ namespace migracja {
 
 bool trybMigracji(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (kArgumentMigracji == QLatin1String(argv[i]))
-            return true;
-    return false;
+    return core::maPrzelacznik(argc, argv, kArgumentMigracji);
 }
 
 ArgumentyMigracji czytajArgumentyMigracji(const QStringList& argumenty, const QDir& start,

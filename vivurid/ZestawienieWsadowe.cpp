@@ -4,11 +4,13 @@
 #include "Zestawienie.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/BezOkna.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/KomunikatyDoStrumienia.h"
 #include "core/LiniaListy.h"
 #include "core/Ustawienia.h"
+#include "raport/BezOkna.h"
 #include "raport/Eksport.h"
 #include "raport/UslugaWydruku.h"
 #include "ui/ListaAdresow.h"
@@ -197,31 +199,19 @@ std::variant<ArgumentyZestawienia, BladZestawienia> czytajArgumentyZestawienia(c
 
 bool trybZestawienia(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (kArgumentZestawienia == QLatin1String(argv[i]))
-            return true;
-    return false;
+    return core::maPrzelacznik(argc, argv, kArgumentZestawienia);
 }
 
 int drukujZestawienie(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy)
 {
     core::KomunikatyDoStrumienia komunikaty(bledy);
-    const std::optional<Blad> blad = drukuj(argumenty, wyjscie);
-    if (!blad)
-        return 0;
-    if (!blad->tekst.isEmpty())
-        bledy << blad->tekst << Qt::endl;
-    return blad->kod;
+    return core::kodWyjscia(drukuj(argumenty, wyjscie), bledy);
 }
 
 int uruchomZestawienie(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::nazwijProgram(QStringLiteral("Vivurid korespondencji"));
-    QTextStream wyjscie(stdout);
-    QTextStream bledy(stderr);
-    return drukujZestawienie(QGuiApplication::arguments(), wyjscie, bledy);
+    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Vivurid korespondencji"),
+                                  drukujZestawienie);
 }
 
 } // namespace vivurid

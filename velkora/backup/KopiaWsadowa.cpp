@@ -1,8 +1,10 @@
 #include "KopiaWsadowa.h"
 
 #include "Kopie.h"
+#include "core/BezOkna.h"
 #include "core/Ustawienia.h"
 #include "printing/TrybBezOkna.h"
+#include "raport/BezOkna.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,10 +36,7 @@ std::variant<QString, BladWsadowy> czytajArgumenty(const QStringList& a, const Q
 
 bool trybKopii(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (kArgumentKopii == QLatin1String(argv[i]))
-            return true;
-    return false;
+    return core::maPrzelacznik(argc, argv, kArgumentKopii);
 }
 
 int kopiujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,
@@ -66,11 +65,10 @@ int kopiujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
 
 int uruchomKopieWsadowa(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    core::nazwijProgram(QStringLiteral("Velkora"));
-    QTextStream wyjscie(stdout);
-    QTextStream bledy(stderr);
-    return kopiujWsadowo(QCoreApplication::arguments(), wyjscie, bledy);
+    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Velkora"),
+                                  [](const QStringList& a, QTextStream& w, QTextStream& b) {
+                                      return kopiujWsadowo(a, w, b);
+                                  });
 }
 
 } // namespace velkora::kopia

@@ -4,6 +4,7 @@
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
+#include "core/BezOkna.h"
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
 #include "core/OpcjeProgramu.h"
@@ -12,6 +13,7 @@
 #include "dispatch/RejestrKsiazki.h"
 #include "dispatch/UkladKsiazki.h"
 #include "mainwindow/KartyAdresowe.h"
+#include "raport/BezOkna.h"
 #include "raport/Eksport.h"
 #include "raport/UslugaWydruku.h"
 
@@ -203,32 +205,18 @@ std::variant<ArgumentyKsiazki, BladWsadowy> czytajArgumentyKsiazki(const QString
 
 bool trybKsiazki(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (kArgumentKsiazki == QLatin1String(argv[i]))
-            return true;
-    return false;
+    return core::maPrzelacznik(argc, argv, kArgumentKsiazki);
 }
 
 int drukujKsiazkeWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy)
 {
     KomunikatyDoStrumienia komunikaty(bledy);
-    const std::optional<Blad> blad = drukuj(argumenty, wyjscie);
-    if (!blad)
-        return 0;
-    if (!blad->tekst.isEmpty())
-        bledy << blad->tekst << Qt::endl;
-    return blad->kod;
+    return core::kodWyjscia(drukuj(argumenty, wyjscie), bledy);
 }
 
 int uruchomDrukKsiazki(int argc, char** argv)
 {
-    // No window system is needed: fonts come from fontconfig, pages go to PDF or the printer.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::nazwijProgram(QStringLiteral("Velkora"));
-    QTextStream wyjscie(stdout);
-    QTextStream bledy(stderr);
-    return drukujKsiazkeWsadowo(QGuiApplication::arguments(), wyjscie, bledy);
+    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Velkora"), drukujKsiazkeWsadowo);
 }
 
 } // namespace velkora::druk

@@ -8,6 +8,7 @@
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
+#include "core/BezOkna.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/OpcjeProgramu.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/CzcionkaDruku.h"
 #include "mainwindow/KartyAdresowe.h"
 #include "mainwindow/OpcjeZaawansowane.h"
+#include "raport/BezOkna.h"
 #include "raport/Eksport.h"
 #include "raport/UslugaWydruku.h"
 #include "register/DodajDoVederovu.h"
@@ -289,32 +291,18 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
 
 bool trybWsadowy(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (kArgumentDruku == QLatin1String(argv[i]))
-            return true;
-    return false;
+    return core::maPrzelacznik(argc, argv, kArgumentDruku);
 }
 
 int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy)
 {
     KomunikatyDoStrumienia komunikaty(bledy);
-    const std::optional<Blad> blad = drukuj(argumenty, wyjscie);
-    if (!blad)
-        return 0;
-    if (!blad->tekst.isEmpty())
-        bledy << blad->tekst << Qt::endl;
-    return blad->kod;
+    return core::kodWyjscia(drukuj(argumenty, wyjscie), bledy);
 }
 
 int uruchomDrukWsadowy(int argc, char** argv)
 {
-    // No window system is needed: fonts come from fontconfig, pages go to PDF or the printer.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::nazwijProgram(QStringLiteral("Velkora"));
-    QTextStream wyjscie(stdout);
-    QTextStream bledy(stderr);
-    return drukujWsadowo(QGuiApplication::arguments(), wyjscie, bledy);
+    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Velkora"), drukujWsadowo);
 }
 
 } // namespace velkora::druk
