@@ -111,9 +111,8 @@ namespace {
 // The data directory of the run; a mistyped one must not become a fresh empty data set.
 std::optional<Blad> ustalKatalog(const QString& katalog)
 {
-    if (!QFileInfo(QDir(katalog).filePath(QStringLiteral("Bazy"))).isDir())
-        return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
-                       .arg(natywna(katalog)));
+    if (const auto brak = core::brakBaz(katalog))
+        return zle(*brak);
     core::ustawKatalogDanych(katalog);
     return std::nullopt;
 }

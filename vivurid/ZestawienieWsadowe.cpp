@@ -54,10 +54,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     if (const Blad* b = std::get_if<Blad>(&wynik))
         return *b;
     const Argumenty& a = std::get<Argumenty>(wynik);
-    // A mistyped directory must not become a fresh empty data set.
-    if (!QFileInfo(QDir(a.katalog).filePath(QStringLiteral("Bazy"))).isDir())
-        return zle(QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
-                       .arg(QDir::toNativeSeparators(a.katalog)));
+    if (const auto brak = core::brakBaz(a.katalog))
+        return zle(*brak);
     core::ustalKatalogDanych({QStringLiteral("--data-dir"), a.katalog},
                              core::ZrodloKatalogu::BiezacyKatalog);
 

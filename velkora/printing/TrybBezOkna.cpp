@@ -1,5 +1,6 @@
 #include "TrybBezOkna.h"
 
+#include "core/BezOkna.h"
 #include "core/KatalogDanych.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,8 @@ namespace velkora::druk {
 std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& podany)
 {
     const QString katalog = podany.isEmpty() ? QCoreApplication::applicationDirPath() : podany;
-    // A mistyped directory must not become a fresh empty data set.
-    if (!QFileInfo(QDir(katalog).filePath(QStringLiteral("Bazy"))).isDir())
-        return BladWsadowy{kBladArgumentow,
-                           QStringLiteral("Katalog danych %1 nie istnieje lub nie zawiera baz.")
-                               .arg(QDir::toNativeSeparators(katalog))};
+    if (const auto brak = core::brakBaz(katalog))
+        return BladWsadowy{kBladArgumentow, *brak};
     core::ustalKatalogDanych(podany.isEmpty() ? QStringList()
                                               : QStringList{QStringLiteral("--data-dir"), podany},
                              core::ZrodloKatalogu::PlikWykonywalny);
