@@ -93,8 +93,9 @@ TEST_F(ZestawienieWOknie, InsAddsToTheSummaryWhichPrintsAsOnePdf)
     const QStringList pliki = QDir(pdf.path()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pliki.size(), 1);
     EXPECT_TRUE(komunikaty.teksty().isEmpty());
-    if (poppler::dostepny())
+    if (poppler::dostepny()) {
         EXPECT_TRUE(poppler::tekst(QDir(pdf.path()).filePath(pliki[0])).contains("02.04.2024"));
+    }
 }
 
 TEST_F(ZestawienieWOknie, ReportsOpenOnTheCurrentRecords)
