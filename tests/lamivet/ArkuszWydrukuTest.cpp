@@ -75,8 +75,9 @@ TEST(ArkuszWydruku, EveryLabelPrintsInsideItsLabel)
         EXPECT_EQ(poza, 0) << a.nazwa;
         for (int p = 0; p < ilosc; ++p)
             EXPECT_GT(tusz[p], 0) << a.nazwa << " position " << p + 1;
-        if (QString(a.nazwa) == "3x8")
+        if (QString(a.nazwa) == "3x8") {
             EXPECT_GT(ponizejPasa, 0); // the last row's lower lines print
+        }
 
         if (const QString dir = qEnvironmentVariable("LAMIVET_OBRAZY"); !dir.isEmpty()) {
             raport::Strona z = strona.strona();

@@ -239,8 +239,9 @@ TEST(UkladOkna, BottomButtonsShareTheWidth)
     ASSERT_EQ(r.size(), 6);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(r[i].width(), 199) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(r[i].left(), r[i - 1].right()) << i; // one pixel of overlap
+        }
     }
     EXPECT_EQ(r[5].left(), r[4].right());
     EXPECT_EQ(r[5].right(), 1280 - 10 - 1);
