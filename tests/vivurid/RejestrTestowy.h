@@ -1,25 +1,12 @@
 #pragma once
 // A data directory with the address tables and the register on one connection, and helpers
 // to add senders, addressees and entries with known numbers.
-#include "KatalogTestowy.h"
-#include "KomunikatySkrypt.h"
+#include "BazaTestowa.h"
 #include "ModelPrzesylek.h"
-#include "baza/Baza.h"
 #include "baza/Rejestr.h"
-#include "baza/TabeleAdresowe.h"
 
-#include <gtest/gtest.h>
-
-class RejestrTestowy : public ::testing::Test {
+class RejestrTestowy : public BazaTestowa {
 protected:
-    void SetUp() override
-    {
-        baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
-        ASSERT_TRUE(polaczenie.otworz());
-    }
-    void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }
-    QSqlDatabase db() const { return polaczenie.db(); }
-
     qint64 osoba(baza::Tabela t, const QString& firma, const QString& nazwisko = {},
                  const QString& ulica = {}, const QString& miasto = {})
     {
@@ -45,8 +32,4 @@ protected:
             n << p.ID_1;
         return n;
     }
-
-    KatalogTestowy katalog;
-    KomunikatySkrypt msg;
-    baza::Polaczenie polaczenie{"vivurid"};
 };

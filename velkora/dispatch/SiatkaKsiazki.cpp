@@ -5,10 +5,8 @@
 
 namespace velkora::ksiazka {
 
-void przygotujSiatke(QTableWidget* s)
+void ustawWygladSiatki(QTableWidget* s)
 {
-    s->setColumnCount(kKolumny);
-    s->setHorizontalHeaderLabels(naglowki(0));
     s->verticalHeader()->hide();
     s->verticalHeader()->setDefaultSectionSize(19);
     s->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -17,6 +15,13 @@ void przygotujSiatke(QTableWidget* s)
     s->setSelectionMode(QAbstractItemView::SingleSelection);
     s->setWordWrap(false);
     s->horizontalHeader()->setHighlightSections(false);
+}
+
+void przygotujSiatke(QTableWidget* s)
+{
+    s->setColumnCount(kKolumny);
+    s->setHorizontalHeaderLabels(naglowki(0));
+    ustawWygladSiatki(s);
     s->setColumnHidden(kId, true);
     wypelnijSiatke(s, {});
 }

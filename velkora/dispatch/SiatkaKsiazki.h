@@ -6,6 +6,9 @@ class QTableWidget;
 
 namespace velkora::ksiazka {
 
+// What both grids of the panel (the book and the summary) share: no row header, rows 19 pixels
+// high, whole-row single selection, no editing in place, no wrapping.
+void ustawWygladSiatki(QTableWidget* s);
 // Columns, headers for n rows, whole-row selection, no editing in place, rows 19 pixels high.
 void przygotujSiatke(QTableWidget* s);
 // Column widths as shares of the grid's width.

@@ -1,5 +1,7 @@
 #include "SiatkaZestawienia.h"
 
+#include "SiatkaKsiazki.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <cmath>
@@ -9,14 +11,7 @@ namespace velkora::ksiazka {
 void przygotujSiatkeZestawienia(QTableWidget* s)
 {
     s->setColumnCount(zKolumny);
-    s->verticalHeader()->hide();
-    s->verticalHeader()->setDefaultSectionSize(19);
-    s->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    s->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    s->setSelectionBehavior(QAbstractItemView::SelectRows);
-    s->setSelectionMode(QAbstractItemView::SingleSelection);
-    s->setWordWrap(false);
-    s->horizontalHeader()->setHighlightSections(false);
+    ustawWygladSiatki(s);
     s->setToolTip(QString::fromUtf8("Kliknij dwukrotnie, aby zmienić"));
     wypelnijSiatkeZestawienia(s, Zestawienie(), false);
 }
