@@ -2,6 +2,7 @@
 
 #include "OdczytTabeli.h"
 #include "ZapisTabeli.h"
+#include "core/Przeniesienia.h"
 #include "core/TabelaParadox.h"
 
 #include <QDir>
@@ -32,26 +33,6 @@ bool folderStaregoFormatu(const QDir& folder)
         if (naglowekParadox(f.filePath()))
             return true;
     return false;
-}
-
-// One move done, to be undone when a later step fails.
-struct Przesuniecie {
-    QString z, dokad;
-};
-
-bool przesun(const QString& z, const QString& dokad, QList<Przesuniecie>& zrobione)
-{
-    if (!QDir().rename(z, dokad))
-        return false;
-    zrobione.append({z, dokad});
-    return true;
-}
-
-void cofnij(QList<Przesuniecie>& zrobione)
-{
-    for (auto it = zrobione.crbegin(); it != zrobione.crend(); ++it)
-        QDir().rename(it->dokad, it->z);
-    zrobione.clear();
 }
 
 WynikMigracji porazka(const QString& blad)
@@ -186,28 +167,30 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
     for (const TabelaKatalogu& k : ocena)
         if (k.stan == StanTabeli::StaryFormat || k.stan == StanTabeli::Uszkodzona)
             nazwy.insert(baza::nazwaTabeli(k.tabela));
-    QList<Przesuniecie> zrobione;
+    core::Przeniesienia zrobione;
     auto niepowodzenie = [&](const QString& plik) {
-        cofnij(zrobione);
+        zrobione.cofnij();
         QDir(stare).removeRecursively();
-        return porazka(QString("Nie można przenieść pliku %1. Nic nie zostało zmienione.").arg(plik));
+        return porazka(
+            QString("Nie można przenieść pliku %1. Nic nie zostało zmienione.").arg(plik));
     };
     for (const QFileInfo& f : bazy.entryInfoList(QDir::Files | QDir::Hidden))
         if (nazwy.contains(f.completeBaseName().toLower()) &&
-            !przesun(f.filePath(), QDir(stare).filePath(f.fileName()), zrobione))
+            !zrobione.przenies(f.filePath(), QDir(stare).filePath(f.fileName())))
             return niepowodzenie(f.fileName());
     for (const QString& kopia : kFolderyKopii) {
         const QDir folder(bazy.filePath(kopia));
         if (folder.exists() && folderStaregoFormatu(folder) &&
-            !przesun(folder.path(), QDir(stare).filePath(kopia), zrobione))
+            !zrobione.przenies(folder.path(), QDir(stare).filePath(kopia)))
             return niepowodzenie(kopia);
     }
     for (const WynikTabeli& wt : std::as_const(w.tabele))
         if (wt.stan == StanTabeli::StaryFormat) {
             const QString plik = baza::nazwaTabeli(wt.tabela) + ".db";
-            if (!przesun(QDir(roboczy).filePath(plik), bazy.filePath(plik), zrobione))
+            if (!zrobione.przenies(QDir(roboczy).filePath(plik), bazy.filePath(plik)))
                 return niepowodzenie(plik);
         }
+    zrobione.zatwierdz();
     w.ok = true;
     return w;
 }

@@ -3,6 +3,7 @@
 #include "ZestawKopii.h"
 #include "baza/KopiaBazy.h"
 #include "core/KatalogDanych.h"
+#include "core/Przeniesienia.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,32 +70,14 @@ bool kopiujFolder(const QString& z, const QString& do_, QString& blad, const Pos
     return true;
 }
 
-// Folder renames undone in reverse when a later one fails.
-class Przesuniecia {
-public:
-    ~Przesuniecia()
-    {
-        if (zatwierdzone_)
-            return;
-        for (auto it = zrobione_.rbegin(); it != zrobione_.rend(); ++it)
-            QDir().rename(it->second, it->first);
-    }
-    bool przenies(const QString& z, const QString& do_, QString& blad)
-    {
-        if (!QDir().rename(z, do_)) {
-            blad = QString::fromUtf8("Nie można przenieść folderu %1 do %2.")
-                       .arg(natywna(z), natywna(do_));
-            return false;
-        }
-        zrobione_.emplace_back(z, do_);
+// A folder rename of the generation shift; a failure says which.
+bool przenies(core::Przeniesienia& p, const QString& z, const QString& do_, QString& blad)
+{
+    if (p.przenies(z, do_))
         return true;
-    }
-    void zatwierdz() { zatwierdzone_ = true; }
-
-private:
-    std::vector<std::pair<QString, QString>> zrobione_;
-    bool zatwierdzone_ = false;
-};
+    blad = QString::fromUtf8("Nie można przenieść folderu %1 do %2.").arg(natywna(z), natywna(do_));
+    return false;
+}
 
 WynikKopii nieudana(const QString& blad)
 {
@@ -145,13 +128,13 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
     }
 
     // Only whole folders change places: a run killed here leaves whole generations.
-    Przesuniecia p;
+    core::Przeniesienia p;
     const QString stara =
         core::sciezkaDanych("Bazy/") + kPrzedrostekStarej + QFileInfo(nowa->path()).fileName();
-    if ((jest3 && !p.przenies(folder(3), stara, blad)) ||
-        !p.przenies(jest2 ? folder(2) : trzecia->path(), folder(3), blad) ||
-        !p.przenies(jest1 ? folder(1) : druga->path(), folder(2), blad) ||
-        !p.przenies(nowa->path(), folder(1), blad))
+    if ((jest3 && !przenies(p, folder(3), stara, blad)) ||
+        !przenies(p, jest2 ? folder(2) : trzecia->path(), folder(3), blad) ||
+        !przenies(p, jest1 ? folder(1) : druga->path(), folder(2), blad) ||
+        !przenies(p, nowa->path(), folder(1), blad))
         return nieudana(blad);
     p.zatwierdz();
     QDir(stara).removeRecursively();
