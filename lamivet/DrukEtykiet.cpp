@@ -23,7 +23,9 @@ void podgladEtykiet(const StronaEtykiet& strona, raport::UslugaWydruku& usluga)
 bool drukujEtykiety(const StronaEtykiet& strona, raport::UslugaWydruku& usluga)
 {
     const raport::Raport r = raportEtykiet(strona);
-    usluga.pokazPodglad(r);
+    // A page printed from the preview window is the job: a second print would waste a sheet.
+    if (usluga.pokazPodglad(r))
+        return true;
     if (core::komunikaty().pytanie(kPytanieDruku, core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
         return false;
@@ -47,7 +49,9 @@ QString pytanieWielokrotne(int arkuszy)
 int drukujWielokrotnie(const StronaEtykiet& strona, int arkuszy, raport::UslugaWydruku& usluga)
 {
     const raport::Raport r = raportEtykiet(strona);
-    usluga.pokazPodglad(r);
+    // Printing from the preview window is the clerk's own job, copies set there.
+    if (usluga.pokazPodglad(r))
+        return 1;
     if (core::komunikaty().pytanie(pytanieWielokrotne(arkuszy), core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
         return 0;

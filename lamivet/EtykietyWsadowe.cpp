@@ -215,8 +215,9 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     raport::Raport raport;
     raport.tytul = core::tytulAplikacji();
     KrokiSeryjne kroki;
+    baza::CzytnikRekordow czytnik(polaczenie.db(), baza::Tabela::Adresat);
     kroki.wczytaj = [&](qint64 id) {
-        const auto r = baza::wczytajRekord(polaczenie.db(), baza::Tabela::Adresat, id);
+        const auto r = czytnik.wczytaj(id);
         if (!r)
             return false;
         const PolaLinii t = tekstyPodgladu(linieAdresata(*r), probka.wlaczone, zwrot);

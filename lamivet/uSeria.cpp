@@ -1,5 +1,6 @@
 #include "uSeria.h"
 
+#include "UkladOkna.h"
 #include "core/Komunikaty.h"
 #include "core/LiniaListy.h"
 #include "ui/Klepsydra.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -35,26 +35,24 @@ TfSeria::TfSeria(const QStringList& linie, int naArkusz, QWidget* parent)
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     uklad->addWidget(ListBox1, 1);
-    LabelWybrani = ui::kontrolka<QLabel>(this, "LabelWybrani");
-    LabelArkusze = ui::kontrolka<QLabel>(this, "LabelArkusze");
-    for (QLabel* l : {LabelWybrani, LabelArkusze}) {
-        l->setAlignment(Qt::AlignRight);
-        uklad->addWidget(l);
-    }
-    ProgressBar1 = ui::kontrolka<QProgressBar>(this, "ProgressBar1");
+    // The bottom panel places its controls itself, by the width rules of panelSerii.
+    Panel1 = ui::kontrolka<QWidget>(this, "Panel1");
+    Panel1->setFixedHeight(kWysokoscPaneluSerii);
+    Panel1->installEventFilter(this);
+    uklad->addWidget(Panel1);
+    LabelWybrani = ui::kontrolka<QLabel>(Panel1, "LabelWybrani");
+    LabelArkusze = ui::kontrolka<QLabel>(Panel1, "LabelArkusze");
+    for (QLabel* l : {LabelWybrani, LabelArkusze})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ProgressBar1 = ui::kontrolka<QProgressBar>(Panel1, "ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    uklad->addWidget(ProgressBar1);
-    auto* przyciski = new QHBoxLayout;
-    BitBtn1 = ui::przycisk(this, "BitBtn1", QStringLiteral("&Odznacz wszystkie"));
-    BitBtn4 = ui::przycisk(this, "BitBtn4", QStringLiteral("&Wszystkie"));
-    BitBtn2 = ui::przycisk(this, "BitBtn2", QStringLiteral("&Drukowanie seryjne"));
-    BitBtn3 = ui::przycisk(this, "BitBtn3", QStringLiteral("Powrót <Esc>"));
-    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) {
+    BitBtn1 = ui::przycisk(Panel1, "BitBtn1", QStringLiteral("&Odznacz wszystkie"));
+    BitBtn4 = ui::przycisk(Panel1, "BitBtn4", QStringLiteral("&Wszystkie"));
+    BitBtn2 = ui::przycisk(Panel1, "BitBtn2", QStringLiteral("&Drukowanie seryjne"));
+    BitBtn3 = ui::przycisk(Panel1, "BitBtn3", QStringLiteral("Powrót <Esc>"));
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn2, BitBtn3})
         b->setAutoDefault(false);
-        przyciski->addWidget(b);
-    }
-    uklad->addLayout(przyciski);
     LabelWybrani->setText(QString::fromUtf8("Ilość wybranych adresatów : 0"));
     LabelArkusze->setText(QString::fromUtf8("Ilość arkuszy : 0"));
 
@@ -64,6 +62,20 @@ TfSeria::TfSeria(const QStringList& linie, int naArkusz, QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     ui::PolozenieFormy(QStringLiteral("open"), this);
+}
+
+bool TfSeria::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Panel1 && e->type() == QEvent::Resize) {
+        const PanelSerii p = panelSerii(Panel1->width());
+        QPushButton* przyciski[] = {BitBtn1, BitBtn4, BitBtn2, BitBtn3};
+        for (int i = 0; i < 4; ++i)
+            przyciski[i]->setGeometry(p.przyciski[i]);
+        LabelWybrani->setGeometry(p.wybrani);
+        LabelArkusze->setGeometry(p.arkusze);
+        ProgressBar1->setGeometry(p.postep);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfSeria::closeEvent(QCloseEvent* e)

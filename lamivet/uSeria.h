@@ -36,12 +36,14 @@ public:
     QLabel *Label1, *LabelWybrani, *LabelArkusze;
     QProgressBar* ProgressBar1;
     QPushButton *BitBtn1, *BitBtn4, *BitBtn2, *BitBtn3;
+    QWidget* Panel1; // the bottom panel of the buttons, counts and progress bar
 
     // Esc and closing the window leave as "Powrót <Esc>" does.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     int naArkusz_;

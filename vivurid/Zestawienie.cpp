@@ -100,7 +100,11 @@ void dodajNaglowek(raport::Strona& s, const NaglowekZestawienia& n)
 double wysokoscMm(const QString& t, double w, const raport::Czcionka& c, double wiersz,
                   const QFontMetricsF& miara)
 {
-    if (!t.contains(QLatin1Char('\n')) && miara.horizontalAdvance(t) <= zMm(w) * 0.98)
+    // The metrics are in pixels of the layout's device.
+    const double naJednostki =
+        raport::jednostekNaCal / raport::urzadzenieWzorcowe()->logicalDpiX();
+    if (wiersz > 0 && !t.contains(QLatin1Char('\n')) &&
+        miara.horizontalAdvance(t) * naJednostki <= zMm(w) * 0.98)
         return wiersz;
     raport::Tekst e;
     e.tresc = t;

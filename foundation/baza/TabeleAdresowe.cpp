@@ -43,10 +43,45 @@ core::RekordAdresowy rekordZWiersza(const QSqlRecord& w)
 
 std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id)
 {
-    QSqlQuery q(db);
-    if (!OtworzZapytanie(q, rekordWgNumeru(t, id)) || !nastepny(q))
+    return CzytnikRekordow(db, t).wczytaj(id);
+}
+
+CzytnikRekordow::CzytnikRekordow(QSqlDatabase db, Tabela t) : q_(db)
+{
+    q_.setForwardOnly(true);
+    przygotowane_ = q_.prepare(rekordWgNumeru(t, 0).sql);
+    if (!przygotowane_)
+        zglosBlad(q_);
+}
+
+std::optional<core::RekordAdresowy> CzytnikRekordow::wczytaj(qint64 id)
+{
+    if (!przygotowane_)
         return std::nullopt;
-    return rekordZWiersza(q.record());
+    q_.bindValue(0, id);
+    if (!q_.exec()) {
+        zglosBlad(q_);
+        return std::nullopt;
+    }
+    if (!nastepny(q_))
+        return std::nullopt;
+    if (kolumny_.isEmpty()) {
+        // The columns are known once the statement has run.
+        const QSqlRecord w = q_.record();
+        kolumny_ << w.indexOf("ID") << w.indexOf("Grupa");
+        for (const QString& k : core::RekordAdresowy::kolumnyTekstowe())
+            kolumny_ << w.indexOf(k);
+        kolumny_ << w.indexOf("Visible");
+    }
+    core::RekordAdresowy r;
+    r.ID = q_.value(kolumny_[0]).toLongLong();
+    r.Grupa = q_.value(kolumny_[1]).toLongLong();
+    const int tekstow = int(core::RekordAdresowy::kolumnyTekstowe().size());
+    for (int i = 0; i < tekstow; ++i)
+        r.tekst(i) = q_.value(kolumny_[2 + i]).toString();
+    r.Visible = q_.value(kolumny_.last()).toBool();
+    q_.finish();
+    return r;
 }
 
 std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <optional>
 
@@ -15,6 +16,21 @@ namespace baza {
 
 // A number that no longer exists gives std::nullopt and no message.
 std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id);
+
+// Reads records one number at a time through one prepared statement: for serial work that
+// reads thousands of them in an order of its own (label runs), where preparing the statement
+// anew for each cost more than the reading.
+class CzytnikRekordow {
+public:
+    CzytnikRekordow(QSqlDatabase db, Tabela t);
+    // As wczytajRekord.
+    std::optional<core::RekordAdresowy> wczytaj(qint64 id);
+
+private:
+    QSqlQuery q_;
+    bool przygotowane_ = false;
+    QList<int> kolumny_; // ID, Grupa, the text columns, Visible: positions in the row
+};
 // The record of a row of a statement that selects the address columns (SELECT * and the like).
 core::RekordAdresowy rekordZWiersza(const QSqlRecord& w);
 // The INSERT of every column but ID (Grupa, the text columns, Visible) and its values in that

@@ -4,10 +4,8 @@
 #include "Uchwyt.h"
 
 namespace baza {
-namespace {
 
-// Reports the query's failure, naming the file of the tables its statement touches, and closes
-// the query.
+// The file named is that of the tables the statement touches.
 void zglosBlad(QSqlQuery& q)
 {
     const QSqlError e = q.lastError();
@@ -21,8 +19,6 @@ void zglosBlad(QSqlQuery& q)
     }
     detail::zglosBladInstrukcji(h, *kod, tekst, detail::tabeleInstrukcji(h, q.lastQuery()));
 }
-
-} // namespace
 
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
 {

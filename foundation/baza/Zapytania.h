@@ -29,6 +29,9 @@ inline bool OtworzZapytanie(QSqlQuery& q, const Zapytanie& z)
 // met halfway through) is reported like OtworzZapytanie's failures, counts for BledyBazy and
 // ends the rows: the query is closed and the result false, as at the end of the rows.
 bool nastepny(QSqlQuery& q);
+// Reports the failure of a query prepared or run by other means as OtworzZapytanie reports its
+// own, and closes the query.
+void zglosBlad(QSqlQuery& q);
 // A statement whose result nobody reads (BEGIN, COMMIT, a catalogue row): run and finished,
 // failures reported as above.
 bool wykonaj(QSqlDatabase db, const QString& sql, const QVariantList& wartosci = {});

@@ -11,7 +11,7 @@
 namespace raport {
 namespace {
 
-constexpr double dpiUkladu = 7200;
+constexpr double dpiUkladu = 288;
 constexpr double jednostkaNaPiksel = jednostekNaCal / dpiUkladu;
 
 Qt::Alignment flagi(Poziomo p)

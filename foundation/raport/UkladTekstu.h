@@ -15,9 +15,11 @@ class QTextDocument;
 
 namespace raport {
 
-// Fonts are resolved against a 7200-dpi device: Qt rounds a font's pixel size to whole
-// pixels, and at 100 pixels to the point every size of up to two decimals stays exact.
-// Lengths inside formatted text are therefore best given in pt.
+// Fonts are resolved against a 288-dpi device. Qt rounds a font's pixel size to whole pixels:
+// at 4 pixels to the point sizes stay exact to a quarter point. Qt keeps glyph metrics only
+// for fonts of up to 64 pixels (16 pt here) and reads larger ones from the font file for every
+// glyph, which made a finer device several times slower on long serial prints.
+// Lengths inside formatted text are best given in pt.
 QPaintDevice* urzadzenieWzorcowe();
 
 QFont czcionkaQt(const Czcionka& czcionka);

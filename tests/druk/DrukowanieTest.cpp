@@ -7,6 +7,7 @@
 #include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "PodgladTestowy.h"
 #include "Poppler.h"
 #include "raport/Podglad.h"
 #include "raport/Raport.h"
@@ -386,24 +387,6 @@ TEST_F(Sterownik, ZusPrinterDialogCopiesAndItsCancel)
     EXPECT_EQ(wpisy().size(), kFunduszeZus);
 }
 
-// The person at the preview: records each report shown and either closes the window or
-// prints from it.
-class PodgladOsoba final : public raport::Podglad {
-public:
-    PodgladOsoba() : poprzedni_(raport::ustawPodglad(this)) {}
-    ~PodgladOsoba() override { raport::ustawPodglad(poprzedni_); }
-    bool pokaz(const raport::Raport& r, QPrinter&) override
-    {
-        pokazane << r.tytul;
-        return drukujZPodgladu;
-    }
-    QStringList pokazane;
-    bool drukujZPodgladu = false;
-
-private:
-    raport::Podglad* poprzedni_;
-};
-
 TEST_F(Sterownik, PreviewComesBeforeTheQuestionAndPrintingFromItIsTheJob)
 {
     const struct {
@@ -431,7 +414,7 @@ TEST_F(Sterownik, PreviewComesBeforeTheQuestionAndPrintingFromItIsTheJob)
         odNowa();
         for (Odpowiedz o : p.odpowiedzi)
             komunikaty.odpowiedz(o);
-        PodgladOsoba osoba;
+        PodgladTestowy osoba;
         osoba.drukujZPodgladu = p.drukujZPodgladu;
         ZlecenieDruku z = zlecenie();
         z.dane.druk = p.druk;
@@ -439,7 +422,7 @@ TEST_F(Sterownik, PreviewComesBeforeTheQuestionAndPrintingFromItIsTheJob)
         z.opcje.potwierdzenieDruku = true;
         z.opcje.autoRejestr = true;
         sterownik.Drukowanie(p.tryb, z);
-        EXPECT_EQ(osoba.pokazane.size(), p.podglady);
+        EXPECT_EQ(int(osoba.pokazane.size()), p.podglady);
         EXPECT_EQ(komunikaty.teksty().size(), p.odpowiedzi.size()) << "the question follows it";
         EXPECT_EQ(pliki().size(), p.pdf);
         EXPECT_EQ(wpisy().size(), p.wpisy);
@@ -448,14 +431,14 @@ TEST_F(Sterownik, PreviewComesBeforeTheQuestionAndPrintingFromItIsTheJob)
 
 TEST_F(Sterownik, ZusPreviewShowsEachFund)
 {
-    PodgladOsoba osoba;
+    PodgladTestowy osoba;
     komunikaty.odpowiedz(Odpowiedz::Tak);
     dialogi.potem<TfMainZus>(zatwierdzZus);
     ZlecenieDruku z = zlecenie();
     z.dane.druk = 24;
     z.opcje.podglad = true;
     EXPECT_EQ(sterownik.Drukowanie(TrybDruku::Pojedynczy, z), Przebieg::Wydrukowany);
-    EXPECT_EQ(osoba.pokazane.size(), kFunduszeZus);
+    EXPECT_EQ(int(osoba.pokazane.size()), kFunduszeZus);
     EXPECT_EQ(pliki().size(), kFunduszeZus);
 }
 

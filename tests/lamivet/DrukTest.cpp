@@ -2,6 +2,11 @@
 #include "DrukEtykiet.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "PodgladTestowy.h"
+#include "SchematEtykiet.h"
+#include "StronaEtykiet.h"
+#include "Arkusze.h"
+#include "core/Komunikaty.h"
 #include "raport/UslugaWydruku.h"
 #include "uSeria.h"
 
@@ -196,6 +201,41 @@ TEST_F(Wielokrotny, PrintAsksOnceAndNoKeepsEverything)
     EXPECT_TRUE(drukujEtykiety(strona, usluga));
     EXPECT_EQ(zadania(), 1);
     EXPECT_EQ(msg.teksty(), QStringList(2, QString::fromUtf8("Czy rozpocząć drukowanie?")));
+}
+
+// The preview shows the page with what is marked; a page printed from the preview window is
+// the job, so nothing is asked or printed after it.
+TEST_F(Wielokrotny, PreviewShowsTheMarkedPageAndItsPrintIsTheJob)
+{
+    Probka probka = probkaStartowa();
+    probka.WymiaryEtykiet(wymiaryProbki(70, 37), QPoint(8, 12));
+    probka.linie[1].tekst = QString::fromUtf8("Jan Kowalski");
+    probka.Kerning();
+    const auto g = geometria(
+        TypArkusza::zPol({"A4 3x8", "70,00", "37,00", "24", "3", "0,50", "0,00", "70,00"}));
+    ASSERT_TRUE(g);
+    strona.PrzygotowanieDoDruku(5, *g, probka);
+
+    PodgladTestowy podglad;
+    podgladEtykiet(strona, usluga);
+    ASSERT_EQ(podglad.pokazane.size(), 1u);
+    const raport::Raport& r = podglad.pokazane[0];
+    EXPECT_EQ(r.tytul, core::tytulAplikacji());
+    ASSERT_EQ(r.strony.size(), 1u);
+    // Position 5 holds print lines 21 to 25; its second line is the name.
+    const raport::Element* e = r.strony[0].znajdz(QStringLiteral("QRLabel22"));
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->jako<raport::Tekst>());
+    EXPECT_EQ(e->jako<raport::Tekst>()->tresc, QString::fromUtf8("Jan Kowalski"));
+    EXPECT_EQ(zadania(), 0);
+    EXPECT_TRUE(msg.teksty().isEmpty());
+
+    podglad.drukujZPodgladu = true;
+    EXPECT_TRUE(drukujEtykiety(strona, usluga));
+    EXPECT_EQ(drukujWielokrotnie(strona, 5, usluga), 1);
+    EXPECT_EQ(podglad.pokazane.size(), 3u);
+    EXPECT_TRUE(msg.teksty().isEmpty());
+    EXPECT_EQ(zadania(), 0) << "the preview window printed; the service sent nothing more";
 }
 
 } // namespace

@@ -247,4 +247,26 @@ TEST(UkladOkna, BottomButtonsShareTheWidth)
     EXPECT_EQ(r[5].right(), 1280 - 10 - 1);
 }
 
+TEST(UkladOkna, SerialPanelFollowsTheWidth)
+{
+    // width, each of the first three buttons, "Powrót <Esc>"
+    const struct {
+        int szerokosc, przycisk, ostatni;
+    } przypadki[] = {{600, 134, 186}, {803, 185, 236}, {1281, 304, 357}};
+    for (const auto& p : przypadki) {
+        const PanelSerii u = panelSerii(p.szerokosc);
+        ASSERT_EQ(u.przyciski.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(u.przyciski[i].width(), p.przycisk) << p.szerokosc << " " << i;
+            EXPECT_EQ(u.przyciski[i].right(), u.przyciski[i + 1].left()) << p.szerokosc << " " << i;
+        }
+        EXPECT_EQ(u.przyciski[3].width(), p.ostatni) << p.szerokosc;
+        EXPECT_EQ(u.przyciski[3].right(), p.szerokosc - 8 - 1) << p.szerokosc;
+        EXPECT_EQ(u.wybrani.right(), p.szerokosc - 8 - 1) << p.szerokosc;
+        EXPECT_EQ(u.arkusze.right(), p.szerokosc - 8 - 1) << p.szerokosc;
+        EXPECT_EQ(u.postep.width(), 2 * p.przycisk - 3) << p.szerokosc;
+        EXPECT_GE(u.przyciski[0].left(), 0) << p.szerokosc;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "raport/UslugaWydruku.h"
 
 #include "KomunikatySkrypt.h"
+#include "PodgladTestowy.h"
 #include "Poppler.h"
 #include "core/Ustawienia.h"
 #include "raport/Podglad.h"
@@ -253,41 +254,14 @@ TEST_F(UslugaWydrukuTest, FailuresAreReportedNeverTakenForSuccess)
     EXPECT_TRUE(plikiPdf(katalog_.path()).isEmpty()) << "no half-written file is left";
 }
 
-// Stands for the person looking at the preview: notes what it was shown and closes it.
-class PodgladZapis final : public Podglad {
-public:
-    PodgladZapis() : poprzedni_(ustawPodglad(this)) {}
-    ~PodgladZapis() override { ustawPodglad(poprzedni_); }
-    bool pokaz(const Raport& raport, QPrinter& drukarka) override
-    {
-        tytul = raport.tytul;
-        dokument = drukarka.docName();
-        pelnaStrona = drukarka.fullPage();
-        kopie = drukarka.copyCount();
-        uklad = drukarka.pageLayout();
-        format = drukarka.outputFormat();
-        plik = drukarka.outputFileName();
-        return false;
-    }
-
-    QString tytul, dokument, plik;
-    bool pelnaStrona = false;
-    int kopie = 0;
-    QPageLayout uklad;
-    QPrinter::OutputFormat format = QPrinter::NativeFormat;
-
-private:
-    Podglad* poprzedni_;
-};
-
 TEST_F(UslugaWydrukuTest, PreviewIsShownOnThePrinterTheJobWillGoTo)
 {
     EXPECT_FALSE(usluga_.pokazPodglad(raportProbny())) << "no preview installed";
 
-    PodgladZapis podglad;
+    PodgladTestowy podglad;
     usluga_.ustawKopie(2);
     EXPECT_FALSE(usluga_.pokazPodglad(raportProbny("Blankiet")));
-    EXPECT_EQ(podglad.tytul, "Blankiet");
+    EXPECT_EQ(podglad.tytuly(), QStringList{"Blankiet"});
     EXPECT_EQ(podglad.dokument, "Blankiet");
     EXPECT_TRUE(podglad.pelnaStrona);
     EXPECT_EQ(podglad.kopie, 2);
