@@ -138,20 +138,29 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
         WynikTabeli wt{k.tabela, k.stan, 0, {}, 0};
         if (k.stan == StanTabeli::StaryFormat) {
             const QString n = baza::nazwaTabeli(k.tabela);
-            if (opcje.postep)
-                opcje.postep(k.tabela, 0, 0);
-            const WynikOdczytu o = czytniki[k.tabela]->zakoncz([&] {
+            const auto nieZmieniono = [&](const QString& blad) {
+                return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, blad));
+            };
+            const auto ruch = [&] {
                 if (opcje.postep)
                     opcje.postep(k.tabela, 0, 0);
-            });
+            };
+            ruch();
+            // The rows are written as the child reads them.
+            CzytnikWProcesie& czytnikTabeli = *czytniki[k.tabela];
+            const std::optional<QString> blad = zapiszTabele(
+                QDir(roboczy).filePath(n + ".db"), k.tabela, plikOdczytu(k.tabela),
+                [&] { return czytnikTabeli.czekaj(ruch); }, kontekst, wt, opcje.postep);
+            // A fault of ours while the child still reads ends it; otherwise the child's own
+            // failure (an abort in the library, a damaged record) is the cause to tell.
+            if (blad && czytnikTabeli.dziala())
+                return nieZmieniono(*blad);
+            const WynikOdczytu o = czytnikTabeli.zakoncz(ruch);
             if (!o.ok)
-                return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, o.blad));
-            std::optional<QString> blad =
-                zapiszTabele(QDir(roboczy).filePath(n + ".db"), k.tabela, plikOdczytu(k.tabela),
-                             kontekst, wt, opcje.postep);
+                return nieZmieniono(o.blad);
             QFile::remove(plikOdczytu(k.tabela));
             if (blad)
-                return porazka(QString("Tabela %1: %2 Nic nie zostało zmienione.").arg(n, *blad));
+                return nieZmieniono(*blad);
         }
         w.tabele.append(wt);
     }

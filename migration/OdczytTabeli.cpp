@@ -51,7 +51,7 @@ std::optional<QString> zapiszOdczyt(const QString& db, const QString& mb, const 
     PlikMemo memoTabeli(mb);
     QVariantList wiersz;
     for (int i = 0; i < o.liczbaWierszy; ++i) {
-        if (!tabela.wczytaj(i))
+        if (!tabela.nastepny())
             return QString("Nie można odczytać rekordu %1 z pliku %2.").arg(i + 1).arg(nazwa);
         wiersz.clear();
         for (int k = 0; k < tabela.liczbaKolumn(); ++k) {
@@ -75,27 +75,64 @@ std::optional<QString> zapiszOdczyt(const QString& db, const QString& mb, const 
     return std::nullopt;
 }
 
-OdczytTabeli::OdczytTabeli(const QString& plik) : plik_(plik)
+OdczytTabeli::OdczytTabeli(const QString& plik, std::function<bool()> czekaj)
+    : plik_(plik), czekaj_(std::move(czekaj))
 {
-    if (!plik_.open(QIODevice::ReadOnly))
-        return;
-    strumien_.setDevice(&plik_);
-    strumien_.setVersion(QDataStream::Qt_6_0);
+}
+
+bool OdczytTabeli::wTransakcji(const std::function<void()>& czytaj)
+{
+    const auto proba = [&] {
+        // The child creates the file when it starts.
+        if (!plik_.isOpen()) {
+            if (!plik_.open(QIODevice::ReadOnly))
+                return false;
+            strumien_.setDevice(&plik_);
+            strumien_.setVersion(QDataStream::Qt_6_0);
+        }
+        strumien_.resetStatus();
+        strumien_.startTransaction();
+        czytaj();
+        return strumien_.commitTransaction();
+    };
+    for (;;) {
+        if (proba())
+            return true;
+        // Data cut short is waited for while the child writes; anything else is damage.
+        if (plik_.isOpen() && strumien_.status() != QDataStream::ReadPastEnd)
+            return false;
+        if (!czekaj_)
+            return false;
+        // Once the child has ended, the file holds all it wrote: one last try tells.
+        if (!czekaj_())
+            return proba();
+    }
+}
+
+bool OdczytTabeli::otwarty()
+{
+    if (probowano_)
+        return otwarty_;
+    probowano_ = true;
     quint32 znacznik = 0;
-    strumien_ >> znacznik >> opis_.kolumny >> opis_.typy >> opis_.licznik >> opis_.liczbaWierszy;
-    otwarty_ = strumien_.status() == QDataStream::Ok && znacznik == kZnacznik &&
-               opis_.kolumny.size() == opis_.typy.size();
+    otwarty_ = wTransakcji([&] {
+        strumien_ >> znacznik >> opis_.kolumny >> opis_.typy >> opis_.licznik >>
+            opis_.liczbaWierszy;
+    }) && znacznik == kZnacznik && opis_.kolumny.size() == opis_.typy.size();
+    return otwarty_;
 }
 
 bool OdczytTabeli::nastepny(QVariantList& wiersz)
 {
-    if (!otwarty_ || blad_)
+    if (!otwarty() || blad_)
         return false;
     qint8 znak = kKoniec;
-    strumien_ >> znak;
-    if (znak == kWiersz)
-        strumien_ >> wiersz;
-    if (strumien_.status() != QDataStream::Ok || (znak != kWiersz && znak != kKoniec) ||
+    const bool ok = wTransakcji([&] {
+        strumien_ >> znak;
+        if (znak == kWiersz)
+            strumien_ >> wiersz;
+    });
+    if (!ok || (znak != kWiersz && znak != kKoniec) ||
         (znak == kWiersz && wiersz.size() != opis_.kolumny.size())) {
         blad_ = true;
         return false;
@@ -138,6 +175,21 @@ WynikOdczytu CzytnikWProcesie::zakoncz(const std::function<void()>& czekanie)
         return {false, powod.isEmpty() ? QString("Nie można odczytać pliku %1.").arg(nazwa) : powod};
     }
     return {true, {}};
+}
+
+bool CzytnikWProcesie::dziala() const
+{
+    return proces_->state() != QProcess::NotRunning;
+}
+
+bool CzytnikWProcesie::czekaj(const std::function<void()>& czekanie)
+{
+    if (!dziala())
+        return false;
+    proces_->waitForFinished(20);
+    if (czekanie)
+        czekanie();
+    return true;
 }
 
 QString sciezkaCzytnika()

@@ -27,23 +27,31 @@ struct OpisTabeli {
 // in Polish, naming the record and field where one is at fault.
 std::optional<QString> zapiszOdczyt(const QString& db, const QString& mb, const QString& wynik);
 
-// Parent side: the rows of a file written by zapiszOdczyt, one at a time.
+// Parent side: the rows of a file written by zapiszOdczyt, one at a time, read while the child
+// may still be writing it, so that a table is written as it is read.
 class OdczytTabeli {
 public:
-    explicit OdczytTabeli(const QString& plik);
-    // False when the file is not a complete read.
-    bool otwarty() const { return otwarty_; }
+    // `czekaj` runs when the rows written so far are used up: it waits a little and returns
+    // true while the writer is still at work, false once it has ended (what the file holds then
+    // is all there is). Without it the file is taken as complete.
+    explicit OdczytTabeli(const QString& plik, std::function<bool()> czekaj = {});
+    // False when the file does not begin as a read table.
+    bool otwarty();
     const OpisTabeli& opis() const { return opis_; }
     // The next row (values in column order, memo texts decoded), or false at the end or on a
-    // damaged file (then blad() is true).
+    // damaged or incomplete file (then blad() is true).
     bool nastepny(QVariantList& wiersz);
     bool blad() const { return blad_; }
 
 private:
+    // Runs `czytaj` on the stream, again after waiting while the data is not all there yet.
+    bool wTransakcji(const std::function<void()>& czytaj);
+
     QFile plik_;
     QDataStream strumien_;
+    std::function<bool()> czekaj_;
     OpisTabeli opis_;
-    bool otwarty_ = false, blad_ = false;
+    bool probowano_ = false, otwarty_ = false, blad_ = false;
 };
 
 struct WynikOdczytu {
@@ -62,6 +70,10 @@ public:
     // `czekanie` runs every tenth of a second while the child still reads (the progress window
     // keeps moving).
     WynikOdczytu zakoncz(const std::function<void()>& czekanie = {});
+    // For OdczytTabeli: waits up to a fiftieth of a second for the child, runs `czekanie`,
+    // and tells whether the child was still reading.
+    bool czekaj(const std::function<void()>& czekanie = {});
+    bool dziala() const;
 
 private:
     std::unique_ptr<QProcess> proces_;

@@ -1,6 +1,7 @@
 #include "ZapisTabeli.h"
 
 #include "OdczytTabeli.h"
+#include "baza/WstawianieSeryjne.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -188,11 +189,11 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
     // Old rows of the catalogue are kept as they are, over a shipped row of the same number or
     // name; elsewhere a repeated number is an error of the old file.
     QStringList znaki(nazwy.size(), "?");
-    QSqlQuery wstaw(db);
-    if (!wstaw.prepare(QString("INSERT %1INTO %2.%2 (%3) VALUES (%4)")
-                           .arg(baza::katalogowa(t) ? "OR REPLACE " : "", n, nazwy.join(", "),
-                                znaki.join(", "))))
-        return QString("nie można zapisać pliku %1: %2").arg(plik, bladSql(wstaw));
+    baza::WstawianieSeryjne wstaw(db, QString("INSERT %1INTO %2.%2 (%3) VALUES (%4)")
+                                          .arg(baza::katalogowa(t) ? "OR REPLACE " : "", n,
+                                               nazwy.join(", "), znaki.join(", ")));
+    if (!wstaw.przygotowane())
+        return QString("nie można zapisać pliku %1: %2").arg(plik, wstaw.blad());
     QVariantList wiersz;
     qint64 nr = 0;
     QSet<qint64> stareId;
@@ -215,10 +216,11 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
             }
             if (t == baza::Tabela::Druki && k.nazwa == "ID" && w.isValid())
                 stareId.insert(w.toLongLong());
-            wstaw.bindValue(j, w);
+            if (!wstaw.ustaw(j, w))
+                return QString("rekord %1: %2").arg(nr).arg(wstaw.blad());
         }
-        if (!wstaw.exec())
-            return QString("rekord %1: %2").arg(nr).arg(bladSql(wstaw));
+        if (!wstaw.wykonaj())
+            return QString("rekord %1: %2").arg(nr).arg(wstaw.blad());
         if (postep && nr % 4096 == 0)
             postep(t, nr, opis.liczbaWierszy);
     }
@@ -275,9 +277,11 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
     if (!q.exec("COMMIT"))
         return QString("nie można zapisać pliku %1: %2").arg(plik, bladSql(q));
 
-    // The new file is checked before the old one is moved aside.
+    // The new file is checked before the old one is moved aside, as backups and the start-up
+    // check check files: every page and record; the full check, which looks every row up in
+    // every index again, took longer than writing a million register entries.
     const qint64 oczekiwane = nr + wynik.zKatalogu;
-    q.exec(QString("PRAGMA %1.integrity_check").arg(n));
+    q.exec(QString("PRAGMA %1.quick_check").arg(n));
     const bool caly = q.next() && q.value(0).toString() == "ok";
     q.exec(QString("SELECT count(*) FROM %1.%1").arg(n));
     const qint64 jest = q.next() ? q.value(0).toLongLong() : -1;
@@ -294,10 +298,11 @@ std::optional<QString> zapiszWPolaczeniu(QSqlDatabase& db, const QString& plik, 
 } // namespace
 
 std::optional<QString> zapiszTabele(const QString& plik, baza::Tabela t, const QString& odczyt,
+                                    const std::function<bool()>& czekaj,
                                     KontekstZapisu& kontekst, WynikTabeli& wynik,
                                     const Postep& postep)
 {
-    OdczytTabeli zrodlo(odczyt);
+    OdczytTabeli zrodlo(odczyt, czekaj);
     if (!zrodlo.otwarty())
         return QString("niepełny odczyt tabeli.");
     const QString nazwaPolaczenia = "migracja_" + QUuid::createUuid().toString(QUuid::Id128);

@@ -15,11 +15,13 @@ struct KontekstZapisu {
     QSet<qint64> dodaneDruki;
 };
 
-// Writes the rows of `odczyt` (OdczytTabeli) into a new file `plik` holding table t, with the
+// Writes the rows of `odczyt` (OdczytTabeli, with its `czekaj` while the child still writes
+// it) into a new file `plik` holding table t, with the
 // same IDs and the next number after the larger of the old counter and the largest ID; the
 // catalogue tables keep their old rows and gain what the shipped catalogue has beyond them.
 // Fills wynik's counts; the reason on failure, naming the record.
 std::optional<QString> zapiszTabele(const QString& plik, baza::Tabela t, const QString& odczyt,
+                                    const std::function<bool()>& czekaj,
                                     KontekstZapisu& kontekst, WynikTabeli& wynik,
                                     const Postep& postep);
 

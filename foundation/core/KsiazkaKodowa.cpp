@@ -51,17 +51,16 @@ QList<Adres> adresyKodu(const QString& katalog, const QString& kod)
     const int slId = slownik.kolumna("SL_ID");
     const int slNazwa = slownik.kolumna("SL_NAZWA");
     QMultiHash<QString, QString> miasta;
-    for (int i = 0; i < slownik.liczbaWierszy(); ++i)
-        if (slownik.wczytaj(i))
-            miasta.insert(slownik.tekst(slId).trimmed(), slownik.tekst(slNazwa));
+    while (slownik.nastepny())
+        miasta.insert(slownik.tekst(slId).trimmed(), slownik.tekst(slNazwa));
 
     const int mKod = kody.kolumna("M_KOD");
     const int mAdres = kody.kolumna("M_ADRES");
     const int mMiasto = kody.kolumna("M_ID_SL_6");
     if (mKod < 0 || slId < 0)
         return wynik;
-    for (int i = 0; i < kody.liczbaWierszy(); ++i) {
-        if (!kody.wczytaj(i) || kody.tekst(mKod).trimmed() != *szukany)
+    while (kody.nastepny()) {
+        if (kody.tekst(mKod).trimmed() != *szukany)
             continue;
         const QStringList nazwy = miasta.values(kody.tekst(mMiasto).trimmed());
         // QMultiHash gives the latest insert first; keep the dictionary's order.

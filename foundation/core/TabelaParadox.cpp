@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -173,6 +174,15 @@ TabelaParadox::TabelaParadox(const QString& sciezka)
         return;
     }
     dok_ = dok;
+    plik_ = std::make_unique<QFile>(sciezka);
+    const std::optional<Uklad> u =
+        plik_->open(QIODevice::ReadOnly) ? ukladNaglowka(*plik_) : std::nullopt;
+    if (u) {
+        naglowek_ = u->naglowek;
+        rozmiarBloku_ = u->blok;
+        rozmiarRekordu_ = u->rekord;
+        nastepnyBlok_ = u->pierwszy;
+    }
     const int n = PX_get_num_fields(dok_);
     int przesuniecie = 0;
     for (int i = 0; i < n; ++i) {
@@ -204,9 +214,27 @@ int TabelaParadox::liczbaWierszy() const
     return dok_ ? PX_get_num_records(dok_) : 0;
 }
 
-bool TabelaParadox::wczytaj(int i)
+bool TabelaParadox::nastepny()
 {
-    return dok_ && PX_get_record(dok_, i, wiersz_.data()) != nullptr;
+    if (!dok_ || rozmiarRekordu_ < 1 || int(wiersz_.size()) < rozmiarRekordu_)
+        return false;
+    while (pozycja_ >= wBloku_) {
+        if (nastepnyBlok_ == 0)
+            return false;
+        // The chain was checked whole at opening: numbers within the file, none twice.
+        if (!plik_->seek(naglowek_ + qint64(nastepnyBlok_ - 1) * rozmiarBloku_))
+            return false;
+        blok_ = plik_->read(rozmiarBloku_);
+        if (blok_.size() != rozmiarBloku_)
+            return false;
+        nastepnyBlok_ = slowo(blok_, 0);
+        wBloku_ = calkowita(blok_, 4) / rozmiarRekordu_ + 1;
+        pozycja_ = 0;
+    }
+    std::memcpy(wiersz_.data(), blok_.constData() + kNaglowekBloku + pozycja_ * rozmiarRekordu_,
+                size_t(rozmiarRekordu_));
+    ++pozycja_;
+    return true;
 }
 
 QString TabelaParadox::tekst(int kolumna) const

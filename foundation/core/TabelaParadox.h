@@ -1,5 +1,7 @@
 #pragma once
 // Reading a Paradox table written by another program, row by row, through pxlib.
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -28,8 +30,11 @@ public:
     int kolumna(const QString& nazwa) const;
     int liczbaWierszy() const;
 
-    // Loads row i; false when it cannot be read.
-    bool wczytaj(int i);
+    // Loads the next row in the table's order (the first on the first call), read block by
+    // block straight from the chain plikParadoxSpojny has checked: pxlib looks each row up from
+    // the first block, which made reading a large table take quadratic time. False after the
+    // last row or when a block cannot be read.
+    bool nastepny();
     // A column of the loaded row as text: alpha columns decoded from Windows-1250 up to the
     // padding, numbers in decimal; empty for an empty value or another column type.
     QString tekst(int kolumna) const;
@@ -56,6 +61,11 @@ private:
     ::px_doc* dok_ = nullptr;
     std::vector<Pole> pola_;
     std::vector<char> wiersz_;
+    // Sequential reading: the file, its layout and the block being read.
+    std::unique_ptr<QFile> plik_;
+    int naglowek_ = 0, rozmiarBloku_ = 0, rozmiarRekordu_ = 0;
+    int nastepnyBlok_ = 0, wBloku_ = 0, pozycja_ = 0;
+    QByteArray blok_;
 };
 
 } // namespace core

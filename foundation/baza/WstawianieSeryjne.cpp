@@ -1,0 +1,78 @@
+#include "WstawianieSeryjne.h"
+
+#include "Uchwyt.h"
+
+namespace baza {
+
+WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
+{
+    sqlite3* h = detail::uchwytSqlite(db);
+    if (!h) {
+        blad_ = QStringLiteral("brak połączenia z bazą.");
+        return;
+    }
+    const QByteArray tekst = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, tekst.constData(), int(tekst.size()), &instrukcja_, nullptr) !=
+        SQLITE_OK) {
+        blad_ = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(instrukcja_);
+        instrukcja_ = nullptr;
+        return;
+    }
+    liczba_ = sqlite3_bind_parameter_count(instrukcja_);
+    teksty_ = std::make_unique<QString[]>(size_t(liczba_));
+}
+
+WstawianieSeryjne::~WstawianieSeryjne()
+{
+    sqlite3_finalize(instrukcja_);
+}
+
+bool WstawianieSeryjne::sprawdz(int kod)
+{
+    if (kod == SQLITE_OK || kod == SQLITE_DONE)
+        return true;
+    blad_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(instrukcja_)));
+    return false;
+}
+
+bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
+{
+    if (!instrukcja_ || i < 0 || i >= liczba_) {
+        blad_ = QStringLiteral("brak parametru nr %1.").arg(i + 1);
+        return false;
+    }
+    const int n = i + 1;
+    if (!w.isValid() || w.isNull())
+        return sprawdz(sqlite3_bind_null(instrukcja_, n));
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return sprawdz(sqlite3_bind_int64(instrukcja_, n, w.toLongLong()));
+    case QMetaType::Double:
+        return sprawdz(sqlite3_bind_double(instrukcja_, n, w.toDouble()));
+    default:
+        break;
+    }
+    QString& t = teksty_[size_t(i)];
+    t = w.toString();
+    // As the Qt driver binds it: a null text is NULL, an empty one ''.
+    if (t.isNull())
+        return sprawdz(sqlite3_bind_null(instrukcja_, n));
+    return sprawdz(sqlite3_bind_text16(instrukcja_, n, t.utf16(), int(t.size() * 2),
+                                       SQLITE_STATIC));
+}
+
+bool WstawianieSeryjne::wykonaj()
+{
+    if (!instrukcja_)
+        return false;
+    const bool ok = sprawdz(sqlite3_step(instrukcja_));
+    sqlite3_reset(instrukcja_);
+    sqlite3_clear_bindings(instrukcja_);
+    return ok;
+}
+
+} // namespace baza

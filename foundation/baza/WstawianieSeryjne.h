@@ -1,0 +1,42 @@
+#pragma once
+// Many rows into one table through one statement prepared on the engine itself: for bulk
+// writers (the migration of a million register entries), where Qt's per-value binding cost
+// more than the engine's own work. The values are bound as the engine stores them (whole
+// numbers, reals, text, NULL) without passing through the Qt result layer.
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3_stmt;
+
+namespace baza {
+
+class WstawianieSeryjne {
+public:
+    // sql: the statement with one ? per value, on the open connection db.
+    WstawianieSeryjne(QSqlDatabase db, const QString& sql);
+    ~WstawianieSeryjne();
+    WstawianieSeryjne(const WstawianieSeryjne&) = delete;
+    WstawianieSeryjne& operator=(const WstawianieSeryjne&) = delete;
+
+    bool przygotowane() const { return instrukcja_ != nullptr; }
+    // Value i (from 0) of the next row: an invalid or null QVariant, or a null text, is NULL;
+    // whole numbers and booleans are integers, doubles reals, anything else its text.
+    bool ustaw(int i, const QVariant& wartosc);
+    // Runs the statement with the values set and clears them for the next row.
+    bool wykonaj();
+    // The engine's words for the last failure.
+    QString blad() const { return blad_; }
+
+private:
+    bool sprawdz(int kod);
+
+    sqlite3_stmt* instrukcja_ = nullptr;
+    QString blad_;
+    // Text values stay alive until the row is written: the engine reads them without a copy.
+    std::unique_ptr<QString[]> teksty_;
+    int liczba_ = 0;
+};
+
+} // namespace baza
