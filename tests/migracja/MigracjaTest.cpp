@@ -100,6 +100,30 @@ TEST_F(Migracja, EveryAddressFieldArrivesAsItWas)
     EXPECT_GT(QFileInfo(QDir(k()).filePath(w.folderStarych + "/adresat.mb")).size(), 4096);
 }
 
+// Tables of many blocks, read by a child that keeps falling behind the parent: every row
+// arrives, in the same values as through the ordinary reader.
+TEST(MigracjaStrumieniowa, RowsAreWaitedForWhileTheChildReads)
+{
+    QList<QVariantList> adresy, wpisy;
+    for (int i = 1; i <= 60; ++i) {
+        adresy << adres(i, i % 3, QStringList(15, zPolskimi(i % 30 + 1)) << zPolskimi(300), true);
+        wpisy << QVariantList{i, i, 1, QDate(2024, 1, 1 + i % 28), "przesyłka polecona",
+                              QString("%1,00").arg(i), zPolskimi(i)};
+    }
+    QList<QList<QStringList>> wyniki;
+    for (const QString& czytnik : {QStringLiteral(CZYTNIK), QStringLiteral(CZYTNIK_POWOLNY)}) {
+        KatalogTestowy kat;
+        ASSERT_TRUE(zapiszStaraTabele(kat.katalog(), Tabela::Adresat, adresy, 60));
+        ASSERT_TRUE(zapiszStaraTabele(kat.katalog(), Tabela::Vederov, wpisy, 60));
+        const migracja::WynikMigracji w = migracja::przenies(kat.katalog(), opcje(czytnik));
+        ASSERT_TRUE(w.ok) << w.blad.toStdString();
+        wyniki << tekstowo(wierszeTabeli(kat.katalog(), Tabela::Adresat)) +
+                      tekstowo(wierszeTabeli(kat.katalog(), Tabela::Vederov));
+    }
+    EXPECT_EQ(wyniki[0].size(), 120);
+    EXPECT_EQ(wyniki[1], wyniki[0]);
+}
+
 TEST_F(Migracja, GroupsRegisterAndLabelSheetsArriveFieldForField)
 {
     const QString uwagi = zPolskimi(255);
