@@ -47,24 +47,64 @@ MiejscePozycji miejscePozycji(const GeometriaArkusza& g, int p, int przesuniecie
     return m;
 }
 
+StronaEtykiet::StronaEtykiet() : strona_(raport::Strona::a4())
+{
+    for (int n = 1; n <= kLiniiDruku; ++n) {
+        raport::Tekst t;
+        t.przytnij = true;
+        raport::Element e{QStringLiteral("QRLabel%1").arg(n), t};
+        e.widoczny = false;
+        strona_.dodaj(std::move(e));
+    }
+}
+
+void StronaEtykiet::odswiez(int n)
+{
+    const LiniaDruku& l = linie_[size_t(n - 1)];
+    raport::Element& e = strona_.elementy()[size_t(n - 1)];
+    e.widoczny = l.widoczna;
+    raport::Tekst& t = std::get<raport::Tekst>(e.dane);
+    t.ramka = QRectF(l.lewa, l.gora, l.szerokosc, kWysokoscLiniiDruku);
+    t.tresc = l.tekst;
+    t.czcionka.rodzina = l.format.czcionka;
+    t.czcionka.punkty = l.format.punkty;
+    t.czcionka.pogrubiona = l.format.pogrubiona;
+    t.czcionka.kursywa = l.format.kursywa;
+    t.czcionka.podkreslona = l.format.podkreslona;
+    t.czcionka.przekreslona = l.format.przekreslona;
+    t.kolor = kolorQt(l.format.kolor);
+    t.poziomo = l.format.wyrownanie == Wyrownanie::Lewo    ? raport::Poziomo::Lewo
+                : l.format.wyrownanie == Wyrownanie::Prawo ? raport::Poziomo::Prawo
+                                                           : raport::Poziomo::Srodek;
+    t.zawijanie = l.zawijanie;
+}
+
+void StronaEtykiet::wyczyscPozycje(int p)
+{
+    zaznaczone_[size_t(p - 1)] = false;
+    for (int n = (p - 1) * kLinii + 1; n <= p * kLinii; ++n) {
+        linie_[size_t(n - 1)] = LiniaDruku{};
+        odswiez(n);
+    }
+}
+
 bool StronaEtykiet::PrzygotowanieDoDruku(int p, const GeometriaArkusza& g, const Probka& probka)
 {
     if (p < 1 || p > kPozycjiStrony)
         return false;
-    LiniaDruku* l = &linie_[(p - 1) * kLinii];
-    if (zaznaczone_[p - 1]) {
-        zaznaczone_[p - 1] = false;
-        for (int j = 0; j < kLinii; ++j)
-            l[j] = LiniaDruku{};
+    if (zaznaczone_[size_t(p - 1)]) {
+        wyczyscPozycje(p);
         return false;
     }
-    zaznaczone_[p - 1] = true;
+    zaznaczone_[size_t(p - 1)] = true;
     const MiejscePozycji m = miejscePozycji(g, p, probka.przesuniecie);
     int gora = m.gora;
     for (int j = 0; j < kLinii; ++j) {
         const LiniaPodgladu& z = probka.linie[j];
         // A switched-off line has an empty text (line 2 may carry the heading) but keeps its room.
-        l[j] = {true, z.tekst, z.format, m.lewa, gora, z.szerokosc, true};
+        const int n = (p - 1) * kLinii + j + 1;
+        linie_[size_t(n - 1)] = {true, z.tekst, z.format, m.lewa, gora, z.szerokosc, true};
+        odswiez(n);
         gora += z.wysokosc + 2;
     }
     return true;
@@ -72,35 +112,10 @@ bool StronaEtykiet::PrzygotowanieDoDruku(int p, const GeometriaArkusza& g, const
 
 void StronaEtykiet::ClearDrukowanie()
 {
-    linie_.fill(LiniaDruku{});
-    zaznaczone_.fill(false);
-}
-
-raport::Strona StronaEtykiet::strona() const
-{
-    raport::Strona s = raport::Strona::a4();
-    for (int n = 1; n <= kLiniiDruku; ++n) {
-        const LiniaDruku& l = linie_[n - 1];
-        raport::Tekst t;
-        t.ramka = QRectF(l.lewa, l.gora, l.szerokosc, kWysokoscLiniiDruku);
-        t.tresc = l.tekst;
-        t.czcionka.rodzina = l.format.czcionka;
-        t.czcionka.punkty = l.format.punkty;
-        t.czcionka.pogrubiona = l.format.pogrubiona;
-        t.czcionka.kursywa = l.format.kursywa;
-        t.czcionka.podkreslona = l.format.podkreslona;
-        t.czcionka.przekreslona = l.format.przekreslona;
-        t.kolor = kolorQt(l.format.kolor);
-        t.poziomo = l.format.wyrownanie == Wyrownanie::Lewo    ? raport::Poziomo::Lewo
-                    : l.format.wyrownanie == Wyrownanie::Prawo ? raport::Poziomo::Prawo
-                                                               : raport::Poziomo::Srodek;
-        t.zawijanie = l.zawijanie;
-        t.przytnij = true;
-        raport::Element e{QStringLiteral("QRLabel%1").arg(n), t};
-        e.widoczny = l.widoczna;
-        s.dodaj(std::move(e));
-    }
-    return s;
+    // Only marked positions have lines to clear.
+    for (int p = 1; p <= kPozycjiStrony; ++p)
+        if (zaznaczone_[size_t(p - 1)])
+            wyczyscPozycje(p);
 }
 
 } // namespace lamivet

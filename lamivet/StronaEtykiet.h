@@ -42,8 +42,13 @@ struct LiniaDruku {
     bool zawijanie = false;
 };
 
+// All 500 print lines exist as long as the page does and are only shown, hidden, filled and
+// moved: a sheet of a long serial run is never built anew, and marking or clearing a position
+// touches only its five lines.
 class StronaEtykiet {
 public:
+    StronaEtykiet();
+
     // PrzygotowanieDoDruku: toggles position p. A marked one is cleared; otherwise it is marked
     // with the sample's five lines. Positions outside 1..100 are left alone. True when marked.
     bool PrzygotowanieDoDruku(int p, const GeometriaArkusza& g, const Probka& probka);
@@ -54,13 +59,18 @@ public:
     const LiniaDruku& linia(int n) const { return linie_[n - 1]; }
 
     // The page model the renderer prints: one text item per print line, hidden ones included.
-    raport::Strona strona() const;
+    const raport::Strona& strona() const { return strona_; }
 
     static constexpr int kPozycjiStrony = 100;
 
 private:
+    // Print line n (1-based) into its text item.
+    void odswiez(int n);
+    void wyczyscPozycje(int p);
+
     std::array<LiniaDruku, kLiniiDruku> linie_{};
     std::array<bool, kPozycjiStrony> zaznaczone_{};
+    raport::Strona strona_;
 };
 
 } // namespace lamivet
