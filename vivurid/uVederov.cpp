@@ -151,7 +151,7 @@ void TfVederov::utworzKontrolki()
     RadioButton5->setText(QStringLiteral(".. w adresie"));
     for (QRadioButton* r : {RadioButton3, RadioButton4, RadioButton5})
         fraza->addWidget(r);
-    siatka->addLayout(fraza, 2, 3, 1, 3);
+    siatka->addLayout(fraza, 2, 3, 1, 2); // column 5 holds the search button
     BitBtn2 = ui::przycisk(srodek, "BitBtn2", QStringLiteral("SZUKAJ <F3>"));
     siatka->addWidget(BitBtn2, 1, 5, 2, 1);
     siatka->setColumnStretch(2, 1);
