@@ -81,11 +81,8 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
     RadioButton2 = ui::kontrolka<QRadioButton>(this, "RadioButton2");
     RadioButton2->setText(QString::fromUtf8("ZESTAWIENIE PRZELEWÓW"));
     RadioButton2->setToolTip(QString::fromUtf8("Włącz Zestawienie Przelewów"));
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(Label7);
-    gora->addStretch();
-    gora->addWidget(RadioButton1);
-    gora->addWidget(RadioButton2);
+    gora_ = new QHBoxLayout;
+    przyciski_ = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
@@ -93,8 +90,8 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
         b->setFocusPolicy(Qt::NoFocus); // speed buttons leave the focus (and Edit4/5) alone
         b->setAutoRaise(true);
         SpeedButton[i] = b;
-        gora->addWidget(b);
     }
+    ulozNaglowek(false);
 
     KsiazkaNadawcza_SG = ui::kontrolka<QTableWidget>(this, "KsiazkaNadawcza_SG");
     przygotujSiatke(KsiazkaNadawcza_SG);
@@ -130,7 +127,8 @@ PanelKsiazki::PanelKsiazki(SasiedztwoKsiazki& sasiedztwo, QWidget* parent, const
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(2, 2, 2, 2);
-    uklad->addLayout(gora);
+    uklad->addLayout(gora_);
+    uklad->addLayout(przyciski_);
     uklad->addWidget(siatki_, 1);
     uklad->addLayout(dol);
 
@@ -564,9 +562,35 @@ void PanelKsiazki::poZmianie()
     kopie_.poZmianie(ksiazka_);
 }
 
+void PanelKsiazki::ulozNaglowek(bool dwaWiersze)
+{
+    dwaWiersze_ = dwaWiersze;
+    for (QHBoxLayout* l : {gora_, przyciski_})
+        while (QLayoutItem* e = l->takeAt(0))
+            delete e; // the widgets stay; only their places go
+    // One row: heading, radio buttons, speed buttons. Two: the radio buttons, then the heading
+    // with the speed buttons.
+    QHBoxLayout* naglowek = dwaWiersze ? przyciski_ : gora_;
+    naglowek->addWidget(Label7);
+    naglowek->addStretch();
+    if (dwaWiersze)
+        gora_->addStretch();
+    gora_->addWidget(RadioButton1);
+    gora_->addWidget(RadioButton2);
+    for (QToolButton* b : SpeedButton)
+        naglowek->addWidget(b);
+}
+
 void PanelKsiazki::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    int potrzeba = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label7, RadioButton1, RadioButton2})
+        potrzeba += w->sizeHint().width() + gora_->spacing();
+    for (QToolButton* b : SpeedButton)
+        potrzeba += b->sizeHint().width() + gora_->spacing();
+    if ((width() < potrzeba) != dwaWiersze_)
+        ulozNaglowek(!dwaWiersze_);
     ustawSzerokosci(KsiazkaNadawcza_SG);
     ustawSzerokosciZestawienia(ZestawieniePrzelewow_SG);
 }

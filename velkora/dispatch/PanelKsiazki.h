@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -102,6 +103,11 @@ private:
     Ksiazka ksiazka_;
     Zestawienie zestawienie_;
     QStackedWidget* siatki_;
+    // The speed buttons stand beside the radio buttons, or on a row of their own when the
+    // panel is too narrow for one row (the main window at its smallest).
+    QHBoxLayout *gora_, *przyciski_;
+    bool dwaWiersze_ = false;
+    void ulozNaglowek(bool dwaWiersze);
     KopieRobocze kopie_;
     ui::TfDialog* edytorList_ = nullptr;
     bool wypelnianie_ = false;
