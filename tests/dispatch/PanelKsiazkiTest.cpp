@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -307,3 +308,30 @@ TEST_F(Panel, MenuMaWszystkieSkroty)
 }
 
 } // namespace
+
+// A narrow panel (the main window at its smallest) puts the heading and the speed buttons on a
+// second row; a wide one keeps one row. Either way nothing is squeezed below its size.
+TEST_F(Panel, NarrowPanelTakesTwoRowsOfControls)
+{
+    panel.start();
+    // Inside a window, as in the main window, whose layout sets its width.
+    QWidget okno;
+    panel.setParent(&okno);
+    // As a window of its own it took its one-row layout's width as its minimum.
+    panel.setMinimumSize(0, 0);
+    panel.show();
+    okno.resize(1100, 500);
+    okno.show();
+    for (const int szerokosc : {400, 1000, 400}) {
+        panel.setGeometry(0, 0, szerokosc, 400);
+        QApplication::processEvents();
+        const bool dwaWiersze = szerokosc < 500;
+        EXPECT_EQ(panel.SpeedButton[0]->y() > panel.RadioButton1->y(), dwaWiersze) << szerokosc;
+        for (QWidget* w : std::initializer_list<QWidget*>{panel.Label7, panel.RadioButton1,
+                                                          panel.RadioButton2})
+            EXPECT_GE(w->width(), w->sizeHint().width())
+                << szerokosc << " " << w->objectName().toStdString();
+        EXPECT_LE(panel.SpeedButton[6]->geometry().right(), szerokosc) << szerokosc;
+    }
+    panel.setParent(nullptr); // the fixture owns it
+}
