@@ -22,11 +22,16 @@ Postep TfPostepMigracji::postep()
             okno_->setWindowModality(Qt::ApplicationModal);
             okno_->setMinimumWidth(420);
         }
-        okno_->setLabelText(
-            QString("Przenoszenie tabeli %1 do nowego formatu...").arg(baza::nazwaTabeli(t)));
-        // Zero of zero: the table is being read, the bar runs without a known end.
-        okno_->setMaximum(int(std::min<qint64>(wszystkie, INT_MAX)));
-        okno_->setValue(int(std::min<qint64>(zrobione, INT_MAX)));
+        // Zero of zero: the child is reading, the bar runs without a known end; once rows of
+        // the table are being written, a wait for the child keeps the count they reached.
+        const bool czekanie = zrobione == 0 && wszystkie == 0;
+        if (!(czekanie && tabela_ == t && okno_->maximum() > 0)) {
+            okno_->setLabelText(
+                QString("Przenoszenie tabeli %1 do nowego formatu...").arg(baza::nazwaTabeli(t)));
+            okno_->setMaximum(int(std::min<qint64>(wszystkie, INT_MAX)));
+            okno_->setValue(int(std::min<qint64>(zrobione, INT_MAX)));
+        }
+        tabela_ = t;
         if (!okno_->isVisible())
             okno_->show();
         QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include <QProgressDialog>
 #include <memory>
+#include <optional>
 
 namespace migracja {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> okno_;
+    std::optional<baza::Tabela> tabela_; // the table last reported
 };
 
 } // namespace migracja
