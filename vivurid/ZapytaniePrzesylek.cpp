@@ -12,25 +12,51 @@ const char* kKolumny =
 const char* kZrodlo = "FROM vederov v JOIN adresat a ON a.ID = v.ID_adresat "
                       "JOIN nadawca n ON n.ID = v.ID_nadawca ";
 
-// The addressee's fields of each scope; Uwagi is the entry's notes.
+// The addressee's fields of each scope ("everywhere" takes the entry's notes, Uwagi, too).
 QStringList polaFrazy(ZakresFrazy z)
 {
     switch (z) {
     case ZakresFrazy::Nazwa:
-        return {"a.Firma", "a.Nazwisko", "a.Imie"};
+        return {"Firma", "Nazwisko", "Imie"};
     case ZakresFrazy::Adres:
-        return {"a.Ulica", "a.Miasto", "a.Kod_pocztowy"};
+        return {"Ulica", "Miasto", "Kod_pocztowy"};
     case ZakresFrazy::Wszedzie:
         break;
     }
-    return {"a.Stanowisko",   "a.Imie",     "a.Nazwisko",    "a.Firma",
-            "a.NIP",          "a.Ulica",    "a.Nr_posesji",  "a.Nr_lokalu",
-            "a.Kod_pocztowy", "a.Miasto",   "a.Wojewodztwo", "a.Panstwo",
-            "a.Bank",         "a.Rachunek", "v.Uwagi",       "a.Telefon"};
+    return {"Stanowisko", "Imie",        "Nazwisko",   "Firma",   "NIP",
+            "Ulica",      "Nr_posesji",  "Nr_lokalu",  "Kod_pocztowy",
+            "Miasto",     "Wojewodztwo", "Panstwo",    "Bank",    "Rachunek",
+            "Telefon"};
+}
+
+// The phrase's condition. A page of entries stops at its last row, so each entry is tested
+// as it is read. A count reads every entry: there the addressees are searched once, not once
+// for each of their entries (a million entries share a hundred thousand addressees), and only
+// the notes are tested on each entry.
+QString warunekFrazy(const Filtry& f, QVariantList& w, bool zbiorczo)
+{
+    QStringList pola = polaFrazy(f.zakres);
+    if (!zbiorczo) {
+        for (QString& p : pola)
+            p.prepend("a.");
+        if (f.zakres == ZakresFrazy::Wszedzie)
+            pola << "v.Uwagi";
+        w << f.fraza;
+        return QString("zawiera(?, %1) = 1").arg(pola.join(", "));
+    }
+    QString c = QString("v.ID_adresat IN (SELECT ID FROM adresat WHERE zawiera(?, %1) = 1)")
+                    .arg(pola.join(", "));
+    w << f.fraza;
+    if (f.zakres == ZakresFrazy::Wszedzie) {
+        c = "(" + c + " OR zawiera(?, v.Uwagi) = 1)";
+        w << f.fraza;
+    }
+    return c;
 }
 
 // The WHERE clause (with its leading keyword, or empty) and its values.
-QString warunki(const Filtry& f, QVariantList& w, const QString& dodatkowy = {})
+QString warunki(const Filtry& f, QVariantList& w, const QString& dodatkowy = {},
+                bool zbiorczo = false)
 {
     QStringList c;
     if (f.nadawca) {
@@ -51,10 +77,8 @@ QString warunki(const Filtry& f, QVariantList& w, const QString& dodatkowy = {})
         c << "v.Data >= ? AND v.Data < ?";
         w << o.od.toString(Qt::ISODate) << o.do_.addDays(1).toString(Qt::ISODate);
     }
-    if (!f.fraza.isEmpty()) {
-        c << QString("zawiera(?, %1) = 1").arg(polaFrazy(f.zakres).join(", "));
-        w << f.fraza;
-    }
+    if (!f.fraza.isEmpty())
+        c << warunekFrazy(f, w, zbiorczo);
     if (!dodatkowy.isEmpty())
         c << dodatkowy;
     return c.isEmpty() ? QString() : "WHERE " + c.join(" AND ") + ' ';
@@ -125,7 +149,7 @@ baza::Zapytanie liczbaPrzesylek(const Filtry& f)
                 "FROM adresat))";
         return z;
     }
-    z.sql = QString("SELECT COUNT(*) ") + kZrodlo + warunki(f, z.wartosci);
+    z.sql = QString("SELECT COUNT(*) ") + kZrodlo + warunki(f, z.wartosci, {}, true);
     return z;
 }
 

@@ -2,6 +2,7 @@
 #include "FiltryOkna.h"
 #include "RejestrTestowy.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace vivurid;
@@ -114,6 +115,14 @@ TEST_F(Filtry_, EachFilterAloneAndCombined)
         EXPECT_EQ(numery(x), p.oczekiwane());
         ModelPrzesylek m(db());
         EXPECT_EQ(m.wczytaj(x), p.oczekiwane().size());
+        // The count of a register larger than a page is a statement of its own.
+        const baza::Zapytanie z = liczbaPrzesylek(x);
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.prepare(z.sql));
+        for (const QVariant& v : z.wartosci)
+            q.addBindValue(v);
+        ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).toLongLong(), p.oczekiwane().size());
     }
 }
 
