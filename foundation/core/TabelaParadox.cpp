@@ -230,6 +230,9 @@ bool TabelaParadox::nastepny()
         nastepnyBlok_ = slowo(blok_, 0);
         wBloku_ = calkowita(blok_, 4) / rozmiarRekordu_ + 1;
         pozycja_ = 0;
+        // Checked at opening too; a file changed since must not lead the copy past the block.
+        if (wBloku_ < 0 || kNaglowekBloku + qint64(wBloku_) * rozmiarRekordu_ > rozmiarBloku_)
+            return false;
     }
     std::memcpy(wiersz_.data(), blok_.constData() + kNaglowekBloku + pozycja_ * rozmiarRekordu_,
                 size_t(rozmiarRekordu_));
