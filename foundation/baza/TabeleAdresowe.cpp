@@ -29,16 +29,37 @@ QString sqlDodaniaRekordu(Tabela t)
         .arg(nazwaTabeli(t), k.join(", "), QStringList(k.size(), "?").join(", "));
 }
 
-core::RekordAdresowy rekordZWiersza(const QSqlRecord& w)
+namespace {
+
+// Where ID, Grupa, the text columns and Visible stand in a row of the statement.
+QList<int> pozycjeRekordu(const QSqlRecord& w)
+{
+    QList<int> p{int(w.indexOf("ID")), int(w.indexOf("Grupa"))};
+    for (const QString& k : core::RekordAdresowy::kolumnyTekstowe())
+        p << int(w.indexOf(k));
+    p << int(w.indexOf("Visible"));
+    return p;
+}
+
+// The record from the row's values, `wartosc(i)` giving the value at position i.
+template <class Wartosc>
+core::RekordAdresowy rekordZPozycji(const QList<int>& p, const Wartosc& wartosc)
 {
     core::RekordAdresowy r;
-    r.ID = w.value("ID").toLongLong();
-    r.Grupa = w.value("Grupa").toLongLong();
-    const QStringList& k = core::RekordAdresowy::kolumnyTekstowe();
-    for (int i = 0; i < k.size(); ++i)
-        r.tekst(i) = w.value(k[i]).toString();
-    r.Visible = w.value("Visible").toBool();
+    r.ID = wartosc(p[0]).toLongLong();
+    r.Grupa = wartosc(p[1]).toLongLong();
+    const int tekstow = int(core::RekordAdresowy::kolumnyTekstowe().size());
+    for (int i = 0; i < tekstow; ++i)
+        r.tekst(i) = wartosc(p[2 + i]).toString();
+    r.Visible = wartosc(p.last()).toBool();
     return r;
+}
+
+} // namespace
+
+core::RekordAdresowy rekordZWiersza(const QSqlRecord& w)
+{
+    return rekordZPozycji(pozycjeRekordu(w), [&w](int i) { return w.value(i); });
 }
 
 std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qint64 id)
@@ -65,21 +86,10 @@ std::optional<core::RekordAdresowy> CzytnikRekordow::wczytaj(qint64 id)
     }
     if (!nastepny(q_))
         return std::nullopt;
-    if (kolumny_.isEmpty()) {
-        // The columns are known once the statement has run.
-        const QSqlRecord w = q_.record();
-        kolumny_ << w.indexOf("ID") << w.indexOf("Grupa");
-        for (const QString& k : core::RekordAdresowy::kolumnyTekstowe())
-            kolumny_ << w.indexOf(k);
-        kolumny_ << w.indexOf("Visible");
-    }
-    core::RekordAdresowy r;
-    r.ID = q_.value(kolumny_[0]).toLongLong();
-    r.Grupa = q_.value(kolumny_[1]).toLongLong();
-    const int tekstow = int(core::RekordAdresowy::kolumnyTekstowe().size());
-    for (int i = 0; i < tekstow; ++i)
-        r.tekst(i) = q_.value(kolumny_[2 + i]).toString();
-    r.Visible = q_.value(kolumny_.last()).toBool();
+    // The columns are known once the statement has run.
+    if (kolumny_.isEmpty())
+        kolumny_ = pozycjeRekordu(q_.record());
+    const core::RekordAdresowy r = rekordZPozycji(kolumny_, [this](int i) { return q_.value(i); });
     q_.finish();
     return r;
 }
