@@ -151,20 +151,31 @@ bool lancuchBlokowSpojny(QFile& plik, const Uklad& u)
     return true;
 }
 
+// The layout of an open file whose header and block chain hold together.
+std::optional<Uklad> ukladSpojny(QFile& plik)
+{
+    if (!plik.isOpen() && !plik.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<Uklad> uklad = ukladNaglowka(plik);
+    if (!uklad || !lancuchBlokowSpojny(plik, *uklad))
+        return std::nullopt;
+    return uklad;
+}
+
 } // namespace
 
 bool plikParadoxSpojny(const QString& sciezka)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        return false;
-    const std::optional<Uklad> uklad = ukladNaglowka(plik);
-    return uklad && lancuchBlokowSpojny(plik, *uklad);
+    return ukladSpojny(plik).has_value();
 }
 
 TabelaParadox::TabelaParadox(const QString& sciezka)
+    : plik_(std::make_unique<QFile>(sciezka))
 {
-    if (!QFile::exists(sciezka) || !plikParadoxSpojny(sciezka))
+    // The file is checked, and its layout kept for reading the rows, before pxlib sees it.
+    const std::optional<Uklad> u = ukladSpojny(*plik_);
+    if (!u)
         return;
     pxdoc_t* dok = PX_new3(bezKomunikatow, nullptr, nullptr, nullptr, nullptr);
     if (!dok)
@@ -174,15 +185,10 @@ TabelaParadox::TabelaParadox(const QString& sciezka)
         return;
     }
     dok_ = dok;
-    plik_ = std::make_unique<QFile>(sciezka);
-    const std::optional<Uklad> u =
-        plik_->open(QIODevice::ReadOnly) ? ukladNaglowka(*plik_) : std::nullopt;
-    if (u) {
-        naglowek_ = u->naglowek;
-        rozmiarBloku_ = u->blok;
-        rozmiarRekordu_ = u->rekord;
-        nastepnyBlok_ = u->pierwszy;
-    }
+    naglowek_ = u->naglowek;
+    rozmiarBloku_ = u->blok;
+    rozmiarRekordu_ = u->rekord;
+    nastepnyBlok_ = u->pierwszy;
     const int n = PX_get_num_fields(dok_);
     int przesuniecie = 0;
     for (int i = 0; i < n; ++i) {
