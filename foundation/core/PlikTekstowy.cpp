@@ -9,7 +9,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
-#include <optional>
 
 namespace core {
 
@@ -43,26 +42,19 @@ QString dekodujCp1250(const QByteArray& bajty)
     // A single-byte code page: each byte's character, taken once from the codec, serves every
     // later text. Opening the codec for each text cost more than the rest of a migration's
     // reading.
-    static const std::optional<std::array<char16_t, 256>> tablica =
-        []() -> std::optional<std::array<char16_t, 256>> {
+    static const std::array<char16_t, 256> tablica = [] {
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b) {
             QStringDecoder dekoder("windows-1250");
             const QString z = dekoder.decode(QByteArray(1, char(b)));
-            if (z.size() != 1)
-                return std::nullopt;
-            t[size_t(b)] = z[0].unicode();
+            t[size_t(b)] = z.size() == 1 ? z[0].unicode() : char16_t(QChar::ReplacementCharacter);
         }
         return t;
     }();
-    if (!tablica) {
-        QStringDecoder dekoder("windows-1250");
-        return dekoder.decode(bajty);
-    }
     QString wynik(bajty.size(), Qt::Uninitialized);
     char16_t* cel = reinterpret_cast<char16_t*>(wynik.data());
     for (qsizetype i = 0; i < bajty.size(); ++i)
-        cel[i] = (*tablica)[quint8(bajty[i])];
+        cel[i] = tablica[quint8(bajty[i])];
     return wynik;
 }
 
