@@ -564,7 +564,6 @@ void PanelKsiazki::poZmianie()
 
 void PanelKsiazki::ulozNaglowek(bool dwaWiersze)
 {
-    dwaWiersze_ = dwaWiersze;
     for (QHBoxLayout* l : {gora_, przyciski_})
         while (QLayoutItem* e = l->takeAt(0))
             delete e; // the widgets stay; only their places go
@@ -589,8 +588,10 @@ void PanelKsiazki::resizeEvent(QResizeEvent* e)
         potrzeba += w->sizeHint().width() + gora_->spacing();
     for (QToolButton* b : SpeedButton)
         potrzeba += b->sizeHint().width() + gora_->spacing();
-    if ((width() < potrzeba) != dwaWiersze_)
-        ulozNaglowek(!dwaWiersze_);
+    // The heading stands on the second row exactly when there are two.
+    const bool dwaWiersze = przyciski_->indexOf(Label7) >= 0;
+    if ((width() < potrzeba) != dwaWiersze)
+        ulozNaglowek(!dwaWiersze);
     ustawSzerokosci(KsiazkaNadawcza_SG);
     ustawSzerokosciZestawienia(ZestawieniePrzelewow_SG);
 }

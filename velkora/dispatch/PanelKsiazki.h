@@ -98,6 +98,8 @@ private:
     void ustawZaznaczenieKopii();
     // A copy command; Edit5 shows "0,00" when copy 1 has become the active one.
     void przelaczKopie(const std::function<void()>& polecenie);
+    // The heading, radio and speed buttons on one row, or on two (gora_, przyciski_).
+    void ulozNaglowek(bool dwaWiersze);
 
     SasiedztwoKsiazki& sasiedztwo_;
     Ksiazka ksiazka_;
@@ -106,8 +108,6 @@ private:
     // The speed buttons stand beside the radio buttons, or on a row of their own when the
     // panel is too narrow for one row (the main window at its smallest).
     QHBoxLayout *gora_, *przyciski_;
-    bool dwaWiersze_ = false;
-    void ulozNaglowek(bool dwaWiersze);
     KopieRobocze kopie_;
     ui::TfDialog* edytorList_ = nullptr;
     bool wypelnianie_ = false;
