@@ -162,9 +162,8 @@ WynikOdczytu CzytnikWProcesie::zakoncz(const std::function<void()>& czekanie)
     QProcess& p = *proces_;
     if (!p.waitForStarted() && p.state() == QProcess::NotRunning && p.error() == QProcess::FailedToStart)
         return {false, QString("Nie można uruchomić programu odczytu tabel %1.").arg(czytnik_)};
-    while (!p.waitForFinished(100) && p.state() != QProcess::NotRunning)
-        if (czekanie)
-            czekanie();
+    while (czekaj(czekanie)) {
+    }
     const QString nazwa = QFileInfo(db_).fileName();
     if (p.exitStatus() == QProcess::CrashExit)
         return {false, QString("Odczyt pliku %1 (i %2) przerwał się w bibliotece plików Paradox: "

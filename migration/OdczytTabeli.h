@@ -67,11 +67,11 @@ public:
     CzytnikWProcesie(const QString& czytnik, const QString& db, const QString& mb,
                      const QString& wynik);
     ~CzytnikWProcesie();
-    // `czekanie` runs every tenth of a second while the child still reads (the progress window
-    // keeps moving).
+    // `czekanie` runs every fiftieth of a second while the child still reads (the progress
+    // window keeps moving).
     WynikOdczytu zakoncz(const std::function<void()>& czekanie = {});
-    // For OdczytTabeli: waits up to a fiftieth of a second for the child, runs `czekanie`,
-    // and tells whether the child was still reading.
+    // One step of that wait, also for OdczytTabeli: waits up to a fiftieth of a second for the
+    // child, runs `czekanie`, and tells whether the child was still reading.
     bool czekaj(const std::function<void()>& czekanie = {});
     bool dziala() const;
 
