@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -78,6 +79,8 @@ std::variant<Argumenty, Blad> czytajArgumenty(const QStringList& a, const QDir& 
         return zle(QStringLiteral("Należy podać jeden z argumentów --group albo --book."));
     if (podane[QStringLiteral("--pdf")] == podane[QStringLiteral("--printer")])
         return zle(QStringLiteral("Należy podać jeden z argumentów --pdf albo --printer."));
+    if (const QString b = raport::UslugaWydruku::bladDrukarki(w.drukarka); !b.isEmpty())
+        return zle(b);
     if (podane[QStringLiteral("--group")]) {
         bool ok = false;
         w.grupa = grupa.toLongLong(&ok);
@@ -243,15 +246,20 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
             },
             a.pdf);
     } else {
-        kroki.drukuj = [&] {
-            raport.strony.push_back(strona.strona());
-            return true;
-        };
-        if (drukujSeryjnie(ids, naArkusz, kroki, a.start) == 0)
+        // No job for a run that has nobody to print.
+        if (std::none_of(ids.begin(), ids.end(), [&](qint64 id) { return czytnik.wczytaj(id); }))
             return blad({kBladWydruku, brak});
+        // Sheets go to the printer as they are laid out, as into the file.
         raport::UslugaWydruku usluga;
         usluga.ustawDrukarke(a.drukarka);
-        w = usluga.drukuj(raport);
+        w = usluga.drukujStronami(
+            raport.tytul, strona.strona(),
+            [&](const std::function<bool(const raport::Strona&)>& dalej) {
+                kroki.drukuj = [&] { return dalej(strona.strona()); };
+                return drukujSeryjnie(ids, naArkusz, kroki, a.start) > 0
+                           ? raport::Wynik::sukces()
+                           : raport::Wynik::porazka(brak);
+            });
     }
     // The print service has told its failure through the message service already.
     if (!w.udany)

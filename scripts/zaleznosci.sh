@@ -4,23 +4,37 @@ set -euo pipefail
 
 PAKIETY=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev pxlib-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev pxlib-dev libcups2-dev
   libgtest-dev libbenchmark-dev
   qt6-translations-l10n
   poppler-utils fonts-liberation2 xvfb xauth
 )
 
-brakujace=()
-for p in "${PAKIETY[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    brakujace+=("$p")
-  fi
-done
+# The tests' own CUPS scheduler and the printer descriptions its queues are made from (the
+# generic PDF printer, the generic PCL laser sample driver); without what these recommend
+# (network discovery, colour management), which a scheduler on a socket does not use.
+PAKIETY_CUPS=(cups-daemon cups-client cups-filters cups)
 
-if ((${#brakujace[@]})); then
-  echo "Installing: ${brakujace[*]}"
+brakujace() {
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      echo "$p"
+    fi
+  done
+}
+mapfile -t brak < <(brakujace "${PAKIETY[@]}")
+mapfile -t brakCups < <(brakujace "${PAKIETY_CUPS[@]}")
+
+if ((${#brak[@]} + ${#brakCups[@]})); then
+  echo "Installing: ${brak[*]} ${brakCups[*]}"
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${brakujace[@]}"
+  if ((${#brak[@]})); then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${brak[@]}"
+  fi
+  if ((${#brakCups[@]})); then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+      "${brakCups[@]}"
+  fi
 fi

@@ -192,6 +192,8 @@ std::variant<ArgumentyZestawienia, BladZestawienia> czytajArgumentyZestawienia(c
             return zle(b);
     }
     w.drukarka = drukarka.value_or(QString());
+    if (const QString b = raport::UslugaWydruku::bladDrukarki(w.drukarka); !b.isEmpty())
+        return zle(b);
     return w;
 }
 

@@ -13,5 +13,7 @@ using TrybBezOkna =
 
 // Runs `tryb` on the program's arguments and returns its exit code.
 int uruchomBezOkna(int argc, char** argv, const QString& program, const TrybBezOkna& tryb);
+// Whether this process runs without windows: nobody is there to be asked.
+bool bezOkna();
 
 } // namespace raport

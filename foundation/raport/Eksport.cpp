@@ -53,11 +53,6 @@ Wynik dopchnij(Wynik wynik, QFileDevice& plik, const QString& opis)
     return wynik;
 }
 
-Wynik zapiszPdfDoPliku(const Raport& raport, QFileDevice& plik, const QString& opis, int kopie)
-{
-    return dopchnij(zapiszPdf(raport, plik, opis, kopie), plik, opis);
-}
-
 // A new file beside `wzor`, named after it so that what a killed run leaves is recognisable.
 bool otworzTymczasowy(QFile& plik, const QString& wzor)
 {
@@ -89,6 +84,17 @@ QString bladMiejscaZapisu(const QString& sciezka)
                                      "zwykły plik."));
 }
 
+Wynik piszPdf(const QString& tytul, const PisanieStron& pisz, QIODevice& urzadzenie)
+{
+    QPdfWriter pdf(&urzadzenie);
+    pdf.setTitle(tytul);
+    pdf.setCreator(core::tytulAplikacji());
+    RysowanieStron rysowanie(pdf);
+    Wynik wynik = pisz([&rysowanie](const Strona& s) { return rysowanie.dodaj(s); });
+    const Wynik koniec = rysowanie.zakoncz();
+    return wynik.udany ? koniec : wynik;
+}
+
 namespace {
 
 // The PDF of the pages `pisz` hands over into an open device; a write the device did not take
@@ -97,17 +103,7 @@ Wynik zapiszPdfZeStron(const QString& tytul, const PisanieStron& pisz, QIODevice
                        const QString& opis)
 {
     ZapisSprawdzany zapis(plik);
-    Wynik wynik;
-    {
-        QPdfWriter pdf(&zapis);
-        pdf.setTitle(tytul);
-        pdf.setCreator(core::tytulAplikacji());
-        RysowanieStron rysowanie(pdf);
-        wynik = pisz([&rysowanie](const Strona& s) { return rysowanie.dodaj(s); });
-        const Wynik koniec = rysowanie.zakoncz();
-        if (wynik.udany)
-            wynik = koniec;
-    }
+    const Wynik wynik = piszPdf(tytul, pisz, zapis);
     if (!wynik.udany)
         return Wynik::porazka(bladZapisu(opis, wynik.blad));
     if (zapis.nieudany()) {
@@ -145,18 +141,20 @@ Wynik zapiszAtomowo(const QString& sciezka,
 
 } // namespace
 
+PisanieStron stronyRaportu(const Raport& raport, int kopie)
+{
+    return [&raport, kopie](const std::function<bool(const Strona&)>& strona) {
+        for (int kopia = 0; kopia < std::max(1, kopie); ++kopia)
+            for (const Strona& s : raport.strony)
+                if (!strona(s))
+                    return Wynik::sukces(); // the painter's failure is the one told
+        return Wynik::sukces();
+    };
+}
+
 Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie)
 {
-    return zapiszPdfZeStron(
-        raport.tytul,
-        [&](const std::function<bool(const Strona&)>& strona) {
-            for (int kopia = 0; kopia < std::max(1, kopie); ++kopia)
-                for (const Strona& s : raport.strony)
-                    if (!strona(s))
-                        return Wynik::sukces(); // the painter's failure is the one told
-            return Wynik::sukces();
-        },
-        plik, opis);
+    return zapiszPdfZeStron(raport.tytul, stronyRaportu(raport, kopie), plik, opis);
 }
 
 Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie)
@@ -175,13 +173,19 @@ Wynik zapiszPdfStronami(const QString& tytul, const PisanieStron& pisz, const QS
 
 Wynik zapiszPdfNowy(const Raport& raport, const QStringList& nazwy, int kopie)
 {
+    return zapiszPdfNowy(raport.tytul, stronyRaportu(raport, kopie), nazwy);
+}
+
+Wynik zapiszPdfNowy(const QString& tytul, const PisanieStron& pisz, const QStringList& nazwy)
+{
     if (nazwy.isEmpty())
         return Wynik::porazka(QStringLiteral("Brak nazwy pliku PDF."));
     const QString pierwsza = QFileInfo(nazwy.front()).absoluteFilePath();
     QFile plik;
     if (!otworzTymczasowy(plik, pierwsza))
         return Wynik::porazka(bladZapisu(natywna(pierwsza), plik.errorString()));
-    Wynik wynik = zapiszPdfDoPliku(raport, plik, natywna(pierwsza), kopie);
+    Wynik wynik = dopchnij(zapiszPdfZeStron(tytul, pisz, plik, natywna(pierwsza)), plik,
+                           natywna(pierwsza));
     plik.close();
     if (wynik.udany && plik.error() != QFileDevice::NoError)
         wynik = Wynik::porazka(bladZapisu(natywna(pierwsza), plik.errorString()));

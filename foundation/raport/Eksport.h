@@ -23,9 +23,15 @@ Wynik zapiszPdf(const Raport& raport, const QString& sciezka, int kopie = 1);
 // memory does not grow with the number of pages. A failure `pisz` returns fails the whole.
 using PisanieStron = std::function<Wynik(const std::function<bool(const Strona&)>& strona)>;
 Wynik zapiszPdfStronami(const QString& tytul, const PisanieStron& pisz, const QString& sciezka);
+// The PDF of the pages `pisz` hands over, written into a device open for writing: the failure
+// of a page or of the painter; whether the device took every byte is for its owner to tell.
+Wynik piszPdf(const QString& tytul, const PisanieStron& pisz, QIODevice& urzadzenie);
 // The same as a new file named by the first of `nazwy` (names in one folder) that is free when
 // the file is complete; no file is ever replaced.
 Wynik zapiszPdfNowy(const Raport& raport, const QStringList& nazwy, int kopie = 1);
+Wynik zapiszPdfNowy(const QString& tytul, const PisanieStron& pisz, const QStringList& nazwy);
+// The report's pages, the whole report `kopie` times over, as a page source.
+PisanieStron stronyRaportu(const Raport& raport, int kopie = 1);
 // The same into a device already open for writing; a write the device did not take fails the
 // whole. The message names `opis`.
 Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int kopie = 1);

@@ -1,5 +1,6 @@
 #include "Renderer.h"
 
+#include "Drukarka.h"
 #include "Jednostki.h"
 #include "UkladTekstu.h"
 
@@ -114,25 +115,25 @@ void rysuj(QPainter& p, const Obraz& o)
 
 // The paper for the next page. A printer that is printing takes no new paper through
 // QPrinter unless its engine writes PDF, so other engines (Windows') are told directly, as
-// QPrinter itself does. The preview records pictures and shows every page on one paper, so
-// there pages stay on the first page's paper.
-bool ustawPapier(QPagedPaintDevice& urzadzenie, const QPageLayout& uklad)
+// QPrinter itself does, size and orientation apart: a layout without margins is refused by a
+// printer with unprintable margins. The preview records pictures and shows every page on one
+// paper, so there pages stay on the first page's paper.
+bool ustawPapier(QPagedPaintDevice& urzadzenie, const Strona& s)
 {
+    const QPageLayout uklad = s.ukladPapieru();
     if (urzadzenie.pageLayout().isEquivalentTo(uklad))
         return true;
     auto* drukarka = dynamic_cast<QPrinter*>(&urzadzenie);
-    if (!drukarka || drukarka->printerState() != QPrinter::Active)
+    if (!drukarka)
         return urzadzenie.setPageLayout(uklad);
+    if (drukarka->printerState() != QPrinter::Active)
+        return ustawPapierDrukarki(*drukarka, s);
     if (drukarka->paintEngine()->type() == QPaintEngine::Picture)
         return true;
-    drukarka->printEngine()->setProperty(QPrintEngine::PPK_QPageLayout, QVariant::fromValue(uklad));
-    return drukarka->pageLayout().isEquivalentTo(uklad);
-}
-
-QString opisPapieru(const Strona& s)
-{
-    const QSizeF r = s.rozmiar();
-    return QStringLiteral("%1 x %2 mm").arg(qRound(naMm(r.width()))).arg(qRound(naMm(r.height())));
+    drukarka->printEngine()->setProperty(QPrintEngine::PPK_QPageSize, QVariant::fromValue(s.format()));
+    drukarka->printEngine()->setProperty(QPrintEngine::PPK_Orientation, s.orientacja());
+    const QPageLayout teraz = drukarka->pageLayout();
+    return teraz.pageSize().isEquivalentTo(s.format()) && teraz.orientation() == s.orientacja();
 }
 
 } // namespace
@@ -184,11 +185,11 @@ bool RysowanieStron::dodaj(const Strona& s)
     if (!blad_.isEmpty())
         return false;
     if (stron_ == 0) {
-        if (!ustawPapier(urzadzenie_, s.ukladPapieru()))
+        if (!ustawPapier(urzadzenie_, s))
             blad_ = QStringLiteral("Nie można ustawić papieru %1 na drukarce.").arg(opisPapieru(s));
         else if (!painter_.begin(&urzadzenie_))
             blad_ = QStringLiteral("Nie można rozpocząć wydruku.");
-    } else if (!ustawPapier(urzadzenie_, s.ukladPapieru()) || !urzadzenie_.newPage()) {
+    } else if (!ustawPapier(urzadzenie_, s) || !urzadzenie_.newPage()) {
         blad_ = QStringLiteral("Nie można rozpocząć kolejnej strony wydruku (papier %1).")
                     .arg(opisPapieru(s));
     }

@@ -21,6 +21,14 @@ public:
     // Width and height of the sheet as printed, in layout units.
     QSizeF rozmiar() const;
     QPageLayout::Orientation orientacja() const { return orientacja_; }
+    // The paper upright, as a printer names it.
+    const QPageSize& format() const { return format_; }
+    // Another paper under the same items, which keep their places from the top left corner.
+    void ustawPapier(const QPageSize& format, QPageLayout::Orientation orientacja)
+    {
+        format_ = format;
+        orientacja_ = orientacja;
+    }
     // What the printer is told: paper, orientation and no margins.
     QPageLayout ukladPapieru() const;
 

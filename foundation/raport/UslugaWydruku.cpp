@@ -1,5 +1,7 @@
 #include "UslugaWydruku.h"
 
+#include "BezOkna.h"
+#include "Drukarka.h"
 #include "Eksport.h"
 #include "Podglad.h"
 #include "Renderer.h"
@@ -59,6 +61,27 @@ int ostatniNumer(const QDir& katalog, const QString& rdzen)
     return numer;
 }
 
+QString bladBrakuDrukarki()
+{
+    return QStringLiteral("Brak drukarki domyślnej w systemie. Zainstaluj drukarkę albo wybierz "
+                          "inną.");
+}
+
+bool naA4(const Strona& s)
+{
+    return s.format().isEquivalentTo(QPageSize(QPageSize::A4));
+}
+
+// The sheet onto A4 with its items where they were, from the top left corner: upright where
+// it fits so, else across.
+void polozNaA4(Strona& s)
+{
+    const QSizeF a4 = Strona::a4().rozmiar();
+    const QSizeF r = s.rozmiar();
+    const bool pionowo = r.width() <= a4.width() + 1 && r.height() <= a4.height() + 1;
+    s.ustawPapier(QPageSize(QPageSize::A4), pionowo ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
 } // namespace
 
 Podglad* ustawPodglad(Podglad* podglad)
@@ -80,11 +103,21 @@ QString UslugaWydruku::katalogPdf()
 
 QStringList UslugaWydruku::drukarki()
 {
-    return QPrinterInfo::availablePrinterNames();
+    return drukarkiSystemu();
 }
 QString UslugaWydruku::drukarkaDomyslna()
 {
-    return QPrinterInfo::defaultPrinterName();
+    return drukarkaDomyslnaSystemu();
+}
+QString UslugaWydruku::bladDrukarki(const QString& nazwa)
+{
+    if (nazwa.isEmpty() || !katalogPdf().isEmpty())
+        return {};
+    return bladNazwyDrukarki(nazwa);
+}
+QString UslugaWydruku::drukarkaZadania() const
+{
+    return drukarka_.isEmpty() ? drukarkaDomyslna() : drukarka_;
 }
 
 bool UslugaWydruku::pokazPodglad(const Raport& raport) const
@@ -114,9 +147,35 @@ Wynik UslugaWydruku::drukuj(const Raport& raport) const
     const QString katalog = katalogPdf();
     Wynik wynik = raport.strony.empty()
                       ? Wynik::porazka(QStringLiteral("Wydruk nie ma żadnej strony."))
-                  : katalog.isEmpty() ? naDrukarke(raport)
-                                      : doKataloguPdf(raport, katalog);
-    if (!wynik.udany)
+                  : katalog.isEmpty()
+                      ? naDrukarke(raport)
+                      : doKataloguPdf(tytulZadania(raport), stronyRaportu(raport, kopie_), katalog);
+    if (!wynik.udany && !wynik.blad.isEmpty())
+        core::komunikaty().blad(wynik.blad);
+    return wynik;
+}
+
+Wynik UslugaWydruku::drukujStronami(const QString& tytul, const Strona& wzor,
+                                    const PisanieStron& pisz) const
+{
+    const QString katalog = katalogPdf();
+    const QString tytulPracy = tytul.isEmpty() ? core::tytulAplikacji() : tytul;
+    Wynik wynik;
+    if (katalog.isEmpty()) {
+        wynik = wyslij(tytulPracy, wzor, pisz);
+    } else {
+        // The file holds every copy, as a printer would print them.
+        wynik = doKataloguPdf(
+            tytulPracy,
+            [&](const std::function<bool(const Strona&)>& strona) {
+                Wynik w = Wynik::sukces();
+                for (int kopia = 0; kopia < kopie_ && w.udany; ++kopia)
+                    w = pisz(strona);
+                return w;
+            },
+            katalog);
+    }
+    if (!wynik.udany && !wynik.blad.isEmpty())
         core::komunikaty().blad(wynik.blad);
     return wynik;
 }
@@ -124,7 +183,7 @@ Wynik UslugaWydruku::drukuj(const Raport& raport) const
 void UslugaWydruku::ustawZadanie(QPrinter& drukarka, const Raport& raport) const
 {
     if (!raport.strony.empty())
-        drukarka.setPageLayout(raport.strony.front().ukladPapieru());
+        ustawPapierDrukarki(drukarka, raport.strony.front());
     drukarka.setFullPage(true);
     drukarka.setDocName(tytulZadania(raport));
     drukarka.setCopyCount(kopie_);
@@ -133,50 +192,68 @@ void UslugaWydruku::ustawZadanie(QPrinter& drukarka, const Raport& raport) const
 
 QString UslugaWydruku::przygotuj(QPrinter& drukarka, const Raport& raport) const
 {
-    const QString nazwa = drukarka_.isEmpty() ? drukarkaDomyslna() : drukarka_;
+    const QString nazwa = drukarkaZadania();
     if (nazwa.isEmpty())
-        return QStringLiteral("Brak drukarki domyślnej w systemie. Zainstaluj drukarkę "
-                              "albo wybierz inną.");
+        return bladBrakuDrukarki();
     if (QPrinterInfo::printerInfo(nazwa).isNull())
         return QStringLiteral("Drukarka \"%1\" jest niedostępna.").arg(nazwa);
     drukarka.setPrinterName(nazwa);
     if (!drukarka.isValid() || drukarka.outputFormat() != QPrinter::NativeFormat)
         return QStringLiteral("Drukarka \"%1\" nie jest gotowa do drukowania.").arg(nazwa);
+    if (!raport.strony.empty() && !ustawPapierDrukarki(drukarka, raport.strony.front()))
+        return odmowaDrukarki(nazwa, QStringLiteral("Nie można ustawić papieru %1 na drukarce.")
+                                         .arg(opisPapieru(raport.strony.front())));
     ustawZadanie(drukarka, raport);
     return {};
 }
 
 Wynik UslugaWydruku::naDrukarke(const Raport& raport) const
 {
-    QPrinter drukarka(QPrinter::HighResolution);
-    if (const QString blad = przygotuj(drukarka, raport); !blad.isEmpty())
-        return Wynik::porazka(blad);
-    // Copies a printer cannot make itself are painted one after another.
-    int powtorzenia = 1;
-    if (!drukarka.supportsMultipleCopies()) {
-        powtorzenia = kopie_;
-        drukarka.setCopyCount(1);
+    if (raport.strony.empty())
+        return Wynik::porazka(QStringLiteral("Wydruk nie ma żadnej strony."));
+    const QString nazwa = drukarkaZadania();
+    if (nazwa.isEmpty())
+        return Wynik::porazka(bladBrakuDrukarki());
+    const Strona& wzor = raport.strony.front();
+    if (!bezOkna() && bladNazwyDrukarki(nazwa).isEmpty() && papierDrukarki(nazwa, wzor).isEmpty() &&
+        !naA4(wzor)) {
+        // A form of its own size on a printer without that paper: the clerk may put A4 in.
+        const auto odpowiedz = core::komunikaty().pytanie(
+            QStringLiteral("Drukarka \"%1\" nie ma papieru %2.\nCzy wydrukować na arkuszu A4, "
+                           "w tych samych miejscach od lewego górnego rogu?")
+                .arg(nazwa, opisPapieru(wzor)),
+            core::RodzajPytania::TakNie, core::Odpowiedz::Nie);
+        if (odpowiedz != core::Odpowiedz::Tak)
+            return Wynik::porazka({});
+        Raport naArkuszu = raport;
+        for (Strona& s : naArkuszu.strony)
+            polozNaA4(s);
+        return wyslij(tytulZadania(raport), naArkuszu.strony.front(), stronyRaportu(naArkuszu));
     }
-    const Wynik wynik = rysujRaport(drukarka, raport, powtorzenia);
-    if (!wynik.udany || drukarka.printerState() == QPrinter::Error)
-        return Wynik::porazka(QStringLiteral("Drukarka \"%1\" nie przyjęła wydruku. %2")
-                                  .arg(drukarka.printerName(), wynik.blad)
-                                  .trimmed());
-    return Wynik::sukces();
+    return wyslij(tytulZadania(raport), wzor, stronyRaportu(raport));
 }
 
-Wynik UslugaWydruku::doKataloguPdf(const Raport& raport, const QString& sciezka) const
+Wynik UslugaWydruku::wyslij(const QString& tytul, const Strona& wzor, const PisanieStron& pisz) const
+{
+    const QString nazwa = drukarkaZadania();
+    if (nazwa.isEmpty())
+        return Wynik::porazka(bladBrakuDrukarki());
+    return drukujNaDrukarce(nazwa, tytul, kopie_, wzor, pisz);
+}
+
+Wynik UslugaWydruku::doKataloguPdf(const QString& tytul, const PisanieStron& pisz,
+                                   const QString& sciezka) const
 {
     const QDir katalog(sciezka);
     if (!katalog.mkpath(QStringLiteral(".")))
         return Wynik::porazka(QStringLiteral("Nie można utworzyć katalogu wydruków PDF \"%1\".")
                                   .arg(QDir::toNativeSeparators(katalog.absolutePath())));
-    const QString rdzen = rdzenNazwy(tytulZadania(raport));
+    const QString rdzen = rdzenNazwy(tytul);
     const int pierwszy = ostatniNumer(katalog, rdzen) + 1;
     QStringList nazwy;
     for (int numer = pierwszy; numer < pierwszy + 100; ++numer)
         nazwy << katalog.absoluteFilePath(nazwaPliku(rdzen, numer));
-    return zapiszPdfNowy(raport, nazwy, kopie_);
+    return zapiszPdfNowy(tytul, pisz, nazwy);
 }
 
 } // namespace raport

@@ -3,6 +3,7 @@
 #include "core/Komunikaty.h"
 #include "raport/Eksport.h"
 #include "raport/Renderer.h"
+#include "raport/UslugaWydruku.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -10,6 +11,13 @@
 #include <QPrinter>
 
 namespace ui {
+
+bool naPodglad(const QPrinter& drukarka)
+{
+    // While the preview pages are made the printer paints through the preview's own engine.
+    const QPaintEngine* silnik = drukarka.paintEngine();
+    return silnik && silnik->type() == QPaintEngine::Picture;
+}
 
 bool doPlikuPdf(const QPrinter& drukarka)
 {
@@ -24,14 +32,22 @@ bool PodgladQt::pokaz(const raport::Raport& raport, QPrinter& drukarka)
 {
     QPrintPreviewDialog okno(&drukarka, QApplication::activeWindow());
     okno.setWindowTitle(QStringLiteral("Podgląd wydruku"));
-    // Copies are the printer's business when printing from here, so one pass is painted.
     QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [&raport](QPrinter* p) {
-        // Printed from here into a PDF file: the file is written whole under a temporary name
-        // like every other PDF, never by Qt's engine straight over the chosen one.
-        const auto wynik = doPlikuPdf(*p) ? raport::zapiszPdf(raport, p->outputFileName(),
-                                                               p->copyCount())
-                                          : raport::rysujRaport(*p, raport);
-        if (!wynik.udany)
+        raport::Wynik wynik;
+        if (naPodglad(*p)) {
+            wynik = raport::rysujRaport(*p, raport);
+        } else if (doPlikuPdf(*p)) {
+            // Printed from here into a PDF file: the file is written whole under a temporary
+            // name like every other PDF, never by Qt's engine straight over the chosen one.
+            wynik = raport::zapiszPdf(raport, p->outputFileName(), p->copyCount());
+        } else {
+            // On the printer the person chose, as every job of the suite goes to a printer.
+            raport::UslugaWydruku usluga;
+            usluga.ustawDrukarke(p->printerName());
+            usluga.ustawKopie(p->copyCount());
+            wynik = usluga.naDrukarke(raport);
+        }
+        if (!wynik.udany && !wynik.blad.isEmpty())
             core::komunikaty().blad(wynik.blad);
     });
     okno.setWindowState(okno.windowState() | Qt::WindowMaximized);

@@ -4,6 +4,8 @@
 
 namespace ui {
 
+// The printer paints the preview's pages.
+bool naPodglad(const QPrinter& drukarka);
 // The printer is about to write a PDF file (not paint a preview page, not print on paper).
 bool doPlikuPdf(const QPrinter& drukarka);
 

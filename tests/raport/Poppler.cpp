@@ -50,10 +50,14 @@ QString tekst(const QString& pdf)
         .value_or(QString());
 }
 
-QList<QPair<QString, QRectF>> slowa(const QString& pdf)
+QList<QPair<QString, QRectF>> slowa(const QString& pdf, int strona)
 {
+    QStringList argumenty{QStringLiteral("-bbox")};
+    if (strona > 0)
+        argumenty << QStringLiteral("-f") << QString::number(strona) << QStringLiteral("-l")
+                  << QString::number(strona);
     const auto html =
-        uruchom(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+        uruchom(QStringLiteral("pdftotext"), argumenty << pdf << QStringLiteral("-"))
             .value_or(QString());
     const QRegularExpression wzor(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "

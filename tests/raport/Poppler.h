@@ -15,8 +15,9 @@ std::optional<QString> uruchom(const QString& program, const QStringList& argume
 int liczbaStron(const QString& pdf);
 QList<QSizeF> rozmiaryStron(const QString& pdf); // in points, one per page
 QString tekst(const QString& pdf);
-// Boxes of the words of a page (pdftotext -bbox), in points from the top left corner.
-QList<QPair<QString, QRectF>> slowa(const QString& pdf);
+// Boxes of the words (pdftotext -bbox) of page `strona` (from 1; 0: every page, in order), in
+// points from the top left corner.
+QList<QPair<QString, QRectF>> slowa(const QString& pdf, int strona = 0);
 
 } // namespace poppler
 

@@ -232,7 +232,7 @@ TEST_F(UslugaWydrukuTest, FailuresAreReportedNeverTakenForSuccess)
          {},
          "Nie ma takiej drukarki",
          raportProbny(),
-         "Drukarka \"Nie ma takiej drukarki\" jest niedostępna."},
+         "Nie ma drukarki \"Nie ma takiej drukarki\". Drukarki w systemie:"},
     };
     if (UslugaWydruku::drukarkaDomyslna().isEmpty())
         przypadki.push_back(

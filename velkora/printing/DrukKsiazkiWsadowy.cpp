@@ -183,6 +183,8 @@ std::variant<ArgumentyKsiazki, BladWsadowy> czytajArgumentyKsiazki(const QString
         return zle(QStringLiteral("Podaj numer nadawcy: --sender NUMER."));
     if (!w.pdf.isEmpty() && !w.drukarka.isEmpty())
         return zle(QStringLiteral("Podaj albo --pdf, albo --printer, nie oba."));
+    if (const QString b = raport::UslugaWydruku::bladDrukarki(w.drukarka); !b.isEmpty())
+        return zle(b);
     if (jestData) {
         // Exactly the form the window prints: dd.mm.yyyy.
         w.data = QDate::fromString(data, QStringLiteral("dd.MM.yyyy"));

@@ -4,6 +4,7 @@
 #include "core/KatalogDanych.h"
 #include "core/Kwoty.h"
 #include "raport/Eksport.h"
+#include "raport/UslugaWydruku.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -117,6 +118,8 @@ std::variant<ArgumentyWsadowe, BladWsadowy> czytajArgumentyWsadowe(const QString
                                   "(--group NUMER)."));
     if (!w.pdf.isEmpty() && !w.drukarka.isEmpty())
         return zle(QStringLiteral("Podaj albo --pdf, albo --printer, nie oba."));
+    if (const QString b = raport::UslugaWydruku::bladDrukarki(w.drukarka); !b.isEmpty())
+        return zle(b);
     for (auto [tekst, cel, jest, opis] :
          {std::tuple{&kwotaArg, &w.kwota, jestKwota, QStringLiteral("kwota")},
           std::tuple{&wartoscArg, &w.wartosc, jestWartosc, QStringLiteral("wartość")}}) {

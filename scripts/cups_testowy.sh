@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# A CUPS scheduler of the tests' own: configuration, spool, queues and socket in a temporary
+# folder, never the system's service.
+#   cups_testowy.sh start PLIK   starts it; PLIK then names the folder (the socket is
+#                                FOLDER/cups.sock, the queues' output FOLDER/wyjscie/)
+#   cups_testowy.sh stop PLIK    stops it and removes the folder, whatever state it is in
+# Queues, all with Letter as their default paper and a file as their device:
+#   velkora_pdf     the generic PDF printer description (output: wyjscie/velkora_pdf.pdf)
+#   velkora_laser   the generic PCL laser sample driver, with unprintable margins
+#   velkora_wstrzymana  like velkora_pdf, but not accepting jobs
+set -euo pipefail
+
+tryb="${1:-}"
+plik="${2:-}"
+if [ -z "$tryb" ] || [ -z "$plik" ]; then
+  echo "usage: $0 start|stop FILE" >&2
+  exit 2
+fi
+
+zatrzymaj() {
+  [ -f "$plik" ] || return 0
+  local katalog
+  katalog="$(cat "$plik")"
+  if [ -f "$katalog/cupsd.pid" ]; then
+    local pid
+    pid="$(cat "$katalog/cupsd.pid")"
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  case "$katalog" in
+    /tmp/velkora-cups.*) rm -rf "$katalog" ;;
+  esac
+  rm -f "$plik"
+}
+
+if [ "$tryb" = stop ]; then
+  zatrzymaj
+  exit 0
+fi
+[ "$tryb" = start ] || { echo "usage: $0 start|stop FILE" >&2; exit 2; }
+
+zatrzymaj
+katalog="$(mktemp -d /tmp/velkora-cups.XXXXXX)"
+echo "$katalog" >"$plik"
+mkdir -p "$katalog"/{spool/tmp,cache,state,log,wyjscie}
+
+# Run as root, the scheduler itself runs as lp (filters too); otherwise as whoever runs the
+# tests. Either way that user owns the folder, which everyone may traverse.
+if [ "$(id -u)" -eq 0 ]; then
+  uzytkownik=lp
+  grupa=lp
+  jako=(setpriv --reuid=lp --regid=lp --init-groups)
+else
+  uzytkownik="$(id -un)"
+  grupa="$(id -gn)"
+  jako=()
+fi
+
+cat >"$katalog/cupsd.conf" <<EOF
+Listen $katalog/cups.sock
+LogLevel info
+WebInterface No
+Browsing No
+MaxJobs 0
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$katalog/cups-files.conf" <<EOF
+ServerRoot $katalog
+RequestRoot $katalog/spool
+TempDir $katalog/spool/tmp
+CacheDir $katalog/cache
+StateDir $katalog/state
+AccessLog $katalog/log/access_log
+ErrorLog $katalog/log/error_log
+PageLog $katalog/log/page_log
+FileDevice Yes
+User $uzytkownik
+Group $grupa
+SystemGroup $grupa
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+EOF
+chmod 755 "$katalog"
+chown -R "$uzytkownik:$grupa" "$katalog"
+
+# In the foreground, so that its process number is known for the stop; setpriv hands the
+# process over rather than waiting for it.
+"${jako[@]}" /usr/sbin/cupsd -f -c "$katalog/cupsd.conf" -s "$katalog/cups-files.conf" \
+  </dev/null >"$katalog/log/cupsd.out" 2>&1 &
+echo $! >"$katalog/cupsd.pid"
+export CUPS_SERVER="$katalog/cups.sock"
+for _ in $(seq 100); do
+  lpstat -r >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! lpstat -r >/dev/null 2>&1; then
+  echo "The test CUPS scheduler did not start:" >&2
+  cat "$katalog/log/error_log" >&2 || true
+  exit 1
+fi
+
+pdf=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+# lpadmin warns that printer drivers are deprecated; these are the descriptions offices have.
+lpadmin -p velkora_pdf -E -v "file://$katalog/wyjscie/velkora_pdf.pdf" -P "$pdf" \
+  -o PageSize=Letter 2>/dev/null
+lpadmin -p velkora_laser -E -v "file://$katalog/wyjscie/velkora_laser.pcl" \
+  -m drv:///sample.drv/generpcl.ppd -o PageSize=Letter 2>/dev/null
+lpadmin -p velkora_wstrzymana -E -v "file://$katalog/wyjscie/velkora_wstrzymana.pdf" -P "$pdf" \
+  2>/dev/null
+cupsreject velkora_wstrzymana
+lpstat -p >/dev/null
