@@ -7,7 +7,9 @@
 # Queues, all with Letter as their default paper and a file as their device:
 #   velkora_pdf     the generic PDF printer description (output: wyjscie/velkora_pdf.pdf)
 #   velkora_laser   the generic PCL laser sample driver, with unprintable margins
+#   velkora_dowolny a PDF printer description that takes custom sizes and has no A6
 #   velkora_wstrzymana  like velkora_pdf, but not accepting jobs
+#   velkora_odmowa  like velkora_pdf and accepting jobs, but the scheduler refuses every user's
 set -euo pipefail
 
 tryb="${1:-}"
@@ -115,7 +117,12 @@ lpadmin -p velkora_pdf -E -v "file://$katalog/wyjscie/velkora_pdf.pdf" -P "$pdf"
   -o PageSize=Letter 2>/dev/null
 lpadmin -p velkora_laser -E -v "file://$katalog/wyjscie/velkora_laser.pcl" \
   -m drv:///sample.drv/generpcl.ppd -o PageSize=Letter 2>/dev/null
+lpadmin -p velkora_dowolny -E -v "file://$katalog/wyjscie/velkora_dowolny.pdf" \
+  -P /usr/share/ppd/cupsfilters/Fuji_Xerox-DocuPrint_CM305_df-PDF.ppd -o PageSize=Letter \
+  2>/dev/null
 lpadmin -p velkora_wstrzymana -E -v "file://$katalog/wyjscie/velkora_wstrzymana.pdf" -P "$pdf" \
   2>/dev/null
 cupsreject velkora_wstrzymana
+lpadmin -p velkora_odmowa -E -v "file://$katalog/wyjscie/velkora_odmowa.pdf" -P "$pdf" \
+  -u allow:velkora_nikt 2>/dev/null
 lpstat -p >/dev/null

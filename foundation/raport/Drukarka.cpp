@@ -42,6 +42,31 @@ QString bladNazwyDrukarki(const QString& nazwa)
         .arg(nazwa, nazwy.isEmpty() ? QStringLiteral("brak") : nazwy.join(QStringLiteral(", ")));
 }
 
+OpisDrukarki opisDrukarki(const QString& nazwa)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(nazwa);
+    if (info.isNull())
+        return {QStringLiteral("Niedostępna"), {}, {}};
+    QString stan;
+    if (!drukarkaPrzyjmujeZadania(nazwa)) {
+        stan = QStringLiteral("Nie przyjmuje zadań");
+    } else {
+        switch (info.state()) {
+        case QPrinter::Idle:
+            stan = QStringLiteral("Gotowa");
+            break;
+        case QPrinter::Active:
+            stan = QStringLiteral("Drukuje");
+            break;
+        case QPrinter::Aborted:
+        case QPrinter::Error:
+            stan = QStringLiteral("Błąd");
+            break;
+        }
+    }
+    return {stan, info.makeAndModel(), info.location()};
+}
+
 QString opisPapieru(const Strona& s)
 {
     const QSizeF r = s.rozmiar();

@@ -16,6 +16,15 @@ namespace raport {
 QStringList drukarkiSystemu();
 QString drukarkaDomyslnaSystemu();
 
+// Whether the queue takes jobs now (not stopped from taking them by its administrator).
+bool drukarkaPrzyjmujeZadania(const QString& nazwa);
+
+// What the printer choice shows of a queue: its state, its model and where it stands.
+struct OpisDrukarki {
+    QString stan, typ, gdzie;
+};
+OpisDrukarki opisDrukarki(const QString& nazwa);
+
 // Empty when a queue of that name exists; otherwise the refusal, naming the queues there are.
 QString bladNazwyDrukarki(const QString& nazwa);
 

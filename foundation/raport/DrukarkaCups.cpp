@@ -58,7 +58,19 @@ bool udane(ipp_status_t stan)
     return stan <= IPP_STATUS_OK_CONFLICTING;
 }
 
+bool przyjmuje(const cups_dest_t& cel)
+{
+    const char* stan = cupsGetOption("printer-is-accepting-jobs", cel.num_options, cel.options);
+    return !stan || qstrcmp(stan, "false") != 0;
+}
+
 } // namespace
+
+bool drukarkaPrzyjmujeZadania(const QString& nazwa)
+{
+    const Cel cel(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nazwa.toUtf8().constData(), nullptr));
+    return cel && przyjmuje(*cel);
+}
 
 Wynik drukujNaDrukarce(const QString& nazwa, const QString& tytul, int kopie,
                        const Strona& pierwsza, const PisanieStron& pisz)
@@ -67,9 +79,7 @@ Wynik drukujNaDrukarce(const QString& nazwa, const QString& tytul, int kopie,
     const Cel cel(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nazwaCups.constData(), nullptr));
     if (!cel)
         return Wynik::porazka(bladNazwyDrukarki(nazwa));
-    const char* przyjmuje =
-        cupsGetOption("printer-is-accepting-jobs", cel->num_options, cel->options);
-    if (przyjmuje && qstrcmp(przyjmuje, "false") == 0)
+    if (!przyjmuje(*cel))
         return Wynik::porazka(QStringLiteral("Drukarka \"%1\" nie przyjmuje teraz zadań "
                                              "(wstrzymano ich przyjmowanie w systemie). "
                                              "Nic nie wydrukowano.")

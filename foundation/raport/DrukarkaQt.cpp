@@ -8,6 +8,11 @@
 
 namespace raport {
 
+bool drukarkaPrzyjmujeZadania(const QString& nazwa)
+{
+    return !QPrinterInfo::printerInfo(nazwa).isNull();
+}
+
 Wynik drukujNaDrukarce(const QString& nazwa, const QString& tytul, int kopie,
                        const Strona& pierwsza, const PisanieStron& pisz)
 {

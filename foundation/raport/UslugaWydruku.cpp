@@ -200,9 +200,8 @@ QString UslugaWydruku::przygotuj(QPrinter& drukarka, const Raport& raport) const
     drukarka.setPrinterName(nazwa);
     if (!drukarka.isValid() || drukarka.outputFormat() != QPrinter::NativeFormat)
         return QStringLiteral("Drukarka \"%1\" nie jest gotowa do drukowania.").arg(nazwa);
-    if (!raport.strony.empty() && !ustawPapierDrukarki(drukarka, raport.strony.front()))
-        return odmowaDrukarki(nazwa, QStringLiteral("Nie można ustawić papieru %1 na drukarce.")
-                                         .arg(opisPapieru(raport.strony.front())));
+    // A sheet whose paper the printer lacks is shown on the printer's own paper, from the top
+    // left corner: where it lands should the clerk print it on A4.
     ustawZadanie(drukarka, raport);
     return {};
 }

@@ -257,17 +257,39 @@ TEST_F(DrukNaKolejkach, SheetOfItsOwnSizeOnPaperTheQueueLacks)
     porownaj(pary(bezposredni, *wydruk, false, 0));
 }
 
-TEST_F(DrukNaKolejkach, QueueThatRejectsJobsIsRefusedBeforeAnythingIsSent)
+TEST_F(DrukNaKolejkach, SheetOfItsOwnSizeAsACustomSize)
 {
-    raport::UslugaWydruku usluga;
-    usluga.ustawDrukarke(kolejki::kWstrzymana);
-    const int przed = kolejki::liczbaZadan(kolejki::kWstrzymana);
-    const raport::Wynik w = usluga.drukuj(velkora::druk::raportOgolny(dane_testowe::dane(14)));
-    EXPECT_FALSE(w.udany);
-    EXPECT_TRUE(w.blad.contains(kolejki::kWstrzymana)) << w.blad.toStdString();
-    EXPECT_EQ(kolejki::liczbaZadan(kolejki::kWstrzymana), przed);
-    ASSERT_EQ(komunikaty_.wszystkie().size(), 1);
-    EXPECT_EQ(komunikaty_.wszystkie().front().rodzaj, Komunikat::Rodzaj::Blad);
+    const raport::Raport r = velkora::druk::raportOgolny(dane_testowe::dane(4));
+    EXPECT_EQ(raport::papierDrukarki(kolejki::kDowolny, r.strony.front()),
+              QStringLiteral("Custom.105x148mm"));
+    const QString bezposredni = tmp_.filePath("4.pdf");
+    ASSERT_TRUE(raport::zapiszPdf(r, bezposredni).udany);
+    ASSERT_EQ(drukuj(r, kolejki::kDowolny, 1), kolejki::Koniec::Wydrukowane);
+    const auto wydruk = kolejki::zabierzWydruk(kolejki::kDowolny, tmp_.filePath("kolejka.pdf"));
+    ASSERT_TRUE(wydruk);
+    for (const QSizeF& s : poppler::rozmiaryStron(*wydruk))
+        EXPECT_TRUE(blisko(s.width(), kA6.width(), 1) && blisko(s.height(), kA6.height(), 1))
+            << s.width() << " x " << s.height();
+    porownaj(pary(bezposredni, *wydruk, true, raport::naPunkty(r.strony.front().rozmiar().width())));
+    EXPECT_TRUE(komunikaty_.wszystkie().isEmpty());
+}
+
+TEST_F(DrukNaKolejkach, JobsTheSchedulerDoesNotTakeAreFailures)
+{
+    // One queue says so before anything is sent, the other refuses the job itself.
+    for (const QString& kolejka : {kolejki::kWstrzymana, kolejki::kOdmowa}) {
+        SCOPED_TRACE(kolejka.toStdString());
+        komunikaty_.wyczysc();
+        raport::UslugaWydruku usluga;
+        usluga.ustawDrukarke(kolejka);
+        const int przed = kolejki::liczbaZadan(kolejka);
+        const raport::Wynik w = usluga.drukuj(velkora::druk::raportOgolny(dane_testowe::dane(14)));
+        EXPECT_FALSE(w.udany);
+        EXPECT_TRUE(w.blad.contains(kolejka)) << w.blad.toStdString();
+        EXPECT_EQ(kolejki::liczbaZadan(kolejka), przed);
+        ASSERT_EQ(komunikaty_.wszystkie().size(), 1);
+        EXPECT_EQ(komunikaty_.wszystkie().front().rodzaj, Komunikat::Rodzaj::Blad);
+    }
 }
 
 TEST_F(DrukNaKolejkach, QueuesAreTheSchedulers)

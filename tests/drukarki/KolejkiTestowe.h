@@ -8,7 +8,9 @@ namespace kolejki {
 
 inline const QString kPdf = QStringLiteral("velkora_pdf");
 inline const QString kLaser = QStringLiteral("velkora_laser");
-inline const QString kWstrzymana = QStringLiteral("velkora_wstrzymana");
+inline const QString kDowolny = QStringLiteral("velkora_dowolny"); // custom sizes, no A6
+inline const QString kWstrzymana = QStringLiteral("velkora_wstrzymana"); // rejects jobs
+inline const QString kOdmowa = QStringLiteral("velkora_odmowa"); // takes none from anybody
 
 // Points libcups (and Qt's printers through it) at the tests' scheduler; an error text when it
 // is not running.

@@ -106,18 +106,19 @@ TEST_F(WsadoweNaKolejkach, UnknownQueueIsABadArgumentNamingTheQueues)
     EXPECT_EQ(wpisy(), 0);
 }
 
-TEST_F(WsadoweNaKolejkach, QueueThatRejectsJobsFailsAndRecordsNothing)
+TEST_F(WsadoweNaKolejkach, JobsTheSchedulerDoesNotTakeFailTheRunAndRecordNothing)
 {
-    for (const Przypadek& p : tryby()) {
-        SCOPED_TRACE(p.nazwa);
-        QStringList argumenty = p.argumenty + QStringList{"--printer", kolejki::kWstrzymana};
-        if (p.rejestr)
-            argumenty << "--register";
-        EXPECT_EQ(uruchom(p.tryb, p.program, argumenty), 1);
-        EXPECT_TRUE(bledy_.contains(kolejki::kWstrzymana)) << bledy_.toStdString();
-    }
+    for (const QString& kolejka : {kolejki::kWstrzymana, kolejki::kOdmowa})
+        for (const Przypadek& p : tryby()) {
+            SCOPED_TRACE(kolejka.toStdString() + " " + p.nazwa);
+            QStringList argumenty = p.argumenty + QStringList{"--printer", kolejka};
+            if (p.rejestr)
+                argumenty << "--register";
+            EXPECT_EQ(uruchom(p.tryb, p.program, argumenty), 1);
+            EXPECT_TRUE(bledy_.contains(kolejka)) << bledy_.toStdString();
+            EXPECT_EQ(kolejki::liczbaZadan(kolejka), 0);
+        }
     EXPECT_EQ(wpisy(), 0);
-    EXPECT_EQ(kolejki::liczbaZadan(kolejki::kWstrzymana), 0);
 }
 
 TEST_F(WsadoweNaKolejkach, QueueThatTakesJobsPrintsAndRecords)

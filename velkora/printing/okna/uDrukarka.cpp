@@ -1,5 +1,7 @@
 #include "uDrukarka.h"
 
+#include "raport/Drukarka.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -66,10 +68,13 @@ TfDrukarka::TfDrukarka(QWidget* parent) : QDialog(parent)
     uklad->addWidget(zakres);
     uklad->addLayout(przyciski);
 
+    // What the system tells of the chosen queue; nothing for the PDF entry.
     connect(PRINTERCombo, &QComboBox::currentIndexChanged, this, [this] {
-        Label9->clear();
-        Label10->clear();
-        Label11->clear();
+        const raport::OpisDrukarki opis =
+            drukarka().isEmpty() ? raport::OpisDrukarki{} : raport::opisDrukarki(drukarka());
+        Label9->setText(opis.stan);
+        Label10->setText(opis.typ);
+        Label11->setText(opis.gdzie);
     });
     connect(bOK, &QPushButton::clicked, this, &TfDrukarka::accept);
     connect(bAnuluj, &QPushButton::clicked, this, &TfDrukarka::reject);
