@@ -235,6 +235,32 @@ TEST_F(Panel, EdycjaWiersza)
     EXPECT_EQ(kopia(1), plikKsiazki());
 }
 
+// "1.000" and "12,345" in an amount field of the row editor keep it open with the field's
+// message; the book changes only once every amount is one.
+TEST_F(Panel, EdycjaWierszaOdrzucaKwotyZTrzemaMiejscami)
+{
+    panel.start();
+    panel.DodajDoKsiazkiNadawczej();
+    DialogiSkrypt dialogi;
+    bool otwarty = false;
+    dialogi.potem<TfEdycjaKsiazki>([&](TfEdycjaKsiazki& d) {
+        d.Edit3->setText("1.000");
+        d.BitBtn2->click();
+        d.Edit3->setText("1.5");
+        d.Edit6->setText("12,345");
+        d.BitBtn2->click();
+        otwarty = d.result() != QDialog::Accepted;
+        d.Edit6->setText("4,50");
+        d.BitBtn2->click();
+    });
+    panel.KsiazkaNadawcza_SGDblClick();
+    EXPECT_TRUE(otwarty);
+    EXPECT_EQ(msg.teksty(), (QStringList{u("Błędna wartość w polu: \"Wartość\"."),
+                                         u("Błędna wartość w polu: \"Opłata\".")}));
+    EXPECT_EQ(komorka(1, kWartosc), "1.5");
+    EXPECT_EQ(komorka(1, kOplata), "4,50");
+}
+
 // The post's 20-digit numbers pass a double or a qint64 by: typed in the row editor, saved in the
 // working copy and loaded back, printed and registered, they keep every digit, and the line
 // still ends in the addressee's ID where Lamivet reads it.
