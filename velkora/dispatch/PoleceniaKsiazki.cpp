@@ -295,7 +295,9 @@ QString formatujNumer(int numer)
 std::optional<QString> numerNadawczy(const QString& tekst)
 {
     static const QRegularExpression cyfry(QStringLiteral("^\\d{1,%1}$").arg(kCyfryNumeru));
-    const QString t = tekst.trimmed();
+    static const QRegularExpression odstepy(QStringLiteral("\\s"));
+    // The post prints its numbers in groups; the groups' spaces are no part of the number.
+    const QString t = QString(tekst).remove(odstepy);
     if (!cyfry.match(t).hasMatch())
         return std::nullopt;
     return t.rightJustified(5, QLatin1Char('0'));

@@ -89,8 +89,8 @@ bool wykonaj(Ksiazka& k, Polecenie p, const PytanieOTekst& zapytaj);
 inline constexpr int kCyfryNumeru = 25; // the positions of "####################00000"
 // "+1" and "-1" results: at least five digits with leading zeros.
 QString formatujNumer(int numer);
-// A typed dispatch number: 1..25 digits, blanks around them dropped, padded to five with leading
-// zeros and otherwise kept digit for digit; nothing for any other text.
+// A typed dispatch number: 1..25 digits, blanks dropped (also between groups of digits), padded
+// to five with leading zeros and otherwise kept digit for digit; nothing for any other text.
 std::optional<QString> numerNadawczy(const QString& tekst);
 
 // The row editor TfEdycjaKsiazki's fields, Edit1..Edit7 with ComboBox1.
