@@ -224,7 +224,7 @@ TEST(UkladKsiazki, RowFieldsFollowThePitchInBothCopies)
         {"Adresat", 14.6, 38.9, 36.0, Poziomo::Lewo},
         {"Miejsce", 51.6, 38.9, 36.0, Poziomo::Lewo},
         {"Wartosc", 87.8, 40.2, 14.3, Poziomo::Prawo},
-        {"Kg", 102.9, 40.2, 5.5, Poziomo::Prawo},
+        {"Kg", 102.9, 40.2, 6.2, Poziomo::Prawo},
         {"G", 110.6, 40.2, 6.7, Poziomo::Lewo},
         {"Waska", 117.8, 40.2, 13.3, Poziomo::Prawo},
         {"Szeroka", 132.0, 38.6, 23.6, Poziomo::Srodek},
@@ -511,6 +511,10 @@ TEST(UkladKsiazki, EveryTextOfAFullPageStaysInsideItsBox)
             EXPECT_LE(rozmiar.height(), ramka.height() + 0.05) << qPrintable(e.nazwa);
             EXPECT_GE(t->czcionka.punkty, 6) << qPrintable(e.nazwa);
         }
+        // Amounts and weights shrink but keep every digit.
+        EXPECT_EQ(tekst(s, "Kg0").tresc, "12345");
+        EXPECT_EQ(tekst(s, "Wartosc0").tresc, "123456,78");
+        EXPECT_EQ(tekst(s, "DoPrzeniesieniaWartosc").tresc, "1234567,80");
         // Numbers whole, in whichever column they stand.
         for (int k = 0; k < kWierszyNaStronie; ++k) {
             const Tekst& t = tekst(s, nazwaWiersza(zamiana ? "Szeroka" : "Waska", k));

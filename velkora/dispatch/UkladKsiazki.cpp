@@ -86,13 +86,13 @@ constexpr Pudelko kWysrodkowane[] = {
     {"NaglowekOplataPobranie", 188.9, 19.8, 13.5, 8.2, "Opłata za pobranie"},
 };
 
-// Right-aligned fields of a row: name, x, width. The weight's kilograms reach left to their
-// column line, so that a heavy parcel's five digits stay in the column.
+// Right-aligned fields of a row: name, x, width. The weight's kilograms take their column from
+// line to line, so that five digits fit at the smallest size.
 struct PoleRzedu {
     const char* nazwa;
     double x, w;
 };
-constexpr PoleRzedu pWartosc{"Wartosc", 87.8, 14.3}, pKg{"Kg", 102.9, 5.5},
+constexpr PoleRzedu pWartosc{"Wartosc", 87.8, 14.3}, pKg{"Kg", 102.9, 6.2},
     pOplata{"Oplata", 154.5, 15.9}, pPobranie{"Pobranie", 171.7, 14.3},
     pOplataPobranie{"OplataPobranie", 186.3, 15.9};
 // Boxes of the row fields that wrap, kept off the column lines on either side (the form's boxes
@@ -114,8 +114,8 @@ bool miesci(const Tekst& t, double wolne)
 enum class Ciecie { Tak, Nie };
 
 // The size the form gives first, then smaller ones down to kNajmniejszy; what does not fit even
-// then is cut at the end, or with Ciecie::Nie (a dispatch number) stays whole at the smallest size.
-// True when the text fits.
+// then is cut at the end, or with Ciecie::Nie (a dispatch number, an amount) stays whole at the
+// smallest size. True when the text fits.
 bool dopasuj(Tekst& t, Ciecie ciecie, double wolne)
 {
     if (t.tresc.isEmpty() || miesci(t, wolne))
@@ -256,9 +256,10 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
 {
     const double dy = k * kSkokRzedu;
     const double y = kRzadY + dy;
+    // Amounts and weights shrink but are never cut: fewer digits would be another amount.
     const auto pole = [&](const PoleRzedu& p, const QString& tresc, double wolne) {
         Tekst t = wPrawo(p.x, y, p.w, tresc);
-        dopasuj(t, Ciecie::Tak, wolne);
+        dopasuj(t, Ciecie::Nie, wolne);
         s.dodaj(nazwaWiersza(QString::fromLatin1(p.nazwa), k), t);
     };
     // The last slot's box is wider, for "10." and beyond.
@@ -279,7 +280,7 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
     pole(pKg, kg, pKg.w);
     Tekst gramy = wPrawo(kGramyX, y, kGramyW, g);
     gramy.poziomo = Poziomo::Lewo;
-    dopasuj(gramy);
+    dopasuj(gramy, Ciecie::Nie);
     s.dodaj(nazwaWiersza("G", k), gramy);
     const QString& numer = w[kNrNadawczy];
     const auto [szeroka, punkty] =
@@ -300,7 +301,7 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
 void przeniesienie(Strona& s, const char* nazwa, double x, double y, double linia, double suma)
 {
     Tekst t = wPrawo(x, y, 15.9, core::formatujKwote(suma));
-    dopasuj(t, Ciecie::Tak, x + 15.9 - linia - kOdstep);
+    dopasuj(t, Ciecie::Nie, x + 15.9 - linia - kOdstep);
     s.dodaj(nazwa, t);
 }
 
