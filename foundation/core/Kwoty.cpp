@@ -98,7 +98,8 @@ std::optional<double> parsujKwote(const QString& tekst)
     if (!kwota || !kwotaWZakresie(*kwota))
         return std::nullopt;
     const QString t = tekst.trimmed();
-    const qsizetype znak = std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
+    const qsizetype znak =
+        std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
     if (znak >= 0 && t.size() - znak - 1 > 2)
         return std::nullopt;
     return kwota;

@@ -157,10 +157,18 @@ TEST(Kwoty, TypedAmountHasAtMostTwoDecimals)
         const char* wpisane;
         std::optional<double> kwota;
     } przypadki[] = {
-        {"1.000", std::nullopt}, {"12,345", std::nullopt}, {"0,001", std::nullopt},
-        {"1.5", 1.5},            {"1,50", 1.5},            {" 7 ", 7},
-        {"12,", 12},             {",5", 0.5},              {"-1", std::nullopt},
-        {"1 000", std::nullopt}, {"", std::nullopt},       {"999999999,99", 999999999.99},
+        {"1.000", std::nullopt},
+        {"12,345", std::nullopt},
+        {"0,001", std::nullopt},
+        {"1.5", 1.5},
+        {"1,50", 1.5},
+        {" 7 ", 7},
+        {"12,", 12},
+        {",5", 0.5},
+        {"-1", std::nullopt},
+        {"1 000", std::nullopt},
+        {"", std::nullopt},
+        {"999999999,99", 999999999.99},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(core::parsujKwote(p.wpisane), p.kwota) << p.wpisane;

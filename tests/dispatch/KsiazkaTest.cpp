@@ -184,10 +184,15 @@ TEST(NumerNadawczy, StartPlusMinus)
          "00659007734101234567", "00659007734101234567"},
         {"START 19 cyfr", "00000", Polecenie::NumerStart, "1234567890123456789", true,
          "1234567890123456789", "1234567890123456789"},
-        {"+1 po 20 cyfrach", "00659007734101234567", Polecenie::NumerPlus, {}, false, "",
+        {"+1 po 20 cyfrach",
+         "00659007734101234567",
+         Polecenie::NumerPlus,
+         {},
+         false,
+         "",
          "00659007734101234567"},
-        {"START 26 cyfr jak tekst", "00041", Polecenie::NumerStart, QString(26, '1'), true,
-         "00042", "00042"},
+        {"START 26 cyfr jak tekst", "00041", Polecenie::NumerStart, QString(26, '1'), true, "00042",
+         "00042"},
         {"START z przecinkiem jak tekst", "00041", Polecenie::NumerStart, "17,5", true, "00042",
          "00042"},
     };
@@ -360,12 +365,12 @@ TEST(PoprawkaWiersza, PolaINumer)
         const char *numer, *kolumna, *ostatni;
         bool komunikat;
     };
-    const Przypadek przypadki[] = {{"17", "00017", "00017", false},
-                                   {"abc", "", "00005", true},
-                                   {"", "", "00005", false},
-                                   {"123456", "123456", "123456", false},
-                                   {"00659007734101234567", "00659007734101234567",
-                                    "00659007734101234567", false}};
+    const Przypadek przypadki[] = {
+        {"17", "00017", "00017", false},
+        {"abc", "", "00005", true},
+        {"", "", "00005", false},
+        {"123456", "123456", "123456", false},
+        {"00659007734101234567", "00659007734101234567", "00659007734101234567", false}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.numer);
         KomunikatySkrypt msg;

@@ -1,25 +1,24 @@
 #include "dispatch/PanelKsiazki.h"
 
+#include "../raport/Poppler.h"
 #include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "Pomocnicze.h"
+#include "baza/Baza.h"
 #include "core/PlikTekstowy.h"
 #include "dispatch/LiniaKn.h"
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/RejestrKsiazki.h"
-#include "dispatch/UkladKsiazki.h"
-#include "../raport/Poppler.h"
-#include "baza/Baza.h"
-#include "raport/Eksport.h"
 #include "dispatch/SasiedztwoKsiazki.h"
+#include "dispatch/UkladKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
 #include "dispatch/uTemp.h"
+#include "raport/Eksport.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QRadioButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -29,9 +28,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>

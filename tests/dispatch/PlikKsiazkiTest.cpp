@@ -89,8 +89,8 @@ TEST(LiniaKn, DlugiNumerNadawczyWracaCaly)
         {"00659007734101234567", "Priorytet", "01234567", " #006590077341", "Priorytet"},
         {"1234567890123456789012345", "", "89012345", " #12345678901234567", ""},
         // The notes give up their end to the number's leading digits.
-        {"00659007734101234567", "Uwaga długa na czterdzieści osiem znaków, do końca",
-         "01234567", "m z#006590077341", "Uwaga długa na czterdzieści osiem z"},
+        {"00659007734101234567", "Uwaga długa na czterdzieści osiem znaków, do końca", "01234567",
+         "m z#006590077341", "Uwaga długa na czterdzieści osiem z"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.numer);
@@ -104,7 +104,8 @@ TEST(LiniaKn, DlugiNumerNadawczyWracaCaly)
         const QString linia = liniaKn(w);
         ASSERT_EQ(linia.size(), kDlugoscLinii);
         EXPECT_EQ(linia.mid(224, 8), p.pole6);
-        EXPECT_TRUE(linia.mid(176, 48).endsWith(u(p.koniecUwag))) << linia.mid(176, 48).toStdString();
+        EXPECT_TRUE(linia.mid(176, 48).endsWith(u(p.koniecUwag)))
+            << linia.mid(176, 48).toStdString();
         EXPECT_EQ(linia.mid(232, 8).trimmed(), "4,50");
         EXPECT_EQ(linia.right(8), "00001234");
         const auto r = wierszZLinii(linia, 1);

@@ -475,8 +475,11 @@ TEST(UkladKsiazki, EveryTextOfAFullPageStaysInsideItsBox)
     QList<Wiersz> wiersze;
     for (int i = 0; i < kWierszyNaStronie; ++i) {
         Wiersz w;
-        w[kAdresat] = QString::fromUtf8("Spółdzielnia Mieszkaniowa „Zorza” Zakład Usług Remontowych "
-                                        "Jaźwiński %1").arg(i).left(80);
+        w[kAdresat] =
+            QString::fromUtf8("Spółdzielnia Mieszkaniowa „Zorza” Zakład Usług Remontowych "
+                              "Jaźwiński %1")
+                .arg(i)
+                .left(80);
         w[kMiasto] = i == 3 ? QString(80, 'W')
                             : QString::fromUtf8("90-001 Łódź ul. Piotrkowska 128/130 lok. 15, "
                                                 "wejście od podwórza, III piętro")
@@ -531,14 +534,14 @@ TEST(UkladKsiazki, EveryTextOfAFullPageStaysInsideItsBox)
         for (const raport::Element& e : s.elementy()) {
             if (const Linia* l = e.jako<Linia>()) {
                 const double g = l->pioro.szerokosc / 2;
-                linie << QRectF(l->odcinek.p1(), l->odcinek.p2())
-                             .normalized()
-                             .adjusted(-g, -g, g, g);
+                linie
+                    << QRectF(l->odcinek.p1(), l->odcinek.p2()).normalized().adjusted(-g, -g, g, g);
             } else if (const auto* p = e.jako<raport::Prostokat>()) {
                 const QRectF b = p->ramka;
                 const double g = p->pioro.szerokosc / 2;
-                for (QLineF bok : {QLineF(b.topLeft(), b.topRight()), QLineF(b.bottomLeft(), b.bottomRight()),
-                                   QLineF(b.topLeft(), b.bottomLeft()), QLineF(b.topRight(), b.bottomRight())})
+                for (QLineF bok :
+                     {QLineF(b.topLeft(), b.topRight()), QLineF(b.bottomLeft(), b.bottomRight()),
+                      QLineF(b.topLeft(), b.bottomLeft()), QLineF(b.topRight(), b.bottomRight())})
                     linie << QRectF(bok.p1(), bok.p2()).normalized().adjusted(-g, -g, g, g);
             }
         }

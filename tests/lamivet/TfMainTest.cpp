@@ -1,18 +1,18 @@
 // Lamivet's main window on a data directory with two groups of addressees.
+#include "../raport/Poppler.h"
 #include "Arkusze.h"
 #include "EtykietyWsadowe.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "LinieEtykiety.h"
+#include "SchematEtykiet.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
-#include "SchematEtykiet.h"
 #include "uEdytor.h"
-#include "uSeria.h"
-#include "../raport/Poppler.h"
 #include "uMain.h"
+#include "uSeria.h"
 #include "ui/Dialogi.h"
 #include "ui/ListyWyboru.h"
 
@@ -347,7 +347,10 @@ QStringList slowaZPolozeniem(const QString& pdf)
 {
     QStringList w;
     for (const auto& [slowo, ramka] : poppler::slowa(pdf))
-        w << QStringLiteral("%1 %2 %3").arg(slowo).arg(ramka.left(), 0, 'f', 1).arg(ramka.top(), 0, 'f', 1);
+        w << QStringLiteral("%1 %2 %3")
+                 .arg(slowo)
+                 .arg(ramka.left(), 0, 'f', 1)
+                 .arg(ramka.top(), 0, 'f', 1);
     return w;
 }
 
@@ -363,7 +366,8 @@ TEST_F(Okno, ASerialRunLaysEachLabelOutAsPrintLabelsDoes)
         ASSERT_TRUE(p.otworz());
         grupa = *baza::dodajGrupe(p.db(), "FIRMY");
         for (const char* firma :
-             {"Alfa", "Przedsiębiorstwo Zakład Usług Remontowych i Budowlanych Jaźwiński", "Zeta"}) {
+             {"Alfa", "Przedsiębiorstwo Zakład Usług Remontowych i Budowlanych Jaźwiński",
+              "Zeta"}) {
             core::RekordAdresowy r;
             r.Grupa = grupa;
             r.Firma = QString::fromUtf8(firma);

@@ -3,7 +3,6 @@
 #include "PoleceniaKsiazki.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace velkora::ksiazka {
@@ -25,8 +24,8 @@ constexpr QChar kZnakNumeru = QLatin1Char('#');
 // holds eight digits.
 const QRegularExpression& poczatekNumeru()
 {
-    static const QRegularExpression w(QStringLiteral("#(\\d{1,%1})$").arg(kCyfryNumeru -
-                                                                          kSzerokoscNumeru));
+    static const QRegularExpression w(
+        QStringLiteral("%1(\\d{1,%2})$").arg(kZnakNumeru).arg(kCyfryNumeru - kSzerokoscNumeru));
     return w;
 }
 
@@ -69,8 +68,9 @@ QString liniaKn(const Wiersz& w)
             continue;
         }
         const QString& t = w[p.kolumna];
-        const int szerokosc =
-            dlugiNumer && p.kolumna == kUwagi ? p.szerokosc - 1 - int(poczatek.size()) : p.szerokosc;
+        const int szerokosc = dlugiNumer && p.kolumna == kUwagi
+                                  ? p.szerokosc - 1 - int(poczatek.size())
+                                  : p.szerokosc;
         const qsizetype start = linia.size();
         const bool surogaty =
             std::any_of(t.begin(), t.end(), [](QChar c) { return c.isSurrogate(); });

@@ -5,7 +5,6 @@
 #include "core/Kwoty.h"
 
 #include <QRegularExpression>
-
 #include <array>
 #include <tuple>
 

@@ -10,11 +10,11 @@ namespace velkora::ksiazka {
 namespace {
 
 using raport::Linia;
+using raport::naMm;
 using raport::Poziomo;
 using raport::Prostokat;
 using raport::Strona;
 using raport::Tekst;
-using raport::naMm;
 using raport::zMm;
 
 constexpr double kRamkaX = 7.9, kRamkaY = 15.1, kRamkaW = 195.5, kRamkaH = 108.0;
@@ -266,10 +266,10 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
     const bool szerokieLp = k == kWierszyNaStronie - 1;
     s.dodaj(nazwaWiersza("Lp", k),
             wPrawo(szerokieLp ? 10.1 : 11.4, y, szerokieLp ? 3.7 : 2.4, w[kLp], 7));
-    for (auto [nazwa, x, kolumna] : {std::tuple{"Adresat", kAdresatX, kAdresat},
-                                     std::tuple{"Miejsce", kMiejsceX, kMiasto}}) {
-        Tekst t = zawijany(x, kRzadDwaY + dy, kMemoW, dolRzedu(k) - kOdstep - kRzadDwaY - dy,
-                           w[kolumna]);
+    for (auto [nazwa, x, kolumna] :
+         {std::tuple{"Adresat", kAdresatX, kAdresat}, std::tuple{"Miejsce", kMiejsceX, kMiasto}}) {
+        Tekst t =
+            zawijany(x, kRzadDwaY + dy, kMemoW, dolRzedu(k) - kOdstep - kRzadDwaY - dy, w[kolumna]);
         t.czcionka.punkty = w[kolumna].size() <= 40 ? 8 : 7;
         dopasuj(t);
         s.dodaj(nazwaWiersza(QString::fromLatin1(nazwa), k), t);
@@ -286,7 +286,7 @@ void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
     const auto [szeroka, punkty] =
         zamiana ? tekstSzerokiejKolumny(numer, 16) : tekstSzerokiejKolumny(w[kUwagi], 14);
     s.dodaj(nazwaWiersza("Waska", k), zamiana ? waskaKolumna(k, w[kUwagi], Ciecie::Tak)
-                                               : waskaKolumna(k, numer, Ciecie::Nie));
+                                              : waskaKolumna(k, numer, Ciecie::Nie));
     Tekst t = zawijany(kSzerokaX, kSzerokaY + dy, kSzerokaW, dolRzedu(k) - kOdstep - kSzerokaY - dy,
                        szeroka, Poziomo::Srodek);
     t.czcionka.punkty = punkty;
