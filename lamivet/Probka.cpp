@@ -47,12 +47,14 @@ int wysokoscCzcionki(int punkty)
     return int(std::nearbyint(punkty * 96.0 / 72.0));
 }
 
-double szerokoscTekstu(const QString& czcionka, int punkty, const QString& tekst)
+double szerokoscTekstu(const FormatLinii& format, const QString& tekst)
 {
     raport::Tekst t;
     t.tresc = tekst;
-    t.czcionka.rodzina = czcionka;
-    t.czcionka.punkty = punkty;
+    t.czcionka.rodzina = format.czcionka;
+    t.czcionka.punkty = format.punkty;
+    t.czcionka.pogrubiona = format.pogrubiona;
+    t.czcionka.kursywa = format.kursywa;
     // Laid out in layout units, which are pixels at 96 dpi.
     return raport::UkladTekstu(t, 0, false).rozmiar().width();
 }
@@ -80,8 +82,7 @@ void Probka::Kerning(const MiaraTekstu& miara)
         l.widoczna = true;
         l.gora = y;
         const int p = wysokoscCzcionki(l.format.punkty);
-        const bool dwaWiersze =
-            miara(l.format.czcionka, l.format.punkty, l.tekst) > wzor.width() - 2;
+        const bool dwaWiersze = miara(l.format, l.tekst) > wzor.width() - 2;
         l.wysokosc = dwaWiersze ? 10 + 2 * p : 8 + p;
         y += l.wysokosc;
     }

@@ -55,9 +55,10 @@ QSize wymiaryProbki(double szerokoscMm, double wysokoscMm);
 
 // The height in pixels at 96 dpi of a font of that size (13 for 10 points).
 int wysokoscCzcionki(int punkty);
-// The natural width at 96 dpi of a text in that font and size, regular style.
-using MiaraTekstu = std::function<double(const QString& czcionka, int punkty, const QString&)>;
-double szerokoscTekstu(const QString& czcionka, int punkty, const QString& tekst);
+// The natural width at 96 dpi of a text in a line's font, size and style: a bold line is wider
+// than the same text in regular style, and it prints bold.
+using MiaraTekstu = std::function<double(const FormatLinii& format, const QString&)>;
+double szerokoscTekstu(const FormatLinii& format, const QString& tekst);
 
 // The state of the sample and of the five lines' formats.
 struct Probka {

@@ -78,7 +78,6 @@ void TfMain::Lista_adresatowChange()
         return;
     const ui::Klepsydra klepsydra;
     WczytajDaneAdresata(core::numerZLinii(linia));
-    Kerning();
 }
 
 bool TfMain::WczytajDaneAdresata(qint64 id)
@@ -97,6 +96,9 @@ bool TfMain::WczytajDaneAdresata(qint64 id)
         Edit[j]->setText(pola[j]);
     }
     wczytajTekstyPodgladu();
+    // The fields were set with their signals blocked: the sample is laid out here, once per
+    // addressee, so each label of a serial run takes its own line heights.
+    Kerning();
     // Line 2 becomes the line being edited with its own format in the controls, so that the
     // next formatting step does not carry another line's format over to it.
     LabelClick(1);
@@ -268,7 +270,6 @@ void TfMain::ImportKsiazki(const QString& plik)
     for (qsizetype k = 0; k < adresaci.size(); ++k) {
         if (!WczytajDaneAdresata(adresaci[k]))
             break; // an addressee no longer there ends the import at that line
-        Kerning();
         if (!arkusz || k >= std::min<qsizetype>(ilosc, StronaEtykiet::kPozycjiStrony)) {
             ++pominiete;
             continue;

@@ -2,6 +2,7 @@
 
 #include "Formaty.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -89,6 +90,19 @@ bool kwotaWZakresie(double kwota)
         return false;
     const double grosze = std::nearbyint(kwota * 100.0);
     return grosze >= 0.0 && grosze <= std::nearbyint(kNajwiekszaKwota * 100.0);
+}
+
+std::optional<double> parsujKwote(const QString& tekst)
+{
+    const std::optional<double> kwota = parsujLiczbe(tekst);
+    if (!kwota || !kwotaWZakresie(*kwota))
+        return std::nullopt;
+    const QString t = tekst.trimmed();
+    const qsizetype znak =
+        std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
+    if (znak >= 0 && t.size() - znak - 1 > 2)
+        return std::nullopt;
+    return kwota;
 }
 
 std::optional<QString> kwotaBlankietu(const QString& tekst)

@@ -11,6 +11,11 @@ inline constexpr double kNajwiekszaKwota = 999999999.99;
 // An amount a slip may carry: not negative, not past kNajwiekszaKwota once rounded to grosze.
 bool kwotaWZakresie(double kwota);
 
+// An amount typed into a money field: a number with at most two decimals (comma or point) that
+// kwotaWZakresie accepts. "1.000", a thousand as many write it, and "12,345" are refused rather
+// than read as 1,00 or rounded unseen.
+std::optional<double> parsujKwote(const QString& tekst);
+
 // The amount text of a slip field ("12,5" gives "12,50"), only for a number kwotaWZakresie
 // accepts as shown; nothing for other text.
 std::optional<QString> kwotaBlankietu(const QString& tekst);

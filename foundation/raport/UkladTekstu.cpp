@@ -65,7 +65,9 @@ UkladTekstu::UkladTekstu(const Tekst& tekst, double szerokosc, bool zawijanie)
     : uklad_(wierszeUkladu(tekst.tresc), czcionkaQt(tekst.czcionka), urzadzenieWzorcowe())
 {
     QTextOption opcje(flagi(tekst.poziomo));
-    opcje.setWrapMode(zawijanie ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    // A word longer than the box breaks inside it rather than running across the page.
+    opcje.setWrapMode(zawijanie ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                : QTextOption::ManualWrap);
     opcje.setUseDesignMetrics(true);
     uklad_.setTextOption(opcje);
     uklad_.setCacheEnabled(true);

@@ -149,6 +149,31 @@ TEST(Kwoty, AmountFieldTextIsMoneyWithinTheRange)
     }
 }
 
+// A typed amount takes two decimals at most, with a comma or a point: "1.000", a thousand as
+// many write it, is no 1,00, and "12,345" is not rounded.
+TEST(Kwoty, TypedAmountHasAtMostTwoDecimals)
+{
+    const struct {
+        const char* wpisane;
+        std::optional<double> kwota;
+    } przypadki[] = {
+        {"1.000", std::nullopt},
+        {"12,345", std::nullopt},
+        {"0,001", std::nullopt},
+        {"1.5", 1.5},
+        {"1,50", 1.5},
+        {" 7 ", 7},
+        {"12,", 12},
+        {",5", 0.5},
+        {"-1", std::nullopt},
+        {"1 000", std::nullopt},
+        {"", std::nullopt},
+        {"999999999,99", 999999999.99},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(core::parsujKwote(p.wpisane), p.kwota) << p.wpisane;
+}
+
 TEST(Tekst, UsunZnakiAndObetnijSpacje)
 {
     EXPECT_EQ(core::UsunZnaki("123-456 78/90_1*", " -/_*"), "1234567890" "1");

@@ -108,14 +108,14 @@ TEST(UsuwanieZKsiazki, JedynyWierszPytaOWyczyszczenie)
 {
     KomunikatySkrypt msg;
     Ksiazka k = ksiazkaZ(1);
-    k.ostatniNumer = 17;
+    k.ostatniNumer = "00017";
     msg.odpowiedz(Odpowiedz::Nie);
     EXPECT_FALSE(UsunZKsiazkiNadawczej(k)); // no row selected: row 1
     EXPECT_EQ(k.liczba(), 1);
     msg.odpowiedz(Odpowiedz::Tak);
     EXPECT_TRUE(UsunZKsiazkiNadawczej(k));
     EXPECT_TRUE(k.pusta());
-    EXPECT_EQ(k.ostatniNumer, 0);
+    EXPECT_EQ(k.ostatniNumer, kNumerZero);
     EXPECT_EQ(msg.teksty(), QStringList(2, u("Czy usunąć widoczną zawartość Książki Nadawczej?")));
 }
 
@@ -138,14 +138,14 @@ TEST(CzyszczenieKsiazki, PytanieINumer)
 {
     KomunikatySkrypt msg;
     Ksiazka k = ksiazkaZ(3);
-    k.ostatniNumer = 5;
+    k.ostatniNumer = "00005";
     k.ostatniaOplata = 4.5;
     msg.odpowiedz(Odpowiedz::Nie);
     EXPECT_FALSE(UsunWszystkoZKsiazkiNadawczej(k, true));
     EXPECT_EQ(k.liczba(), 3);
     EXPECT_TRUE(UsunWszystkoZKsiazkiNadawczej(k, false));
     EXPECT_TRUE(k.pusta());
-    EXPECT_EQ(k.ostatniNumer, 0);
+    EXPECT_EQ(k.ostatniNumer, kNumerZero);
     EXPECT_EQ(k.ostatniaOplata, 4.5);
     // "+1" does nothing until "START".
     k = ksiazkaZ(1);
@@ -158,27 +158,43 @@ TEST(NumerNadawczy, StartPlusMinus)
 {
     struct Przypadek {
         const char* opis;
-        double ostatni;
+        const char* ostatni;
         Polecenie polecenie;
         std::optional<QString> wpis;
         bool zmiana;
         const char* kolumna;
-        double potem;
+        const char* potem;
     };
     const Przypadek przypadki[] = {
-        {"+1 z 0", 0, Polecenie::NumerPlus, {}, false, "", 0},
-        {"+1 z 5", 5, Polecenie::NumerPlus, {}, true, "00006", 6},
-        {"+1 z 99999", 99999, Polecenie::NumerPlus, {}, true, "100000", 100000},
-        {"+1 z 100000", 100000, Polecenie::NumerPlus, {}, false, "", 100000},
-        {"-1 z 1", 1, Polecenie::NumerMinus, {}, false, "", 1},
-        {"-1 z 2", 2, Polecenie::NumerMinus, {}, true, "00001", 1},
-        {"-1 z 100000", 100000, Polecenie::NumerMinus, {}, false, "", 100000},
-        {"START 17", 0, Polecenie::NumerStart, "17", true, "00017", 17},
-        {"START 123456", 0, Polecenie::NumerStart, "123456", true, "123456", 123456},
-        {"START abc po 41", 41, Polecenie::NumerStart, "abc", true, "00042", 42},
-        {"START abc bez numeru", 0, Polecenie::NumerStart, "abc", true, "00000", 0},
-        {"START abc po 100000", 100000, Polecenie::NumerStart, "abc", true, "100000", 100000},
-        {"START anulowany", 8, Polecenie::NumerStart, std::nullopt, false, "", 8},
+        {"+1 z 0", "00000", Polecenie::NumerPlus, {}, false, "", "00000"},
+        {"+1 z 5", "00005", Polecenie::NumerPlus, {}, true, "00006", "00006"},
+        {"+1 z 99999", "99999", Polecenie::NumerPlus, {}, true, "100000", "100000"},
+        {"+1 z 100000", "100000", Polecenie::NumerPlus, {}, false, "", "100000"},
+        {"-1 z 1", "00001", Polecenie::NumerMinus, {}, false, "", "00001"},
+        {"-1 z 2", "00002", Polecenie::NumerMinus, {}, true, "00001", "00001"},
+        {"-1 z 100000", "100000", Polecenie::NumerMinus, {}, false, "", "100000"},
+        {"START 17", "00000", Polecenie::NumerStart, "17", true, "00017", "00017"},
+        {"START 123456", "00000", Polecenie::NumerStart, "123456", true, "123456", "123456"},
+        {"START abc po 41", "00041", Polecenie::NumerStart, "abc", true, "00042", "00042"},
+        {"START abc bez numeru", "00000", Polecenie::NumerStart, "abc", true, "00000", "00000"},
+        {"START abc po 100000", "100000", Polecenie::NumerStart, "abc", true, "100000", "100000"},
+        {"START anulowany", "00008", Polecenie::NumerStart, std::nullopt, false, "", "00008"},
+        // The post's numbers, digit for digit: past what a double or a qint64 holds exactly.
+        {"START 20 cyfr", "00000", Polecenie::NumerStart, " 00659007734101234567 ", true,
+         "00659007734101234567", "00659007734101234567"},
+        {"START 19 cyfr", "00000", Polecenie::NumerStart, "1234567890123456789", true,
+         "1234567890123456789", "1234567890123456789"},
+        {"+1 po 20 cyfrach",
+         "00659007734101234567",
+         Polecenie::NumerPlus,
+         {},
+         false,
+         "",
+         "00659007734101234567"},
+        {"START 26 cyfr jak tekst", "00041", Polecenie::NumerStart, QString(26, '1'), true, "00042",
+         "00042"},
+        {"START z przecinkiem jak tekst", "00041", Polecenie::NumerStart, "17,5", true, "00042",
+         "00042"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -198,12 +214,25 @@ TEST(NumerNadawczy, StartPlusMinus)
     }
 }
 
-TEST(NumerNadawczy, Format)
+TEST(NumerNadawczy, CyfryJakWpisane)
 {
-    const std::pair<double, const char*> przypadki[] = {
-        {0, "00000"}, {17, "00017"}, {17.5, "00018"}, {16.5, "00016"}, {123456, "123456"}};
-    for (auto [n, t] : przypadki)
-        EXPECT_EQ(formatujNumer(n), t) << n;
+    EXPECT_EQ(formatujNumer(17), "00017");
+    EXPECT_EQ(formatujNumer(123456), "123456");
+    const std::pair<QString, std::optional<QString>> przypadki[] = {
+        {"0", "00000"},
+        {"17", "00017"},
+        {"0017", "00017"},
+        {"00000000000000000017", "00000000000000000017"},
+        {"0065 9007 7341 0123 4567", "00659007734101234567"},
+        {QString(25, '9'), QString(25, '9')},
+        {QString(26, '9'), std::nullopt},
+        {"", std::nullopt},
+        {"17,5", std::nullopt},
+        {"-3", std::nullopt},
+        {"RR123PL", std::nullopt},
+    };
+    for (const auto& [wpis, numer] : przypadki)
+        EXPECT_EQ(numerNadawczy(wpis), numer) << wpis.toStdString();
 }
 
 TEST(OplatyIWagi, PowtarzaneOkna)
@@ -226,6 +255,12 @@ TEST(OplatyIWagi, PowtarzaneOkna)
          {"x", std::nullopt},
          true,
          "3,00"},
+        {"wysokość: więcej niż dwa miejsca",
+         Polecenie::OplataWysokosc,
+         0,
+         {"12,345", "1.000", "1.5"},
+         true,
+         "1,50"},
         {"dopisz bez opłaty, anulowane", Polecenie::OplataDopisz, 0, {std::nullopt}, true, "0,00"},
         {"dopisz bez opłaty", Polecenie::OplataDopisz, 0, {"2"}, true, "2,00"},
         {"dopisz ustaloną", Polecenie::OplataDopisz, 7.25, {}, true, "7,25"},
@@ -304,7 +339,7 @@ TEST(PoleceniaWiersza, CzyszczenieWszystkichPoDwochPytaniach)
               std::pair{Odpowiedz::Tak, Odpowiedz::Tak}}) {
             KomunikatySkrypt msg;
             Ksiazka k = ksiazkaZ(3);
-            k.ostatniNumer = 9;
+            k.ostatniNumer = "00009";
             for (int r : {1, 2, 3})
                 k.ustaw(r, p.kolumna, "x");
             msg.odpowiedz(pierwsza);
@@ -315,7 +350,7 @@ TEST(PoleceniaWiersza, CzyszczenieWszystkichPoDwochPytaniach)
             EXPECT_EQ(wykonaj(k, p.polecenie, temp.pytanie()), tak);
             for (int r : {1, 2, 3})
                 EXPECT_EQ(k.tekst(r, p.kolumna), tak ? "" : "x");
-            EXPECT_EQ(k.ostatniNumer, 9);
+            EXPECT_EQ(k.ostatniNumer, "00009");
             QStringList pytania{u(p.pytanie)};
             if (pierwsza == Odpowiedz::Tak)
                 pytania << "Czy na pewno?";
@@ -327,19 +362,20 @@ TEST(PoleceniaWiersza, CzyszczenieWszystkichPoDwochPytaniach)
 TEST(PoprawkaWiersza, PolaINumer)
 {
     struct Przypadek {
-        const char *numer, *kolumna;
-        double ostatni;
+        const char *numer, *kolumna, *ostatni;
         bool komunikat;
     };
-    const Przypadek przypadki[] = {{"17", "00017", 17, false},
-                                   {"abc", "", 5, true},
-                                   {"", "", 5, false},
-                                   {"123456", "123456", 123456, false}};
+    const Przypadek przypadki[] = {
+        {"17", "00017", "00017", false},
+        {"abc", "", "00005", true},
+        {"", "", "00005", false},
+        {"123456", "123456", "123456", false},
+        {"00659007734101234567", "00659007734101234567", "00659007734101234567", false}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.numer);
         KomunikatySkrypt msg;
         Ksiazka k = ksiazkaZ(2);
-        k.ostatniNumer = 5;
+        k.ostatniNumer = "00005";
         k.ustaw(2, kNrNadawczy, "00004");
         PolaEdycji pola = polaWiersza(k.wiersz(2));
         EXPECT_EQ(pola.adresat, "A2");
@@ -358,8 +394,58 @@ TEST(PoprawkaWiersza, FormatPoWyjsciuZPola)
 {
     EXPECT_EQ(poWyjsciuZPola("12,3", 2), "12,30");
     EXPECT_EQ(poWyjsciuZPola("0.25", 3), "0,250");
+    EXPECT_EQ(poWyjsciuZPola("1,2346", 3), "1,235"); // a weight keeps three decimals
     EXPECT_EQ(poWyjsciuZPola("12,3x", 2), "12,3x");
     EXPECT_EQ(poWyjsciuZPola("", 2), "");
+    // No amount: left as typed for "&OK" to refuse, never rounded or read as 1,00.
+    EXPECT_EQ(poWyjsciuZPola("12,345", 2), "12,345");
+    EXPECT_EQ(poWyjsciuZPola("1.000", 2), "1.000");
+}
+
+// "1.000" (a thousand to many) and "12,345" are refused in every amount field of the book, the
+// summary and the row editors; "1.5" and "1,50" are taken.
+TEST(KwotyKsiazki, ZaDuzoMiejscPoPrzecinkuOdrzucone)
+{
+    struct Przypadek {
+        const char* wpis;
+        const char* kwota; // nullptr: refused
+    };
+    const Przypadek przypadki[] = {{"1.000", nullptr}, {"12,345", nullptr}, {"1.5", "1,50"},
+                                   {"1,50", "1,50"},   {" 7 ", "7,00"},     {"-1", nullptr},
+                                   {"abc", nullptr},   {"", nullptr}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wpis);
+        const bool dobra = p.kwota != nullptr;
+        // The panel's Edit4 and Edit5, as adding a row checks them.
+        QString wartosc = p.wpis, pobranie = "0,00";
+        EXPECT_EQ(sprawdzKwote(wartosc, PoleKwoty::Wartosc),
+                  dobra ? QString() : u("Błędna wartość w polu: \"Wartość\"."));
+        EXPECT_EQ(wartosc, dobra ? u(p.kwota) : "0");
+        {
+            KomunikatySkrypt msg;
+            Ksiazka k;
+            QString w = "0,00", kwota = p.wpis;
+            const auto wynik = DodajDoKsiazkiNadawczej(k, {{"Jan"}, 7}, w, kwota);
+            EXPECT_EQ(wynik.bledne.has_value(), !dobra);
+            EXPECT_EQ(k.liczba(), dobra ? 1 : 0);
+            EXPECT_EQ(msg.teksty(), dobra ? QStringList{}
+                                          : QStringList{u("Błędna wartość w polu: "
+                                                          "\"Wpłata/pobranie\".")});
+        }
+        // The row editor: each of its three amount fields; an empty one is allowed.
+        for (auto [pole, nazwa] : {std::pair{&PolaEdycji::wartosc, "Wartość"},
+                                   std::pair{&PolaEdycji::pobranie, "Pobranie"},
+                                   std::pair{&PolaEdycji::oplata, "Opłata"}}) {
+            PolaEdycji e{"A", "B", "", "", "", "", "", "1,2345"};
+            e.*pole = p.wpis;
+            const auto blad = sprawdzKwotyPoprawki(e);
+            const bool odrzucona = !dobra && !QString(p.wpis).trimmed().isEmpty();
+            ASSERT_EQ(blad.has_value(), odrzucona) << nazwa;
+            if (blad) {
+                EXPECT_EQ(blad->komunikat, u("Błędna wartość w polu: \"%1\".").arg(u(nazwa)));
+            }
+        }
+    }
 }
 
 TEST(KlikniecieWiersza, KwotyIIdAdresata)

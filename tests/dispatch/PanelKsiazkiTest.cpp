@@ -1,20 +1,24 @@
 #include "dispatch/PanelKsiazki.h"
 
+#include "../raport/Poppler.h"
 #include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "Pomocnicze.h"
+#include "baza/Baza.h"
 #include "core/PlikTekstowy.h"
 #include "dispatch/LiniaKn.h"
 #include "dispatch/PlikKsiazki.h"
+#include "dispatch/RejestrKsiazki.h"
 #include "dispatch/SasiedztwoKsiazki.h"
+#include "dispatch/UkladKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
 #include "dispatch/uTemp.h"
+#include "raport/Eksport.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QRadioButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +28,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -225,6 +233,94 @@ TEST_F(Panel, EdycjaWiersza)
     EXPECT_EQ(komorka(1, kNrNadawczy), "00042");
     EXPECT_EQ(panel.Edit4->text(), "7");
     EXPECT_EQ(kopia(1), plikKsiazki());
+}
+
+// "1.000" and "12,345" in an amount field of the row editor keep it open with the field's
+// message; the book changes only once every amount is one.
+TEST_F(Panel, EdycjaWierszaOdrzucaKwotyZTrzemaMiejscami)
+{
+    panel.start();
+    panel.DodajDoKsiazkiNadawczej();
+    DialogiSkrypt dialogi;
+    bool otwarty = false;
+    dialogi.potem<TfEdycjaKsiazki>([&](TfEdycjaKsiazki& d) {
+        d.Edit3->setText("1.000");
+        d.BitBtn2->click();
+        d.Edit3->setText("1.5");
+        d.Edit6->setText("12,345");
+        d.BitBtn2->click();
+        otwarty = d.result() != QDialog::Accepted;
+        d.Edit6->setText("4,50");
+        d.BitBtn2->click();
+    });
+    panel.KsiazkaNadawcza_SGDblClick();
+    EXPECT_TRUE(otwarty);
+    EXPECT_EQ(msg.teksty(), (QStringList{u("Błędna wartość w polu: \"Wartość\"."),
+                                         u("Błędna wartość w polu: \"Opłata\".")}));
+    EXPECT_EQ(komorka(1, kWartosc), "1.5");
+    EXPECT_EQ(komorka(1, kOplata), "4,50");
+}
+
+// The post's 20-digit numbers pass a double or a qint64 by: typed in the row editor, saved in the
+// working copy and loaded back, printed and registered, they keep every digit, and the line
+// still ends in the addressee's ID where Lamivet reads it.
+TEST_F(Panel, DwudziestocyfrowyNumerCalyWPlikuWydrukuIRejestrze)
+{
+    const QString numer = "00659007734101234567";
+    panel.start();
+    panel.DodajDoKsiazkiNadawczej();
+    DialogiSkrypt dialogi;
+    dialogi.potem<TfEdycjaKsiazki>([&](TfEdycjaKsiazki& d) {
+        d.ComboBox1->setCurrentText("ZPO");
+        d.Edit5->setText(numer);
+        d.BitBtn2->click();
+    });
+    panel.KsiazkaNadawcza_SGDblClick();
+    EXPECT_EQ(komorka(1, kNrNadawczy), numer);
+    // Ctrl+K twice: saved as working copy 1, loaded back from it.
+    QTest::keyClick(&panel, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(&panel, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(panel.mKN_1->isChecked());
+    EXPECT_EQ(komorka(1, kNrNadawczy), numer);
+    EXPECT_EQ(komorka(1, kUwagi), "ZPO");
+    const QByteArray linia = kopia(1).left(256);
+    EXPECT_EQ(linia.mid(224, 8), "01234567");
+    EXPECT_EQ(linia.mid(176, 48), QByteArray("ZPO").leftJustified(35) + "#006590077341");
+    EXPECT_EQ(linia.right(8), "00000015"); // Lamivet's addressee ID
+
+    // Printed whole in its column, on paper too (wrapped within it, so read without breaks).
+    UstawieniaWydrukuKsiazki u;
+    for (bool zamiana : {false, true}) {
+        u.zamiana = zamiana;
+        const raport::Raport r = raportKsiazki(panel.ksiazka().wiersze(), u, "Velkora");
+        const raport::Tekst* t =
+            r.strony.front().znajdz<raport::Tekst>(zamiana ? "Szeroka0" : "Waska0");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(QString(t->tresc).remove('\n'), numer);
+        if (!poppler::dostepny())
+            continue;
+        QTemporaryDir tmp;
+        ASSERT_TRUE(raport::zapiszPdf(r, tmp.filePath("k.pdf")).udany);
+        // The words standing in the number's box, top to bottom.
+        const QRectF ramka(t->ramka.topLeft() * 0.75, t->ramka.size() * 0.75);
+        QString naPapierze;
+        for (const auto& [slowo, miejsce] : poppler::slowa(tmp.filePath("k.pdf")))
+            if (ramka.contains(miejsce.center()))
+                naPapierze += slowo;
+        EXPECT_EQ(naPapierze, numer) << zamiana;
+    }
+
+    baza::Polaczenie polaczenie{"rejestr_numeru"};
+    ASSERT_TRUE(polaczenie.otworz({baza::Tabela::Vederov}));
+    EXPECT_EQ(DodajDoVederovuKsiazkeNadawcza({polaczenie.db(), {false, false}, false},
+                                             panel.ksiazka().wiersze(), 3, {},
+                                             QDateTime::currentDateTime())
+                  .dodane,
+              1);
+    QSqlQuery q(polaczenie.db());
+    ASSERT_TRUE(q.exec("SELECT Uwagi FROM vederov"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "R-" + numer + " ZPO");
 }
 
 TEST_F(Panel, CtrlKPrzelaczaKopie)

@@ -72,6 +72,51 @@ TEST(LiniaKn, PolaNaSwoichMiejscach)
     EXPECT_EQ((*r)[kId], "1234");
 }
 
+// A number longer than its eight characters: its last eight there, the digits before at the end
+// of the notes field behind "#", the notes cut shorter; read back whole. The line keeps its 256
+// characters and its ID last.
+TEST(LiniaKn, DlugiNumerNadawczyWracaCaly)
+{
+    struct Przypadek {
+        const char *numer, *uwagi;
+        const char *pole6, *koniecUwag; // the notes field's last characters
+        const char* uwagiPotem;
+    };
+    const Przypadek przypadki[] = {
+        {"00017", "ZPO", "00017   ", "   ", "ZPO"},
+        {"12345678", "ZPO", "12345678", "   ", "ZPO"},
+        {"123456789", "ZPO", "23456789", " #1", "ZPO"},
+        {"00659007734101234567", "Priorytet", "01234567", " #006590077341", "Priorytet"},
+        {"1234567890123456789012345", "", "89012345", " #12345678901234567", ""},
+        // The notes give up their end to the number's leading digits.
+        {"00659007734101234567", "Uwaga długa na czterdzieści osiem znaków, do końca", "01234567",
+         "m z#006590077341", "Uwaga długa na czterdzieści osiem z"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        Wiersz w;
+        w[kAdresat] = "Jan";
+        w[kUwagi] = u(p.uwagi);
+        w[kNrNadawczy] = p.numer;
+        w[kOplata] = "4,50";
+        w[kMasa] = "0,250";
+        w[kId] = "1234";
+        const QString linia = liniaKn(w);
+        ASSERT_EQ(linia.size(), kDlugoscLinii);
+        EXPECT_EQ(linia.mid(224, 8), p.pole6);
+        EXPECT_TRUE(linia.mid(176, 48).endsWith(u(p.koniecUwag)))
+            << linia.mid(176, 48).toStdString();
+        EXPECT_EQ(linia.mid(232, 8).trimmed(), "4,50");
+        EXPECT_EQ(linia.right(8), "00001234");
+        const auto r = wierszZLinii(linia, 1);
+        ASSERT_TRUE(r);
+        EXPECT_EQ((*r)[kNrNadawczy], p.numer);
+        EXPECT_EQ((*r)[kUwagi], u(p.uwagiPotem));
+        EXPECT_EQ((*r)[kMasa], "0,250");
+        EXPECT_EQ((*r)[kId], "1234");
+    }
+}
+
 TEST(LiniaKn, IdNieliczbowePoza)
 {
     Wiersz w;

@@ -3,8 +3,14 @@
 // the working copies' sender line and the blanked lower copy.
 #include "dispatch/UkladKsiazki.h"
 
+#include "../raport/Poppler.h"
+#include "raport/Eksport.h"
 #include "raport/Jednostki.h"
+#include "raport/Renderer.h"
+#include "raport/UkladTekstu.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velkora::ksiazka;
@@ -110,7 +116,7 @@ TEST(UkladKsiazki, FixedTextsStandInBothCopies)
         {"JednostkaG", 112.7, 28.0, "g", 8},
         {"NaglowekWaskiej1", 120.9, 22.8, "Numer", 8},
         {"NaglowekWaskiej2", 118.3, 26.5, "nadawczy", 8},
-        {"NaglowekSzerokiej", 139.7, 24.3, "Uwagi", 8},
+        {"NaglowekSzerokiej", 132.0, 24.3, "Uwagi", 8}, // centred in its column
         {"NaglowekOplata", 159.3, 21.7, "Opłata", 8},
         {"JednostkaOplata", 160.1, 28.0, "zł , gr", 8},
         {"NaglowekPobranie", 173.0, 19.8, "Kwota pobrania", 8},
@@ -215,13 +221,13 @@ TEST(UkladKsiazki, RowFieldsFollowThePitchInBothCopies)
     const Strona s = raportKsiazki(numerowane(wiersze), ustawienia(), "Velkora").strony.front();
     const PoleRzedu pola[] = {
         {"Lp", 11.4, 40.2, 2.4, Poziomo::Prawo},
-        {"Adresat", 14.6, 38.9, 36.2, Poziomo::Lewo},
-        {"Miejsce", 51.6, 38.9, 36.2, Poziomo::Lewo},
+        {"Adresat", 14.6, 38.9, 36.0, Poziomo::Lewo},
+        {"Miejsce", 51.6, 38.9, 36.0, Poziomo::Lewo},
         {"Wartosc", 87.8, 40.2, 14.3, Poziomo::Prawo},
-        {"Kg", 104.2, 40.2, 4.2, Poziomo::Prawo},
-        {"G", 110.6, 40.2, 4.2, Poziomo::Lewo},
-        {"Waska", 115.1, 40.2, 15.9, Poziomo::Prawo},
-        {"Szeroka", 132.0, 38.6, 23.8, Poziomo::Srodek},
+        {"Kg", 102.9, 40.2, 6.2, Poziomo::Prawo},
+        {"G", 110.6, 40.2, 6.7, Poziomo::Lewo},
+        {"Waska", 117.8, 40.2, 13.3, Poziomo::Prawo},
+        {"Szeroka", 132.0, 38.6, 23.6, Poziomo::Srodek},
         {"Oplata", 154.5, 40.2, 15.9, Poziomo::Prawo},
         {"Pobranie", 171.7, 40.2, 14.3, Poziomo::Prawo},
         {"OplataPobranie", 186.3, 40.2, 15.9, Poziomo::Prawo},
@@ -241,8 +247,11 @@ TEST(UkladKsiazki, RowFieldsFollowThePitchInBothCopies)
     EXPECT_EQ(tekst(s, "Lp0").czcionka.punkty, 7);
     EXPECT_TRUE(tekst(s, "Adresat0").zawijanie);
     EXPECT_TRUE(tekst(s, "Szeroka0").zawijanie);
-    EXPECT_NEAR(naMm(tekst(s, "Adresat0").ramka.height()), 7.7, kTol);
-    EXPECT_NEAR(naMm(tekst(s, "Szeroka0").ramka.height()), 7.4, kTol);
+    // The form's boxes, kept within their row: 0.2 mm above the row's line.
+    EXPECT_NEAR(naMm(tekst(s, "Adresat0").ramka.bottom()), 46.0 - 0.2, kTol);
+    EXPECT_NEAR(naMm(tekst(s, "Szeroka0").ramka.bottom()), 46.0 - 0.2, kTol);
+    EXPECT_NEAR(naMm(tekst(s, "Adresat8").ramka.bottom()), 113.8 - 0.2, kTol);
+    EXPECT_NEAR(naMm(tekst(s, "Adresat9").ramka.bottom()), 123.1 - 0.2, kTol);
     // What each field holds, in both copies.
     const std::pair<const char*, const char*> tresci[] = {
         {"Lp0", "1."},
@@ -271,16 +280,21 @@ TEST(UkladKsiazki, PageFieldsAndTheSenderOfEachWorkingCopy)
         SCOPED_TRACE(kopiaRobocza);
         u.kopiaRobocza = kopiaRobocza;
         const Strona s = raportKsiazki(ksiazkaN(1), u, "Velkora").strony.front();
-        const double yNadawcy = kopiaRobocza == 2 ? 7.4 : 9.5;
         const QString nadawca =
-            QString::fromUtf8("Jan Kowalski  Firma  00-001 Warszawa  ul. Polna 1") +
-            (kopiaRobocza == 2 ? QStringLiteral("\nnr rachunku bankowego: 12 3456") : QString());
+            QString::fromUtf8("Jan Kowalski  Firma  00-001 Warszawa  ul. Polna 1");
+        const QString rachunek =
+            kopiaRobocza == 2 ? QStringLiteral("nr rachunku bankowego: 12 3456") : QString();
         for (int kopia : {0, 1}) {
             const double d = kopia * kPrzesuniecieKopiiMm;
             const auto n = [&](const char* nazwa) { return nazwaWKopii(nazwa, kopia); };
             wPolozeniu(s, n("Data"), 8.5, 6.3, d);
             EXPECT_EQ(tekst(s, n("Data")).tresc, "Data: 05.03.2024");
-            wPolozeniu(s, n("Nadawca"), 64.6, yNadawcy, d);
+            // On the dotted line in both working copies; the account line above the dots.
+            wPolozeniu(s, n("Nadawca"), 64.6, 9.5, d);
+            wPolozeniu(s, n("RachunekNadawcy"), 64.6, 6.2, d);
+            EXPECT_EQ(tekst(s, n("RachunekNadawcy")).tresc, rachunek);
+            EXPECT_LE(naMm(tekst(s, n("RachunekNadawcy")).ramka.bottom()), 9.5 + d + kTol);
+            EXPECT_LE(naMm(tekst(s, n("RachunekNadawcy")).ramka.right()), 166.2);
             EXPECT_NEAR(naMm(tekst(s, n("Nadawca")).ramka.width()), 138.4, kTol);
             EXPECT_TRUE(tekst(s, n("Nadawca")).czcionka.pogrubiona);
             EXPECT_FALSE(tekst(s, n("Nadawca")).zawijanie);
@@ -301,9 +315,9 @@ TEST(UkladKsiazki, PageFieldsAndTheSenderOfEachWorkingCopy)
 TEST(UkladKsiazki, SenderTextLeavesOutWhatTheCardLacks)
 {
     const QStringList bezFirmy = {"Jan Kowalski", "", "ul. Polna 1", "00-001 Warszawa"};
-    EXPECT_EQ(tekstNadawcy(bezFirmy, 1), "Jan Kowalski  00-001 Warszawa  ul. Polna 1");
+    EXPECT_EQ(tekstNadawcy(bezFirmy), "Jan Kowalski  00-001 Warszawa  ul. Polna 1");
     const QStringList firmaBezNazwiska = {"", "Firma", "ul. Polna 1", "00-001 Warszawa"};
-    EXPECT_EQ(tekstNadawcy(firmaBezNazwiska, 1), "Firma  00-001 Warszawa  ul. Polna 1");
+    EXPECT_EQ(tekstNadawcy(firmaBezNazwiska), "Firma  00-001 Warszawa  ul. Polna 1");
 }
 
 TEST(UkladKsiazki, TotalsCarryOverPages)
@@ -357,7 +371,7 @@ TEST(UkladKsiazki, FontSizeRules)
     Wiersz a = wiersz(czterdziesci), b = wiersz(czterdziesciJeden);
     b[kMiasto] = czterdziesciJeden;
     a[kUwagi] = "ZPO";
-    b[kUwagi] = "ABCDEFGHIJKLMNOPQRST"; // 20 characters
+    b[kUwagi] = "abcdefghijklmnopqrst"; // 20 characters
     const Strona s = raportKsiazki(numerowane({a, b}), ustawienia(), "Velkora").strony.front();
     EXPECT_EQ(tekst(s, "Adresat0").czcionka.punkty, 8);
     EXPECT_EQ(tekst(s, "Miejsce0").czcionka.punkty, 8);
@@ -366,7 +380,7 @@ TEST(UkladKsiazki, FontSizeRules)
     EXPECT_EQ(tekst(s, "Adresat1_2").czcionka.punkty, 7);
     EXPECT_EQ(tekst(s, "Szeroka0").tresc, "ZPO");
     EXPECT_EQ(tekst(s, "Szeroka0").czcionka.punkty, 8);
-    EXPECT_EQ(tekst(s, "Szeroka1").tresc, "ABCDEFGHIJKLMNO\nPQRST");
+    EXPECT_EQ(tekst(s, "Szeroka1").tresc, "abcdefghijklmno\npqrst");
     EXPECT_EQ(tekst(s, "Szeroka1").czcionka.punkty, 7);
     EXPECT_EQ(tekst(s, "Szeroka1_2").czcionka.punkty, 7);
 
@@ -450,6 +464,125 @@ TEST(UkladKsiazki, LowerCopyBlankedByTheCopiesBoxOfTheActiveWorkingCopy)
     EXPECT_EQ(tekst(s, "Adresat0").tresc, "A1");
     EXPECT_EQ(tekst(s, "NaglowekLp").tresc, "Lp");
     EXPECT_EQ(s.znajdz<Linia>("Pozioma1")->pioro.kolor, QColor(Qt::black));
+}
+
+// A full page of the longest texts a book holds: 80-character names and places, long notes in
+// the narrow column (swapped), 20-digit post numbers, amounts of nine digits, an unbroken run
+// of letters. Every text lies inside its box, fits at 6 points or is cut (a dispatch number
+// never), and on paper no word crosses a line of the grid or covers another word.
+TEST(UkladKsiazki, EveryTextOfAFullPageStaysInsideItsBox)
+{
+    QList<Wiersz> wiersze;
+    for (int i = 0; i < kWierszyNaStronie; ++i) {
+        Wiersz w;
+        w[kAdresat] =
+            QString::fromUtf8("Spółdzielnia Mieszkaniowa „Zorza” Zakład Usług Remontowych "
+                              "Jaźwiński %1")
+                .arg(i)
+                .left(80);
+        w[kMiasto] = i == 3 ? QString(80, 'W')
+                            : QString::fromUtf8("90-001 Łódź ul. Piotrkowska 128/130 lok. 15, "
+                                                "wejście od podwórza, III piętro")
+                                  .left(80);
+        w[kWartosc] = "123456,78";
+        w[kPobranie] = "99999,99";
+        w[kUwagi] = QString::fromUtf8("Za potwierdzeniem odbioru, do rąk własnych adresata");
+        w[kNrNadawczy] = i == 9 ? QString("1234567890123456789012345") : "00659007734101234567";
+        w[kOplata] = "12345,67";
+        w[kMasa] = "12345,678";
+        w[kId] = QString::number(i + 1);
+        wiersze << w;
+    }
+    UstawieniaWydrukuKsiazki u = ustawienia();
+    u.kartaNadawcy[1] = QString::fromUtf8("Przedsiębiorstwo Handlowo-Usługowe „Kowalski i "
+                                          "Synowie” Spółka Jawna");
+    u.kopiaRobocza = 2;
+    u.data = "Data: 05.03.2024";
+    for (bool zamiana : {true, false}) {
+        SCOPED_TRACE(zamiana ? "swapped" : "as on the form");
+        u.zamiana = zamiana;
+        const raport::Raport r = raportKsiazki(numerowane(wiersze), u, "Velkora");
+        const Strona& s = r.strony.front();
+        for (const raport::Element& e : s.elementy()) {
+            const Tekst* t = e.jako<Tekst>();
+            if (!t || t->tresc.isEmpty())
+                continue;
+            const QRectF ramka = raport::ramkaWydruku(*t);
+            const QSizeF rozmiar =
+                raport::UkladTekstu(*t, ramka.width(), t->zawijanie && !t->dopasuj).rozmiar();
+            EXPECT_LE(rozmiar.width(), ramka.width() + 0.05) << qPrintable(e.nazwa);
+            EXPECT_LE(rozmiar.height(), ramka.height() + 0.05) << qPrintable(e.nazwa);
+            EXPECT_GE(t->czcionka.punkty, 6) << qPrintable(e.nazwa);
+        }
+        // Amounts and weights shrink but keep every digit.
+        EXPECT_EQ(tekst(s, "Kg0").tresc, "12345");
+        EXPECT_EQ(tekst(s, "Wartosc0").tresc, "123456,78");
+        EXPECT_EQ(tekst(s, "DoPrzeniesieniaWartosc").tresc, "1234567,80");
+        // Numbers whole, in whichever column they stand.
+        for (int k = 0; k < kWierszyNaStronie; ++k) {
+            const Tekst& t = tekst(s, nazwaWiersza(zamiana ? "Szeroka" : "Waska", k));
+            EXPECT_EQ(QString(t.tresc).remove('\n'), wiersze[k][kNrNadawczy]) << k;
+        }
+
+        POMIN_BEZ_POPPLERA();
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath("k.pdf");
+        ASSERT_TRUE(raport::zapiszPdf(r, pdf).udany);
+        // The grid's lines as thin boxes, in points as pdftotext gives the words.
+        constexpr double naPunkty = 0.75;
+        QList<QRectF> linie;
+        for (const raport::Element& e : s.elementy()) {
+            if (const Linia* l = e.jako<Linia>()) {
+                const double g = l->pioro.szerokosc / 2;
+                linie
+                    << QRectF(l->odcinek.p1(), l->odcinek.p2()).normalized().adjusted(-g, -g, g, g);
+            } else if (const auto* p = e.jako<raport::Prostokat>()) {
+                const QRectF b = p->ramka;
+                const double g = p->pioro.szerokosc / 2;
+                for (QLineF bok :
+                     {QLineF(b.topLeft(), b.topRight()), QLineF(b.bottomLeft(), b.bottomRight()),
+                      QLineF(b.topLeft(), b.bottomLeft()), QLineF(b.topRight(), b.bottomRight())})
+                    linie << QRectF(bok.p1(), bok.p2()).normalized().adjusted(-g, -g, g, g);
+            }
+        }
+        for (QRectF& l : linie)
+            l = QRectF(l.topLeft() * naPunkty, l.size() * naPunkty);
+        // A word's box holds the font's ascent and descent; its ink stays well inside them.
+        const auto tusz = [](const QRectF& r) { return r.adjusted(0.5, 0.8, -0.5, -0.8); };
+        const QList<QPair<QString, QRectF>> slowa = poppler::slowa(pdf);
+        ASSERT_GT(slowa.size(), 100);
+        const QRegularExpression kropki("^\\.+$");
+        for (qsizetype i = 0; i < slowa.size(); ++i) {
+            const auto& [slowo, ramka] = slowa[i];
+            for (const QRectF& l : linie)
+                EXPECT_FALSE(tusz(ramka).intersects(l))
+                    << qPrintable(slowo) << " crosses a line at " << l.x() / naPunkty << ","
+                    << l.y() / naPunkty;
+            // The sender is written on its dotted line, as on the form.
+            if (kropki.match(slowo).hasMatch())
+                continue;
+            for (qsizetype j = i + 1; j < slowa.size(); ++j) {
+                if (!kropki.match(slowa[j].first).hasMatch()) {
+                    EXPECT_FALSE(tusz(ramka).intersects(tusz(slowa[j].second)))
+                        << qPrintable(slowo) << " covers " << qPrintable(slowa[j].first);
+                }
+            }
+        }
+        // The account line of the "pobrania" copy stands clear above the sender's dots.
+        int rachunki = 0;
+        for (const auto& [slowo, ramka] : slowa) {
+            if (slowo != "rachunku")
+                continue;
+            ++rachunki;
+            for (const auto& [kr, rk] : slowa) {
+                if (kropki.match(kr).hasMatch() && rk.top() > ramka.top() &&
+                    rk.top() - ramka.top() < 30) {
+                    EXPECT_LE(tusz(ramka).bottom(), tusz(rk).top());
+                }
+            }
+        }
+        EXPECT_EQ(rachunki, 2); // both copies
+    }
 }
 
 } // namespace

@@ -192,6 +192,12 @@ TEST(Zestawienie, EditorWritesBackAndRecomputesTheSum)
     EXPECT_EQ(komunikaty.teksty(), QStringList{u("Błędna wartość w polu: \"Kwota\".")});
     EXPECT_EQ(z.wiersz(2)[zKwota], "50,50");
     EXPECT_EQ(z.wiersz(2)[zOdbiorca], "Odbiorca 2");
+    // Nor an amount of more than two decimals: "1.000" would be 1,00, "12,345" rounded.
+    for (const char* kwota : {"1.000", "12,345"})
+        EXPECT_FALSE(zatwierdzPoprawkeZestawienia(z, 2, {"X", kRachunek26, kwota})) << kwota;
+    EXPECT_EQ(z.wiersz(2)[zKwota], "50,50");
+    EXPECT_TRUE(zatwierdzPoprawkeZestawienia(z, 2, {"X", kRachunek26, "1.5"}));
+    oczekujKonca(z, "201,50");
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST(Probka, KerningStacksSwitchedOnLinesOneOrTwoRowsHigh)
     EXPECT_EQ(wysokoscCzcionki(10), 13);
     EXPECT_EQ(wysokoscCzcionki(11), 15);
     // A text wider than the sample less 2 takes two rows.
-    const MiaraTekstu miara = [](const QString&, int, const QString& t) { return t.size() * 10.0; };
+    const MiaraTekstu miara = [](const FormatLinii&, const QString& t) { return t.size() * 10.0; };
     Probka p = probka7037();
     p.przesuniecie = 1;
     p.linie[1].tekst = "krotki";
@@ -158,11 +158,33 @@ TEST(Probka, KerningStacksSwitchedOnLinesOneOrTwoRowsHigh)
 TEST(Probka, MeasuredAtNinetySixDotsPerInch)
 {
     // The same text measures the same on any screen: twice the size, about twice the width.
-    const double w10 = szerokoscTekstu("Liberation Sans", 10, "Przemysław Górecki");
-    const double w20 = szerokoscTekstu("Liberation Sans", 20, "Przemysław Górecki");
+    FormatLinii f;
+    f.czcionka = "Liberation Sans";
+    f.punkty = 10;
+    const double w10 = szerokoscTekstu(f, "Przemysław Górecki");
+    f.punkty = 20;
+    const double w20 = szerokoscTekstu(f, "Przemysław Górecki");
     EXPECT_GT(w10, 80);
     EXPECT_LT(w10, 140);
     EXPECT_NEAR(w20 / w10, 2.0, 0.05);
+}
+
+TEST(Probka, ABoldLineThatWrapsPrintedBoldGetsTwoRows)
+{
+    // Fits the 70 x 37 mm sample (264 pixels for the text) in regular style, not in bold.
+    Probka p = probka7037();
+    p.wlaczone = {false, true, false, false, false};
+    LiniaPodgladu& l = p.linie[1];
+    l.tekst = "Spółdzielnia Mieszkaniowa „Zorza”";
+    l.format.czcionka = "Liberation Sans";
+    l.format.punkty = 12;
+    ASSERT_LT(szerokoscTekstu(l.format, l.tekst), 264);
+    p.Kerning();
+    EXPECT_EQ(l.wysokosc, 8 + 16);
+    l.format.pogrubiona = true;
+    ASSERT_GT(szerokoscTekstu(l.format, l.tekst), 264);
+    p.Kerning();
+    EXPECT_EQ(l.wysokosc, 10 + 2 * 16);
 }
 
 TEST(Probka, FontRewriteRecordsTheFormatOfTheEditedLineOnly)
@@ -191,7 +213,7 @@ TEST(Probka, FontRewriteRecordsTheFormatOfTheEditedLineOnly)
 
 TEST(StronaEtykiet, MarkingCopiesTheSampleAndAClickClearsIt)
 {
-    const MiaraTekstu miara = [](const QString&, int, const QString&) { return 10.0; };
+    const MiaraTekstu miara = [](const FormatLinii&, const QString&) { return 10.0; };
     Probka p = probka7037();
     p.linie[1].tekst = "Firma A";
     p.linie[1].format.przekreslona = true;

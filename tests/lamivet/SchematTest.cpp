@@ -25,7 +25,7 @@ Probka sformatowana()
         f.podkreslona = j == 4;
         f.przekreslona = j == 1;
         const Wyrownanie w[] = {Wyrownanie::Lewo, Wyrownanie::Prawo, Wyrownanie::Srodek};
-        p.FontRewrite(j, f, j, j + 1, w[j % 3], [](const QString&, int, const QString&) {
+        p.FontRewrite(j, f, j, j + 1, w[j % 3], [](const FormatLinii&, const QString&) {
             return 10.0;
         });
     }

@@ -1,15 +1,18 @@
 // Lamivet's main window on a data directory with two groups of addressees.
+#include "../raport/Poppler.h"
 #include "Arkusze.h"
+#include "EtykietyWsadowe.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "LinieEtykiety.h"
+#include "SchematEtykiet.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
-#include "SchematEtykiet.h"
 #include "uEdytor.h"
 #include "uMain.h"
+#include "uSeria.h"
 #include "ui/Dialogi.h"
 #include "ui/ListyWyboru.h"
 
@@ -19,6 +22,7 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -332,6 +336,86 @@ TEST_F(Okno, TheDefaultSchemeIsAppliedAtStartAndAFaultInItIsShown)
     EXPECT_EQ(o->probka().linie[1].format.wyrownanie, Wyrownanie::Lewo);
     ASSERT_EQ(msg.teksty().filter("Błąd : ").size(), 1);
     EXPECT_TRUE(msg.teksty().filter("Błąd : ").front().contains("wiersz 73"));
+}
+
+} // namespace
+
+namespace {
+
+// The words of a PDF's first page with their boxes, rounded to a tenth of a point.
+QStringList slowaZPolozeniem(const QString& pdf)
+{
+    QStringList w;
+    for (const auto& [slowo, ramka] : poppler::slowa(pdf))
+        w << QStringLiteral("%1 %2 %3")
+                 .arg(slowo)
+                 .arg(ramka.left(), 0, 'f', 1)
+                 .arg(ramka.top(), 0, 'f', 1);
+    return w;
+}
+
+// Each addressee of a serial run is laid out for its own lines: a firm that wraps pushes the
+// street down on its label, and the short firm after it closes up again, as --print-labels has
+// them. The run starts with a short firm shown, whose heights every label once took.
+TEST_F(Okno, ASerialRunLaysEachLabelOutAsPrintLabelsDoes)
+{
+    POMIN_BEZ_POPPLERA();
+    qint64 grupa = 0;
+    {
+        baza::Polaczenie p("firmy");
+        ASSERT_TRUE(p.otworz());
+        grupa = *baza::dodajGrupe(p.db(), "FIRMY");
+        for (const char* firma :
+             {"Alfa", "Przedsiębiorstwo Zakład Usług Remontowych i Budowlanych Jaźwiński",
+              "Zeta"}) {
+            core::RekordAdresowy r;
+            r.Grupa = grupa;
+            r.Firma = QString::fromUtf8(firma);
+            r.Ulica = "ul. Piotrkowska";
+            r.Nr_posesji = "8";
+            r.Kod_pocztowy = "90-001";
+            r.Miasto = QString::fromUtf8("Łódź");
+            ASSERT_TRUE(baza::dodajRekord(p.db(), baza::Tabela::Adresat, r));
+        }
+        p.zamknij();
+    }
+    QTemporaryDir pdf;
+    qputenv("VELKORA_PDF_DIR", pdf.path().toLocal8Bit());
+    {
+        auto o = start();
+        wybierzArkusz(*o, k3x8);
+        o->GrupyAdresatow->setCurrentIndex(o->GrupyAdresatow->findText("FIRMY"));
+        o->GrupyAdresatowChange(); // shows the newest, "Zeta"
+        ASSERT_EQ(o->probka().linie[1].tekst, "Zeta");
+        // The batch run reads the window's formats from the default scheme.
+        o->SaveConfig("default.cfg");
+        TfSeria seria(ui::elementyListy(o->Lista_adresatow), o->naArkusz(), o.get());
+        o->przygotujSerie(seria);
+        seria.BitBtn4Click();
+        seria.BitBtn2Click();
+        // Positions 1..3 by name: Alfa, the long firm in two rows, Zeta. Lines 2 and 3 of
+        // position p are print lines 5(p-1)+2 and +3.
+        const auto& s = o->strona();
+        const auto odstep = [&](int p) {
+            return s.linia(5 * (p - 1) + 3).gora - s.linia(5 * (p - 1) + 2).gora;
+        };
+        EXPECT_GT(odstep(2), odstep(1));
+        EXPECT_EQ(odstep(3), odstep(1));
+    }
+    qunsetenv("VELKORA_PDF_DIR");
+    const QStringList okno = QDir(pdf.path()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(okno.size(), 1);
+    QString wyjscie, bledy;
+    QTextStream w(&wyjscie), b(&bledy);
+    ASSERT_EQ(wsadowo::drukujWsadowo({"Lamivet", "--data-dir", katalog.katalog(), "--print-labels",
+                                      "--sheet", k3x8, "--group", QString::number(grupa), "--pdf",
+                                      katalog.sciezka("wsadowo.pdf")},
+                                     w, b),
+              0)
+        << bledy.toStdString();
+    const QStringList zOkna = slowaZPolozeniem(QDir(pdf.path()).filePath(okno[0]));
+    EXPECT_EQ(zOkna.filter("Piotrkowska").size(), 3) << zOkna.join('\n').toStdString();
+    EXPECT_EQ(zOkna, slowaZPolozeniem(katalog.sciezka("wsadowo.pdf")));
 }
 
 } // namespace

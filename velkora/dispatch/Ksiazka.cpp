@@ -62,7 +62,7 @@ void Ksiazka::usun(int r)
 void Ksiazka::wyczysc()
 {
     wiersze_.clear();
-    ostatniNumer = 0;
+    ostatniNumer = kNumerZero;
 }
 
 void Ksiazka::wyczyscKolumne(int kolumna)

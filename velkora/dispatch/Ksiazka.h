@@ -24,6 +24,9 @@ enum Kolumna : int {
 
 using Wiersz = std::array<QString, kKolumny>;
 
+// The last dispatch number of a book that has none yet.
+inline const QString kNumerZero = QStringLiteral("00000");
+
 } // namespace velkora::ksiazka
 
 // Rows move as bytes when the book's list grows, so an add costs the same in a long book.
@@ -61,7 +64,9 @@ public:
     // The data row the popup commands act on; 0 = none selected yet. After a removal it may
     // lie beyond the last row, where the commands find no row and do nothing.
     int wybrany = 0;
-    double ostatniNumer = 0;
+    // As written into column 6: digits, at least five. Post numbers run to 20 digits and more,
+    // past any integer or double that would hold them exactly, so they stay text.
+    QString ostatniNumer = kNumerZero;
     double ostatniaOplata = 0;
     double ostatniaWaga = 0;
 

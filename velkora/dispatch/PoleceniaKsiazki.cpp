@@ -4,8 +4,9 @@
 #include "core/Komunikaty.h"
 #include "core/Kwoty.h"
 
+#include <QRegularExpression>
 #include <array>
-#include <cmath>
+#include <tuple>
 
 namespace velkora::ksiazka {
 namespace {
@@ -39,15 +40,19 @@ const std::array<PozycjaMenu, 18> kMenu = {{
     {Polecenie::MasaWyczyscWszystkie, "Masa", "wyczyść wszystkie", kAlt | Qt::Key_F4},
 }};
 
-// A fee or a weight: its column, decimals, dialog caption and the last value entered.
+// A fee or a weight: its column, decimals, dialog caption, the last value entered and what
+// the dialog takes (a fee is money, two decimals at most; a weight keeps its three).
 struct Wielkosc {
     int kolumna;
     int miejsca;
     const char* tytul;
     double Ksiazka::*ostatnia;
+    std::optional<double> (*parsuj)(const QString&);
 };
-const Wielkosc kOplaty{kOplata, 2, "Wpisz wysokość opłaty ...", &Ksiazka::ostatniaOplata};
-const Wielkosc kWaga{kMasa, 3, "Wpisz wagę przesyłki ...", &Ksiazka::ostatniaWaga};
+const Wielkosc kOplaty{kOplata, 2, "Wpisz wysokość opłaty ...", &Ksiazka::ostatniaOplata,
+                       &core::parsujKwote};
+const Wielkosc kWaga{kMasa, 3, "Wpisz wagę przesyłki ...", &Ksiazka::ostatniaWaga,
+                     &core::parsujLiczbe};
 
 // The dialog until a number is given: false when the first one was cancelled. A later
 // cancel keeps the previous value, which is then written as after a number.
@@ -57,7 +62,7 @@ bool zapytajOWielkosc(Ksiazka& k, const Wielkosc& w, const PytanieOTekst& zapyta
         const std::optional<QString> t = zapytaj(u(w.tytul));
         if (!t)
             return !pierwszy;
-        if (const auto v = core::parsujLiczbe(*t)) {
+        if (const auto v = w.parsuj(*t)) {
             k.*w.ostatnia = *v;
             return true;
         }
@@ -108,11 +113,14 @@ bool wyczyscWszystkie(Ksiazka& k, int kolumna, const char* pytanie)
 bool zmienNumer(Ksiazka& k, int krok)
 {
     const int r = k.wierszDlaPolecen();
-    const double dolna = krok > 0 ? 0 : 1;
-    if (r == 0 || !(k.ostatniNumer > dolna && k.ostatniNumer <= 99999))
+    const int dolna = krok > 0 ? 0 : 1;
+    // A number of more digits than a qint64 holds lies past 99999 anyway.
+    bool ok = false;
+    const qint64 n = k.ostatniNumer.toLongLong(&ok);
+    if (r == 0 || !ok || !(n > dolna && n <= 99999))
         return false;
-    k.ostatniNumer += krok;
-    k.ustaw(r, kNrNadawczy, formatujNumer(k.ostatniNumer));
+    k.ostatniNumer = formatujNumer(int(n) + krok);
+    k.ustaw(r, kNrNadawczy, k.ostatniNumer);
     return true;
 }
 
@@ -124,27 +132,30 @@ bool numerStart(Ksiazka& k, const PytanieOTekst& zapytaj)
     const std::optional<QString> t = zapytaj(QStringLiteral("Wpisz numer nadawczy ..."));
     if (!t)
         return false;
-    if (const auto v = core::parsujLiczbe(*t))
-        k.ostatniNumer = *v;
+    if (const auto numer = numerNadawczy(*t))
+        k.ostatniNumer = *numer;
     else
         zmienNumer(k, +1);
-    k.ustaw(r, kNrNadawczy, formatujNumer(k.ostatniNumer));
+    k.ustaw(r, kNrNadawczy, k.ostatniNumer);
     return true;
 }
 
 } // namespace
 
+QString komunikatPola(const QString& nazwa)
+{
+    return QString::fromUtf8("Błędna wartość w polu: \"%1\".").arg(nazwa);
+}
+
 QString komunikatKwoty(PoleKwoty pole)
 {
-    return QString::fromUtf8(pole == PoleKwoty::Wartosc
-                                 ? "Błędna wartość w polu: \"Wartość\"."
-                                 : "Błędna wartość w polu: \"Wpłata/pobranie\".");
+    return komunikatPola(pole == PoleKwoty::Wartosc ? QString::fromUtf8("Wartość")
+                                                    : QStringLiteral("Wpłata/pobranie"));
 }
 
 QString sprawdzKwote(QString& tekst, PoleKwoty pole)
 {
-    const auto v = core::parsujLiczbe(tekst);
-    if (v && core::kwotaWZakresie(*v)) {
+    if (const auto v = core::parsujKwote(tekst)) {
         tekst = core::formatujKwote(*v);
         return {};
     }
@@ -275,11 +286,20 @@ bool wykonaj(Ksiazka& k, Polecenie p, const PytanieOTekst& zapytaj)
     return false;
 }
 
-QString formatujNumer(double numer)
+QString formatujNumer(int numer)
 {
-    const double n = std::nearbyint(numer); // halves to even, as every rounding of the program
-    const QString cyfry = QString::number(std::fabs(n), 'f', 0).rightJustified(5, '0');
-    return n < 0 ? '-' + cyfry : cyfry;
+    return QString::number(numer).rightJustified(5, QLatin1Char('0'));
+}
+
+std::optional<QString> numerNadawczy(const QString& tekst)
+{
+    static const QRegularExpression cyfry(QStringLiteral("^\\d{1,%1}$").arg(kCyfryNumeru));
+    static const QRegularExpression odstepy(QStringLiteral("\\s"));
+    // The post prints its numbers in groups; the groups' spaces are no part of the number.
+    const QString t = QString(tekst).remove(odstepy);
+    if (!cyfry.match(t).hasMatch())
+        return std::nullopt;
+    return t.rightJustified(5, QLatin1Char('0'));
 }
 
 PolaEdycji polaWiersza(const Wiersz& w)
@@ -290,8 +310,20 @@ PolaEdycji polaWiersza(const Wiersz& w)
 
 QString poWyjsciuZPola(const QString& tekst, int miejsca)
 {
-    const auto v = core::parsujLiczbe(tekst);
+    const auto v = miejsca == 2 ? core::parsujKwote(tekst) : core::parsujLiczbe(tekst);
     return v ? core::formatujLiczbe(*v, miejsca) : tekst;
+}
+
+std::optional<BladPoprawki> sprawdzKwotyPoprawki(const PolaEdycji& p)
+{
+    const std::tuple<int, const QString*, const char*> pola[] = {
+        {kWartosc, &p.wartosc, "Wartość"},
+        {kPobranie, &p.pobranie, "Pobranie"},
+        {kOplata, &p.oplata, "Opłata"}};
+    for (const auto& [kolumna, tekst, nazwa] : pola)
+        if (!tekst->trimmed().isEmpty() && !core::parsujKwote(*tekst))
+            return BladPoprawki{kolumna, komunikatPola(QString::fromUtf8(nazwa))};
+    return std::nullopt;
 }
 
 void zatwierdzPoprawke(Ksiazka& k, int r, const PolaEdycji& p)
@@ -300,9 +332,8 @@ void zatwierdzPoprawke(Ksiazka& k, int r, const PolaEdycji& p)
         return;
     QString numer;
     if (!p.numer.isEmpty()) {
-        if (const auto v = core::parsujLiczbe(p.numer)) {
-            k.ostatniNumer = *v;
-            numer = formatujNumer(*v);
+        if (const auto n = numerNadawczy(p.numer)) {
+            k.ostatniNumer = numer = *n;
         } else {
             core::komunikaty().informacja(QStringLiteral("Błędny numer nadawczy ..."));
         }

@@ -15,10 +15,12 @@ namespace velkora::ksiazka {
 // The two amount fields of the panel: Edit4 "Wartość" and Edit5 "Wpłata/pobranie".
 enum class PoleKwoty { Wartosc, Pobranie };
 
+// "Błędna wartość w polu: \"<nazwa>\"."
+QString komunikatPola(const QString& nazwa);
 QString komunikatKwoty(PoleKwoty pole);
 // Edit4Exit / Edit5Exit: a valid amount comes back with two decimals and an empty message; a text
-// that does not parse, a negative amount or one past core::kNajwiekszaKwota comes back as "0"
-// with the field's message (not shown here).
+// that is no amount (core::parsujKwote: more than two decimals, negative, past
+// core::kNajwiekszaKwota) comes back as "0" with the field's message (not shown here).
 QString sprawdzKwote(QString& tekst, PoleKwoty pole);
 // Both fields in order, the first failure's message shown; the field that failed, if any.
 std::optional<PoleKwoty> sprawdzKwoty(QString& wartosc, QString& pobranie);
@@ -83,8 +85,13 @@ using PytanieOTekst = std::function<std::optional<QString>(const QString& tytul)
 // two questions). Returns whether the book changed.
 bool wykonaj(Ksiazka& k, Polecenie p, const PytanieOTekst& zapytaj);
 
-// "####################00000": at least five digits, rounded to a whole number.
-QString formatujNumer(double numer);
+// Dispatch numbers are kept as their digits: the post's run to 20 and more.
+inline constexpr int kCyfryNumeru = 25; // the positions of "####################00000"
+// "+1" and "-1" results: at least five digits with leading zeros.
+QString formatujNumer(int numer);
+// A typed dispatch number: 1..25 digits, blanks dropped (also between groups of digits), padded
+// to five with leading zeros and otherwise kept digit for digit; nothing for any other text.
+std::optional<QString> numerNadawczy(const QString& tekst);
 
 // The row editor TfEdycjaKsiazki's fields, Edit1..Edit7 with ComboBox1.
 struct PolaEdycji {
@@ -92,8 +99,16 @@ struct PolaEdycji {
     bool operator==(const PolaEdycji&) const = default;
 };
 PolaEdycji polaWiersza(const Wiersz& w);
-// Leaving a number field: a parseable text with `miejsca` decimals, anything else as typed.
+// Leaving a number field: an amount (2 decimals, core::parsujKwote) or a weight (3) reformatted,
+// anything else as typed.
 QString poWyjsciuZPola(const QString& tekst, int miejsca);
+// Asked before "&OK" takes the fields: the first of "Wartość", "Pobranie" and "Opłata" that
+// holds text but no amount (its book column and message), nothing when all may go in.
+struct BladPoprawki {
+    int kolumna;
+    QString komunikat;
+};
+std::optional<BladPoprawki> sprawdzKwotyPoprawki(const PolaEdycji& p);
 // "&OK": the fields into row r. A dispatch number that does not parse shows "Błędny numer
 // nadawczy ..." and empties column 6; a parseable one becomes the last dispatch number.
 void zatwierdzPoprawke(Ksiazka& k, int r, const PolaEdycji& p);

@@ -2,6 +2,7 @@
 
 #include "core/Formaty.h"
 #include "raport/Jednostki.h"
+#include "raport/UkladTekstu.h"
 
 #include <cmath>
 
@@ -9,6 +10,7 @@ namespace velkora::ksiazka {
 namespace {
 
 using raport::Linia;
+using raport::naMm;
 using raport::Poziomo;
 using raport::Prostokat;
 using raport::Strona;
@@ -19,6 +21,10 @@ constexpr double kRamkaX = 7.9, kRamkaY = 15.1, kRamkaW = 195.5, kRamkaH = 108.0
 constexpr double kGruba = 2, kCienka = 1; // layout units
 constexpr double kWysokoscLinii = 4.0;    // mm, room of one line of size 8
 constexpr double kRzadY = 40.2, kRzadDwaY = 38.9, kSkokRzedu = 8.47;
+// Texts shrink from their size on the form down to this before they are cut.
+constexpr double kNajmniejszy = 6, kKrokPunktow = 0.5;
+// Room kept between a text and a line of the grid, mm.
+constexpr double kOdstep = 0.2;
 
 // Lines across the frame under the column numbers, the headings, the carried-over line and
 // each row; the third is thicker.
@@ -80,14 +86,69 @@ constexpr Pudelko kWysrodkowane[] = {
     {"NaglowekOplataPobranie", 188.9, 19.8, 13.5, 8.2, "Opłata za pobranie"},
 };
 
-// Right-aligned fields of a row: name, x, width.
+// Right-aligned fields of a row: name, x, width. The weight's kilograms take their column from
+// line to line, so that five digits fit at the smallest size.
 struct PoleRzedu {
     const char* nazwa;
     double x, w;
 };
-constexpr PoleRzedu pWartosc{"Wartosc", 87.8, 14.3}, pKg{"Kg", 104.2, 4.2},
-    pWaska{"Waska", 115.1, 15.9}, pOplata{"Oplata", 154.5, 15.9},
-    pPobranie{"Pobranie", 171.7, 14.3}, pOplataPobranie{"OplataPobranie", 186.3, 15.9};
+constexpr PoleRzedu pWartosc{"Wartosc", 87.8, 14.3}, pKg{"Kg", 102.9, 6.2},
+    pOplata{"Oplata", 154.5, 15.9}, pPobranie{"Pobranie", 171.7, 14.3},
+    pOplataPobranie{"OplataPobranie", 186.3, 15.9};
+// Boxes of the row fields that wrap, kept off the column lines on either side (the form's boxes
+// reach onto them: the narrow one starts 2.4 mm left of its column).
+constexpr double kAdresatX = 14.6, kMiejsceX = 51.6, kMemoW = 36.0;
+constexpr double kWaskaX = 117.8, kWaskaW = 13.3, kSzerokaX = 132.0, kSzerokaW = 23.6;
+constexpr double kSzerokaY = 38.6;
+constexpr double kGramyX = 110.6, kGramyW = 6.7;
+
+// Whether the text, laid out as it prints, fits its box (`wolne` mm of its width when the box
+// reaches onto a line it does not print over).
+bool miesci(const Tekst& t, double wolne)
+{
+    const QSizeF r = raport::UkladTekstu(t, t.ramka.width(), t.zawijanie).rozmiar();
+    constexpr double luz = 0.01;
+    return r.width() <= zMm(wolne) + luz && r.height() <= t.ramka.height() + luz;
+}
+
+enum class Ciecie { Tak, Nie };
+
+// The size the form gives first, then smaller ones down to kNajmniejszy; what does not fit even
+// then is cut at the end, or with Ciecie::Nie (a dispatch number, an amount) stays whole at the
+// smallest size. True when the text fits.
+bool dopasuj(Tekst& t, Ciecie ciecie, double wolne)
+{
+    if (t.tresc.isEmpty() || miesci(t, wolne))
+        return true;
+    for (double p = t.czcionka.punkty - kKrokPunktow; p >= kNajmniejszy; p -= kKrokPunktow) {
+        t.czcionka.punkty = p;
+        if (miesci(t, wolne))
+            return true;
+    }
+    if (ciecie == Ciecie::Nie)
+        return false;
+    const QString pelny = t.tresc;
+    qsizetype dobre = 0, zle = pelny.size();
+    while (zle - dobre > 1) {
+        const qsizetype n = (dobre + zle) / 2;
+        t.tresc = pelny.left(n);
+        (miesci(t, wolne) ? dobre : zle) = n;
+    }
+    t.tresc = pelny.left(dobre);
+    return false;
+}
+
+bool dopasuj(Tekst& t, Ciecie ciecie = Ciecie::Tak)
+{
+    return dopasuj(t, ciecie, naMm(t.ramka.width()));
+}
+
+// The row line below slot k: its lower edge for texts that wrap.
+double dolRzedu(int k)
+{
+    constexpr int kPierwszaLiniaRzedu = 3; // kPoziome: column numbers, headings, carried over
+    return k + 1 < kWierszyNaStronie ? kPoziome[kPierwszaLiniaRzedu + k] : kRamkaY + kRamkaH;
+}
 
 Tekst napis(double x, double y, const QString& tresc, double punkty = 8)
 {
@@ -164,46 +225,84 @@ void rysujStale(Strona& s, bool zamiana)
             napis(120.9, 22.8, zamiana ? QStringLiteral("Uwagi") : QStringLiteral("Numer")));
     s.dodaj("NaglowekWaskiej2",
             napis(118.3, 26.5, zamiana ? QString() : QStringLiteral("nadawczy")));
-    s.dodaj("NaglowekSzerokiej",
-            napis(139.7, 24.3, zamiana ? QStringLiteral("Nr nadawczy") : QStringLiteral("Uwagi")));
+    // Centred in its column: "Nr nadawczy" from the form's x 139.7 reached the line of column 8.
+    Tekst szeroka = wPrawo(kSzerokaX, 24.3, kSzerokaW,
+                           zamiana ? QStringLiteral("Nr nadawczy") : QStringLiteral("Uwagi"));
+    szeroka.poziomo = Poziomo::Srodek;
+    s.dodaj("NaglowekSzerokiej", szeroka);
     s.dodaj("OpisNadawcy", napis(8.5, 10.1, opisNadawcy()));
     Tekst zalacznik =
         wPrawo(166.2, 4.8, 36.5, QStringLiteral("Załącznik nr ........................."));
     s.dodaj("Zalacznik", zalacznik);
 }
 
+// The narrow column: one line where the form has it while the text fits there, else wrapped in
+// the row's height. A dispatch number is never cut.
+Tekst waskaKolumna(int k, const QString& tresc, Ciecie ciecie)
+{
+    const double dy = k * kSkokRzedu;
+    Tekst t = wPrawo(kWaskaX, kRzadY + dy, kWaskaW, tresc);
+    t.zawijanie = true;
+    if (dopasuj(t, Ciecie::Nie))
+        return t;
+    t.ramka = raport::prostokatMm(kWaskaX, kSzerokaY + dy, kWaskaW,
+                                  dolRzedu(k) - kOdstep - kSzerokaY - dy);
+    t.czcionka.punkty = 8;
+    dopasuj(t, ciecie);
+    return t;
+}
+
 void wypelnijRzad(Strona& s, int k, const Wiersz& w, bool zamiana)
 {
     const double dy = k * kSkokRzedu;
     const double y = kRzadY + dy;
-    const auto pole = [&](const PoleRzedu& p, const QString& tresc) {
-        s.dodaj(nazwaWiersza(QString::fromLatin1(p.nazwa), k), wPrawo(p.x, y, p.w, tresc));
+    // Amounts and weights shrink but are never cut: fewer digits would be another amount.
+    const auto pole = [&](const PoleRzedu& p, const QString& tresc, double wolne) {
+        Tekst t = wPrawo(p.x, y, p.w, tresc);
+        dopasuj(t, Ciecie::Nie, wolne);
+        s.dodaj(nazwaWiersza(QString::fromLatin1(p.nazwa), k), t);
     };
     // The last slot's box is wider, for "10." and beyond.
     const bool szerokieLp = k == kWierszyNaStronie - 1;
     s.dodaj(nazwaWiersza("Lp", k),
             wPrawo(szerokieLp ? 10.1 : 11.4, y, szerokieLp ? 3.7 : 2.4, w[kLp], 7));
     for (auto [nazwa, x, kolumna] :
-         {std::tuple{"Adresat", 14.6, kAdresat}, std::tuple{"Miejsce", 51.6, kMiasto}}) {
-        Tekst t = zawijany(x, kRzadDwaY + dy, 36.2, 7.7, w[kolumna]);
+         {std::tuple{"Adresat", kAdresatX, kAdresat}, std::tuple{"Miejsce", kMiejsceX, kMiasto}}) {
+        Tekst t =
+            zawijany(x, kRzadDwaY + dy, kMemoW, dolRzedu(k) - kOdstep - kRzadDwaY - dy, w[kolumna]);
         t.czcionka.punkty = w[kolumna].size() <= 40 ? 8 : 7;
+        dopasuj(t);
         s.dodaj(nazwaWiersza(QString::fromLatin1(nazwa), k), t);
     }
-    pole(pWartosc, w[kWartosc]);
+    // The value and the fee boxes begin on their column's left line.
+    pole(pWartosc, w[kWartosc], pWartosc.w - kOdstep);
     const auto [kg, g] = kgIGramy(w[kMasa]);
-    pole(pKg, kg);
-    Tekst gramy = wPrawo(110.6, y, 4.2, g);
+    pole(pKg, kg, pKg.w);
+    Tekst gramy = wPrawo(kGramyX, y, kGramyW, g);
     gramy.poziomo = Poziomo::Lewo;
+    dopasuj(gramy, Ciecie::Nie);
     s.dodaj(nazwaWiersza("G", k), gramy);
+    const QString& numer = w[kNrNadawczy];
     const auto [szeroka, punkty] =
-        zamiana ? tekstSzerokiejKolumny(w[kNrNadawczy], 16) : tekstSzerokiejKolumny(w[kUwagi], 14);
-    pole(pWaska, zamiana ? w[kUwagi] : w[kNrNadawczy]);
-    Tekst t = zawijany(132.0, 38.6 + dy, 23.8, 7.4, szeroka, Poziomo::Srodek);
+        zamiana ? tekstSzerokiejKolumny(numer, 16) : tekstSzerokiejKolumny(w[kUwagi], 14);
+    s.dodaj(nazwaWiersza("Waska", k), zamiana ? waskaKolumna(k, w[kUwagi], Ciecie::Tak)
+                                              : waskaKolumna(k, numer, Ciecie::Nie));
+    Tekst t = zawijany(kSzerokaX, kSzerokaY + dy, kSzerokaW, dolRzedu(k) - kOdstep - kSzerokaY - dy,
+                       szeroka, Poziomo::Srodek);
     t.czcionka.punkty = punkty;
+    dopasuj(t, zamiana ? Ciecie::Nie : Ciecie::Tak);
     s.dodaj(nazwaWiersza("Szeroka", k), t);
-    pole(pOplata, w[kOplata]);
-    pole(pPobranie, w[kPobranie]);
-    pole(pOplataPobranie, {});
+    pole(pOplata, w[kOplata], pOplata.w - (155.8 + kOdstep - pOplata.x));
+    pole(pPobranie, w[kPobranie], pPobranie.w);
+    pole(pOplataPobranie, {}, pOplataPobranie.w);
+}
+
+// A carried total right in its 15.9 mm box, shrunk to stay right of the column line at `linia`.
+void przeniesienie(Strona& s, const char* nazwa, double x, double y, double linia, double suma)
+{
+    Tekst t = wPrawo(x, y, 15.9, core::formatujKwote(suma));
+    dopasuj(t, Ciecie::Nie, x + 15.9 - linia - kOdstep);
+    s.dodaj(nazwa, t);
 }
 
 // The upper copy's items, copied below; the lower copy blanked keeps its items, empty and white.
@@ -256,7 +355,7 @@ QString nazwaWiersza(const QString& pole, int k)
     return pole + QString::number(k);
 }
 
-QString tekstNadawcy(const QStringList& karta, int kopiaRobocza)
+QString tekstNadawcy(const QStringList& karta)
 {
     const QString imie = karta.value(0), firma = karta.value(1), adres = karta.value(2),
                   miasto = karta.value(3);
@@ -268,10 +367,13 @@ QString tekstNadawcy(const QStringList& karta, int kopiaRobocza)
     } else {
         czesci << imie << miasto << adres;
     }
-    QString tekst = czesci.join(QStringLiteral("  "));
-    if (kopiaRobocza == 2)
-        tekst += QStringLiteral("\nnr rachunku bankowego: ") + karta.value(6);
-    return tekst;
+    return czesci.join(QStringLiteral("  "));
+}
+
+QString tekstRachunkuNadawcy(const QStringList& karta, int kopiaRobocza)
+{
+    return kopiaRobocza == 2 ? QStringLiteral("nr rachunku bankowego: ") + karta.value(6)
+                             : QString();
 }
 
 std::pair<QString, QString> kgIGramy(const QString& masa)
@@ -281,9 +383,13 @@ std::pair<QString, QString> kgIGramy(const QString& masa)
     const std::optional<double> w = core::parsujLiczbe(masa);
     if (!w)
         return {};
-    const double kg = std::trunc(*w);
-    // Halves to even, as every rounding of the suite.
-    const double g = std::nearbyint((*w - kg) * 1000);
+    double kg = std::trunc(*w);
+    // Halves to even, as every rounding of the suite; 1,9996 kg is 2 kg 0 g, not 1 kg 1000 g.
+    double g = std::nearbyint((*w - kg) * 1000);
+    if (std::fabs(g) >= 1000) {
+        kg += g > 0 ? 1 : -1;
+        g = 0;
+    }
     return {QString::number(qint64(kg)), QString::number(qint64(g))};
 }
 
@@ -311,14 +417,22 @@ Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydruk
     s.elementy().reserve(400);
     rysujStale(s, u.zamiana);
     s.dodaj("Data", napis(8.5, 6.3, u.data));
-    Tekst nadawca;
-    nadawca.ramka = raport::prostokatMm(64.6, u.kopiaRobocza == 2 ? 7.4 : 9.5, 138.4, 7.4);
-    nadawca.tresc = tekstNadawcy(u.kartaNadawcy, u.kopiaRobocza);
-    nadawca.czcionka.punkty = 8;
+    // The sender is written on the dotted line in both copies; the account line of working
+    // copy 2 stands above it, clear of the dots, beside the date and left of "Załącznik nr".
+    Tekst nadawca = wPrawo(64.6, 9.5, 138.4, tekstNadawcy(u.kartaNadawcy));
+    nadawca.poziomo = Poziomo::Lewo;
     nadawca.czcionka.pogrubiona = true;
+    dopasuj(nadawca);
     s.dodaj("Nadawca", nadawca);
-    s.dodaj("PrzeniesienieWartosc", wPrawo(86.3, 33.1, 15.9, core::formatujKwote(sumaWartosci)));
-    s.dodaj("PrzeniesienieOplata", wPrawo(154.5, 33.1, 15.9, core::formatujKwote(sumaOplat)));
+    Tekst rachunek = nadawca;
+    rachunek.ramka = raport::prostokatMm(64.6, 6.2, 166.2 - 1 - 64.6, 9.5 - 6.2);
+    rachunek.tresc = tekstRachunkuNadawcy(u.kartaNadawcy, u.kopiaRobocza);
+    rachunek.czcionka.punkty = 8;
+    dopasuj(rachunek);
+    s.dodaj("RachunekNadawcy", rachunek);
+    // The carried totals' boxes reach over the line of their column.
+    przeniesienie(s, "PrzeniesienieWartosc", 86.3, 33.1, 87.8, sumaWartosci);
+    przeniesienie(s, "PrzeniesienieOplata", 154.5, 33.1, 155.8, sumaOplat);
     const int od = p * kWierszyNaStronie;
     const int doW = qMin(int(wiersze.size()), od + kWierszyNaStronie);
     for (int r = od; r < doW; ++r) {
@@ -330,8 +444,8 @@ Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydruk
     // Slots past the last row are empty but present, as on the form.
     for (int k = doW - od; k < kWierszyNaStronie; ++k)
         wypelnijRzad(s, k, Wiersz{}, u.zamiana);
-    s.dodaj("DoPrzeniesieniaWartosc", wPrawo(86.3, 127.3, 15.9, core::formatujKwote(sumaWartosci)));
-    s.dodaj("DoPrzeniesieniaOplata", wPrawo(154.5, 127.3, 15.9, core::formatujKwote(sumaOplat)));
+    przeniesienie(s, "DoPrzeniesieniaWartosc", 86.3, 127.3, 87.8, sumaWartosci);
+    przeniesienie(s, "DoPrzeniesieniaOplata", 154.5, 127.3, 155.8, sumaOplat);
     s.dodaj("DoPrzeniesieniaOplataPobranie", wPrawo(186.3, 127.3, 15.9));
     dodajDolnaKopie(s, u.dwieKopie);
     return s;

@@ -40,8 +40,10 @@ QString nazwaWKopii(const QString& nazwa, int kopia);
 // Row slot names: "Lp3", "Adresat3", ...
 QString nazwaWiersza(const QString& pole, int k);
 
-// The sender line: its parts joined by two spaces, with the account line in working copy 2.
-QString tekstNadawcy(const QStringList& karta, int kopiaRobocza);
+// The sender line: its parts joined by two spaces.
+QString tekstNadawcy(const QStringList& karta);
+// Working copy 2's account line above it ("nr rachunku bankowego: ..."); empty in copy 1.
+QString tekstRachunkuNadawcy(const QStringList& karta, int kopiaRobocza);
 // Kilograms and grams of a weight cell; both empty when it does not parse.
 std::pair<QString, QString> kgIGramy(const QString& masa);
 // An amount cell as added to the running totals: 0 when empty or not a number.

@@ -2,6 +2,7 @@
 
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
+#include "core/Kwoty.h"
 
 namespace velkora::ksiazka {
 namespace {
@@ -127,8 +128,8 @@ bool wyczyscZestawienie(Zestawienie& z, bool pytaj)
 
 bool zatwierdzPoprawkeZestawienia(Zestawienie& z, int r, const WierszZestawienia& w)
 {
-    if (z.przelew(r) && !core::parsujLiczbe(w[zKwota])) {
-        core::komunikaty().informacja(QString::fromUtf8("Błędna wartość w polu: \"Kwota\"."));
+    if (z.przelew(r) && !core::parsujKwote(w[zKwota])) {
+        core::komunikaty().informacja(komunikatPola(QStringLiteral("Kwota")));
         return false;
     }
     z.ustaw(r, w);

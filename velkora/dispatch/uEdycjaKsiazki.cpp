@@ -1,5 +1,6 @@
 #include "uEdycjaKsiazki.h"
 
+#include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
@@ -154,6 +155,17 @@ bool edytujWiersz(Ksiazka& k, ui::TfDialog* lista, QWidget* parent)
         return false;
     TfEdycjaKsiazki okno(lista, parent);
     okno.ustawPola(polaWiersza(k.wiersz(r)));
+    okno.sprawdzPrzedOk = [&okno] {
+        const auto blad = sprawdzKwotyPoprawki(okno.pola());
+        if (!blad)
+            return true;
+        core::komunikaty().informacja(blad->komunikat);
+        QLineEdit* pole = blad->kolumna == kWartosc    ? okno.Edit3
+                          : blad->kolumna == kPobranie ? okno.Edit4
+                                                       : okno.Edit6;
+        pole->setFocus();
+        return false;
+    };
     if (ui::pokazModalnie(okno) != QDialog::Accepted)
         return false;
     zatwierdzPoprawke(k, r, okno.pola());
