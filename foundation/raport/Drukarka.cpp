@@ -21,6 +21,12 @@ QString liczbaMm(double mm)
     return QString::number(std::round(mm * 10) / 10, 'g', 6);
 }
 
+// A custom size as CUPS names it, width and height upright.
+QString rozmiarWlasny(const QSizeF& mm)
+{
+    return QStringLiteral("Custom.%1x%2mm").arg(liczbaMm(mm.width()), liczbaMm(mm.height()));
+}
+
 } // namespace
 
 QStringList drukarkiSystemu()
@@ -84,7 +90,13 @@ QString papierDrukarki(const QString& nazwa, const Strona& strona)
     if (info.isNull())
         return {};
     const QSizeF mm = strona.format().size(QPageSize::Millimeter);
-    for (const QPageSize& papier : info.supportedPageSizes()) {
+    const QList<QPageSize> papiery = info.supportedPageSizes();
+    // A queue that lists no paper (a driverless one not yet asked) is told the paper's own
+    // name and left to choose.
+    if (papiery.isEmpty())
+        return strona.format().id() != QPageSize::Custom ? strona.format().key()
+                                                         : rozmiarWlasny(mm);
+    for (const QPageSize& papier : papiery) {
         // A borderless variant promises edges a form does not need; the plain size is the
         // paper in the tray.
         if (papier.key().endsWith(QLatin1String(".Fullbleed")))
@@ -100,7 +112,7 @@ QString papierDrukarki(const QString& nazwa, const Strona& strona)
         return {};
     if (mm.width() < min.width() - 0.5 || mm.height() < min.height() - 0.5)
         return {};
-    return QStringLiteral("Custom.%1x%2mm").arg(liczbaMm(mm.width()), liczbaMm(mm.height()));
+    return rozmiarWlasny(mm);
 }
 
 bool ustawPapierDrukarki(QPrinter& drukarka, const Strona& strona)
