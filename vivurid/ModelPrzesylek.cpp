@@ -12,9 +12,10 @@
 namespace vivurid {
 namespace {
 
-// Runs the statement; the engine's error text on failure.
+// Runs the statement, handing each row on until `wiersz` says stop; the engine's error text
+// on failure.
 std::optional<QString> czytaj(QSqlDatabase db, const baza::Zapytanie& z,
-                              const std::function<void(const QSqlRecord&)>& wiersz)
+                              const std::function<bool(const QSqlRecord&)>& wiersz)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -25,7 +26,8 @@ std::optional<QString> czytaj(QSqlDatabase db, const baza::Zapytanie& z,
         ok = q.exec();
     }
     while (ok && q.next())
-        wiersz(q.record());
+        if (!wiersz(q.record()))
+            break;
     if (q.lastError().isValid())
         return baza::tekstBledu(q.lastError());
     return std::nullopt;
@@ -55,13 +57,22 @@ std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Fi
                                                        QString* blad)
 {
     std::vector<Przesylka> w;
-    if (auto b = czytaj(db, wszystkiePrzesylki(f),
-                        [&](const QSqlRecord& r) { w.push_back(przesylkaZWiersza(r)); })) {
+    if (auto b = przegladajPrzesylki(db, f, [&](const Przesylka& p) {
+            w.push_back(p);
+            return true;
+        })) {
         if (blad)
             *blad = *b;
         return std::nullopt;
     }
     return w;
+}
+
+std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const Filtry& f,
+                                           const std::function<bool(const Przesylka&)>& wiersz)
+{
+    return czytaj(db, wszystkiePrzesylki(f),
+                  [&](const QSqlRecord& r) { return wiersz(przesylkaZWiersza(r)); });
 }
 
 ModelPrzesylek::ModelPrzesylek(QSqlDatabase db, QObject* parent)
@@ -100,7 +111,10 @@ std::optional<qint64> ModelPrzesylek::policz()
         return liczba_;
     qint64 n = 0;
     if (auto b = czytaj(db_, liczbaPrzesylek(filtry_),
-                        [&](const QSqlRecord& r) { n = r.value(0).toLongLong(); })) {
+                        [&](const QSqlRecord& r) {
+                            n = r.value(0).toLongLong();
+                            return true;
+                        })) {
         core::komunikaty().blad(bladWczytania(*b));
         beginResetModel();
         strony_.clear();
@@ -144,8 +158,10 @@ bool ModelPrzesylek::czytajStrone(int nr, std::vector<Przesylka>& wiersze) const
         z = stronaPrzesylek(filtry_, kStrona, std::nullopt, Kierunek::Starsze,
                             qint64(nr) * kStrona);
     ++odczyty_;
-    if (auto b =
-            czytaj(db_, z, [&](const QSqlRecord& r) { wiersze.push_back(przesylkaZWiersza(r)); })) {
+    if (auto b = czytaj(db_, z, [&](const QSqlRecord& r) {
+            wiersze.push_back(przesylkaZWiersza(r));
+            return true;
+        })) {
         core::komunikaty().blad(bladWczytania(*b));
         return false;
     }

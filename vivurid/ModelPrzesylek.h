@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -25,6 +26,10 @@ QString bladWczytania(const QString& tekst);
 // Every row of the list (the listing); std::nullopt with the engine's text in `blad` on failure.
 std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Filtry& f,
                                                        QString* blad = nullptr);
+// The same rows one at a time, as they are read, until `wiersz` returns false: a listing of any
+// length without holding it. The engine's text on failure.
+std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const Filtry& f,
+                                           const std::function<bool(const Przesylka&)>& wiersz);
 
 class ModelPrzesylek : public QAbstractTableModel {
     Q_OBJECT

@@ -143,44 +143,76 @@ QString numerWpisu(qint64 id)
     return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'));
 }
 
+UkladZestawienia::UkladZestawienia(const NaglowekZestawienia& n, StronaGotowa strona)
+    : naglowek_(n), strona_(std::move(strona)), czcionka_(czcionka(9)),
+      // Metrics at the layout's resolution, as the renderer lays text out.
+      miara_(raport::czcionkaQt(czcionka_), raport::urzadzenieWzorcowe())
+{
+    wiersz_ = wysokoscMm(QStringLiteral("X"), 100, czcionka_, 0, miara_);
+    nowaStrona();
+}
+
+void UkladZestawienia::nowaStrona()
+{
+    biezaca_ = raport::Strona::a4(QPageLayout::Landscape);
+    dodajNaglowek(biezaca_, naglowek_);
+    y_ = kMargines + kNaglowek;
+    wierszeNaStronie_ = 0;
+}
+
+bool UkladZestawienia::oddajStrone()
+{
+    ++stron_;
+    return strona_(biezaca_);
+}
+
+bool UkladZestawienia::dodaj(const Przesylka& p)
+{
+    const QStringList t = tresci(p);
+    double wysokosc = 0;
+    std::vector<double> wys(std::size(kKolumny), wiersz_);
+    for (size_t i = 0; i < std::size(kKolumny); ++i)
+        if (kKolumny[i].rosnie)
+            wysokosc = std::max(
+                wysokosc,
+                (wys[i] = wysokoscMm(t[int(i)], kKolumny[i].w, czcionka_, wiersz_, miara_)) -
+                    wiersz_);
+    const double pasmo = kSzczegol + wysokosc;
+    // A band that does not fit starts the next page (a band taller than a page still prints,
+    // cut at the bottom, rather than looping).
+    if (y_ + pasmo > kWysokoscStrony - kMargines && wierszeNaStronie_ > 0) {
+        if (!oddajStrone())
+            return false;
+        nowaStrona();
+    }
+    for (size_t i = 0; i < std::size(kKolumny); ++i) {
+        const Kolumna& k = kKolumny[i];
+        raport::Tekst e =
+            tekst(k.x, y_ + kGoraSzczegolu, k.w, wys[i], t[int(i)], czcionka_, k.poziomo);
+        e.zawijanie = k.rosnie;
+        biezaca_.dodaj(k.nazwa, e);
+    }
+    y_ += pasmo;
+    ++wierszeNaStronie_;
+    return true;
+}
+
+bool UkladZestawienia::zakoncz()
+{
+    return oddajStrone();
+}
+
 raport::Raport zestawienie(const NaglowekZestawienia& n, const std::vector<Przesylka>& wiersze)
 {
     raport::Raport r;
     r.tytul = kZestawienie;
-    const raport::Czcionka c = czcionka(9);
-    // Metrics at the layout's resolution, as the renderer lays text out.
-    const QFontMetricsF miara(raport::czcionkaQt(c), raport::urzadzenieWzorcowe());
-    const double wiersz = wysokoscMm(QStringLiteral("X"), 100, c, 0, miara);
-    const double dol = kWysokoscStrony - kMargines;
-    const auto nowaStrona = [&] {
-        r.strony.push_back(raport::Strona::a4(QPageLayout::Landscape));
-        dodajNaglowek(r.strony.back(), n);
-        return kMargines + kNaglowek;
-    };
-    double y = nowaStrona();
-    for (const Przesylka& p : wiersze) {
-        const QStringList t = tresci(p);
-        double wysokosc = 0;
-        std::vector<double> wys(std::size(kKolumny), wiersz);
-        for (size_t i = 0; i < std::size(kKolumny); ++i)
-            if (kKolumny[i].rosnie)
-                wysokosc = std::max(
-                    wysokosc,
-                    (wys[i] = wysokoscMm(t[int(i)], kKolumny[i].w, c, wiersz, miara)) - wiersz);
-        const double pasmo = kSzczegol + wysokosc;
-        // A band that does not fit starts the next page (a band taller than a page still
-        // prints, cut at the bottom, rather than looping).
-        if (y + pasmo > dol && y > kMargines + kNaglowek)
-            y = nowaStrona();
-        raport::Strona& s = r.strony.back();
-        for (size_t i = 0; i < std::size(kKolumny); ++i) {
-            const Kolumna& k = kKolumny[i];
-            raport::Tekst e = tekst(k.x, y + kGoraSzczegolu, k.w, wys[i], t[int(i)], c, k.poziomo);
-            e.zawijanie = k.rosnie;
-            s.dodaj(k.nazwa, e);
-        }
-        y += pasmo;
-    }
+    UkladZestawienia uklad(n, [&r](const raport::Strona& s) {
+        r.strony.push_back(s);
+        return true;
+    });
+    for (const Przesylka& p : wiersze)
+        uklad.dodaj(p);
+    uklad.zakoncz();
     return r;
 }
 

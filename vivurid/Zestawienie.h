@@ -4,6 +4,9 @@
 #include "ZapytaniePrzesylek.h"
 #include "raport/Raport.h"
 
+#include <QFontMetricsF>
+#include <functional>
+
 #include <optional>
 #include <vector>
 
@@ -23,7 +26,35 @@ QString numerWpisu(qint64 id);
 
 inline const QString kZestawienie = QStringLiteral("Zestawienie wysyłek");
 
-// Pages with the header on each and one detail line per row, grown for long texts.
+// The listing's pages laid out row by row and handed on as each is complete, so that a listing
+// of any length holds one page: the header on each, one detail band per row, grown for long
+// texts. There is always at least one page.
+class UkladZestawienia {
+public:
+    // False: the page could not be taken (a failed write); the listing stops.
+    using StronaGotowa = std::function<bool(const raport::Strona&)>;
+    UkladZestawienia(const NaglowekZestawienia& n, StronaGotowa strona);
+    bool dodaj(const Przesylka& p);
+    // Hands on the last page.
+    bool zakoncz();
+    int stron() const { return stron_; }
+
+private:
+    void nowaStrona();
+    bool oddajStrone();
+
+    NaglowekZestawienia naglowek_;
+    StronaGotowa strona_;
+    raport::Czcionka czcionka_;
+    QFontMetricsF miara_;
+    double wiersz_ = 0;
+    raport::Strona biezaca_ = raport::Strona::a4(QPageLayout::Landscape);
+    double y_ = 0;
+    int wierszeNaStronie_ = 0;
+    int stron_ = 0;
+};
+
+// The whole listing as one report (a small register: the window's preview).
 raport::Raport zestawienie(const NaglowekZestawienia& n, const std::vector<Przesylka>& wiersze);
 
 } // namespace vivurid

@@ -2,6 +2,7 @@
 
 #include "ModelPrzesylek.h"
 #include "Zestawienie.h"
+#include "ZrodloZestawienia.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/BezOkna.h"
@@ -76,13 +77,10 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         return zle(QStringLiteral("Nieznany adresat nr %1.").arg(*a.filtry.adresat));
     n.rodzaj = a.filtry.rodzaj;
     n.okres = a.filtry.okres;
-    QString blad;
-    const auto wiersze = wczytajPrzesylki(db, a.filtry, &blad);
-    if (!wiersze)
-        return Blad{kBladWydruku, bladWczytania(blad)};
-    const raport::Raport r = zestawienie(n, *wiersze);
+    // Rows go from the register onto pages and out one page at a time.
+    const raport::PisanieStron strony = stronyZestawienia(db, a.filtry, n);
     if (!a.pdf.isEmpty()) {
-        const raport::Wynik w = raport::zapiszPdf(r, a.pdf);
+        const raport::Wynik w = raport::zapiszPdfStronami(kZestawienie, strony, a.pdf);
         if (!w.udany)
             return Blad{kBladWydruku, w.blad};
         wyjscie << QDir::toNativeSeparators(w.sciezka) << Qt::endl;
@@ -90,7 +88,8 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     }
     raport::UslugaWydruku usluga;
     usluga.ustawDrukarke(a.drukarka);
-    const raport::Wynik w = usluga.drukuj(r);
+    const raport::Wynik w =
+        usluga.drukujStronami(kZestawienie, raport::Strona::a4(QPageLayout::Landscape), strony);
     if (!w.udany)
         return Blad{kBladWydruku, {}}; // the service has told why
     if (!w.sciezka.isEmpty())

@@ -4,9 +4,11 @@
 #include "Poppler.h"
 #include "RejestrTestowy.h"
 #include "ZestawienieWsadowe.h"
+#include "ZrodloZestawienia.h"
 #include "raport/Jednostki.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 using namespace vivurid;
 
@@ -184,6 +186,50 @@ TEST_F(Wsadowe, ListingToPdfWithTheFiltersAndExitCodes)
     EXPECT_TRUE(t.contains("za okres od 2024.01.01 do 2024.01.31"));
     EXPECT_TRUE(t.contains(QString::fromUtf8("Żabka")));
     EXPECT_FALSE(t.contains("Kielce"));
+}
+
+// The texts of every item of a page, in drawing order.
+QStringList teksty(const raport::Strona& s)
+{
+    QStringList t;
+    for (const raport::Element& e : s.elementy())
+        if (const auto* tekst = e.jako<raport::Tekst>())
+            t << e.nazwa + "=" + tekst->tresc + QString::number(tekst->ramka.top());
+    return t;
+}
+
+TEST_F(Wsadowe, PageSourceGivesTheListingsPagesAndCancelLeavesNoFile)
+{
+    const qint64 n = osoba(baza::Tabela::Nadawca, "Biuro Bilans");
+    const qint64 a = osoba(baza::Tabela::Adresat, "Firma", "", "", "Opole");
+    for (int i = 0; i < 300; ++i)
+        wpis(a, n, QDateTime(QDate(2024, 1, 1).addDays(i % 90), QTime(10, 0)), "Przelew",
+             i % 7 == 0 ? QString("bardzo długie uwagi do przesyłki ").repeated(5) : QString());
+    const Filtry f;
+    const NaglowekZestawienia naglowek;
+    const auto wszystkie = wczytajPrzesylki(db(), f);
+    ASSERT_TRUE(wszystkie);
+    const raport::Raport calosc = zestawienie(naglowek, *wszystkie);
+
+    std::vector<raport::Strona> strumien;
+    const raport::Wynik w = stronyZestawienia(db(), f, naglowek)([&](const raport::Strona& s) {
+        strumien.push_back(s);
+        return true;
+    });
+    ASSERT_TRUE(w.udany) << w.blad.toStdString();
+    ASSERT_GT(calosc.strony.size(), 5u);
+    ASSERT_EQ(strumien.size(), calosc.strony.size());
+    for (size_t i = 0; i < strumien.size(); ++i)
+        EXPECT_EQ(teksty(strumien[i]), teksty(calosc.strony[i])) << "page " << i + 1;
+
+    // Cancelled half way: the file that stood there stays, and no other is left beside it.
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath("zestawienie.pdf");
+    const raport::Wynik przerwany = raport::zapiszPdfStronami(
+        kZestawienie, stronyZestawienia(db(), f, naglowek, [](qint64 w) { return w < 150; }), pdf);
+    EXPECT_FALSE(przerwany.udany);
+    EXPECT_TRUE(przerwany.blad.contains(kPrzerwane)) << przerwany.blad.toStdString();
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
