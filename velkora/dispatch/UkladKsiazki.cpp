@@ -451,15 +451,47 @@ Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydruk
     return s;
 }
 
+raport::PisanieStron stronyKsiazki(const NastepnyWiersz& nastepny,
+                                   const UstawieniaWydrukuKsiazki& u, int arkusze)
+{
+    return [nastepny, u, arkusze](const std::function<bool(const Strona&)>& strona) {
+        double wartosci = 0, oplaty = 0;
+        QList<Wiersz> rzedy;
+        rzedy.reserve(kWierszyNaStronie);
+        bool koniec = false;
+        // An empty book still prints its one empty page, as the form has it.
+        for (bool pierwsza = true; pierwsza || !koniec; pierwsza = false) {
+            rzedy.clear();
+            Wiersz w;
+            while (rzedy.size() < kWierszyNaStronie && !(koniec = !nastepny(w)))
+                rzedy << w;
+            if (rzedy.isEmpty() && !pierwsza)
+                break;
+            const Strona s = stronaKsiazki(rzedy, 0, u, wartosci, oplaty);
+            for (int i = 0; i < std::max(1, arkusze); ++i)
+                if (!strona(s))
+                    return raport::Wynik::sukces(); // the writer's failure is the one told
+        }
+        return raport::Wynik::sukces();
+    };
+}
+
 raport::Raport raportKsiazki(const QList<Wiersz>& wiersze, const UstawieniaWydrukuKsiazki& u,
                              const QString& tytul)
 {
     raport::Raport r{tytul, {}};
-    const int strony = liczbaStron(int(wiersze.size()));
-    r.strony.reserve(strony);
-    double wartosci = 0, oplaty = 0;
-    for (int p = 0; p < strony; ++p)
-        r.strony.push_back(stronaKsiazki(wiersze, p, u, wartosci, oplaty));
+    r.strony.reserve(liczbaStron(int(wiersze.size())));
+    qsizetype i = 0;
+    const NastepnyWiersz nastepny = [&](Wiersz& w) {
+        if (i >= wiersze.size())
+            return false;
+        w = wiersze[i++];
+        return true;
+    };
+    stronyKsiazki(nastepny, u, 1)([&r](const Strona& s) {
+        r.strony.push_back(s);
+        return true;
+    });
     return r;
 }
 

@@ -4,10 +4,12 @@
 // on the page model; items carry the names tests and the window look them up by.
 #include "Ksiazka.h"
 #include "core/OpcjeProgramu.h"
+#include "raport/Eksport.h"
 #include "raport/Raport.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace velkora::ksiazka {
 
@@ -58,6 +60,13 @@ int liczbaStron(int n);
 // are advanced by this page's rows.
 raport::Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydrukuKsiazki& u,
                              double& sumaWartosci, double& sumaOplat);
+// The next row of a book being read, false when there is none.
+using NastepnyWiersz = std::function<bool(Wiersz& w)>;
+// The book's pages from its rows as they come, ten to a page with the totals carried from page
+// to page, each page handed on `arkusze` times (the sheets of it the printer gives): a book of
+// any length holds one page. An empty book is one empty page.
+raport::PisanieStron stronyKsiazki(const NastepnyWiersz& nastepny,
+                                   const UstawieniaWydrukuKsiazki& u, int arkusze);
 // Every page as one job named `tytul`.
 raport::Raport raportKsiazki(const QList<Wiersz>& wiersze, const UstawieniaWydrukuKsiazki& u,
                              const QString& tytul);

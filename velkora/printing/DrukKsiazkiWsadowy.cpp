@@ -104,12 +104,20 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         core::wczytajOpcjeProgramu(), a.pobrania ? 2 : 1,
         wartosciKarty(std::get<core::RekordAdresowy>(n)),
         a.data.isValid() ? QStringLiteral("Data: ") + core::formatujDate(a.data) : QString());
-    const raport::Raport raport = ksiazka::powielArkusze(
-        ksiazka::raportKsiazki(ksiazka.wiersze, u, QStringLiteral("Velkora")), a.kopie);
+    // Pages go out one at a time as they are laid out, each sheet of a page `--copies` times.
+    qsizetype i = 0;
+    const raport::PisanieStron strony =
+        ksiazka::stronyKsiazki([&](ksiazka::Wiersz& w) {
+            if (i >= ksiazka.wiersze.size())
+                return false;
+            w = ksiazka.wiersze[i++];
+            return true;
+        }, u, a.kopie);
+    const QString tytul = QStringLiteral("Velkora");
 
     QString wydruk;
     if (!a.pdf.isEmpty()) {
-        const raport::Wynik w = raport::zapiszPdf(raport, a.pdf);
+        const raport::Wynik w = raport::zapiszPdfStronami(tytul, strony, a.pdf);
         if (!w.udany)
             return nieudany(w.blad);
         wydruk = QDir::toNativeSeparators(w.sciezka);
@@ -117,7 +125,7 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         raport::UslugaWydruku usluga;
         usluga.ustawDrukarke(a.drukarka);
         // The service has told the failure.
-        const raport::Wynik w = usluga.drukuj(raport);
+        const raport::Wynik w = usluga.drukujStronami(tytul, raport::Strona::a4(), strony);
         if (!w.udany)
             return nieudany({});
         wydruk = QDir::toNativeSeparators(w.sciezka);
