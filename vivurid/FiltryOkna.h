@@ -8,6 +8,8 @@ namespace vivurid {
 
 inline const QString kWersjaVivurid = QStringLiteral("5.11.04");
 inline const QString kZnaleziono = QString::fromUtf8("Znaleziono przesyłek: ");
+// While the entries are being counted.
+inline const QString kLiczenie = QString::fromUtf8("Znaleziono przesyłek: liczenie...");
 inline const QString kPodpowiedzWzorca = QString::fromUtf8(
     "Aby ta opcja była uwzględniona podczas wyszukiwania w Vederovze, należy wprowadzić wzorzec.");
 inline const QString kPytanieZakonczenie = QString::fromUtf8("Czy zakończyć pracę programu ?");

@@ -83,6 +83,7 @@ void TfAdresat::utworzKontrolki()
     };
     lista(Lista_nadawcow, "Lista_nadawcow", "NADAWCA");
     lista(Lista_adresatow, "Lista_adresatow", "ADRESAT");
+    ui::bezMierzeniaPozycji(Lista_adresatow);
 
     // The field block keeps its width and stays centred.
     auto* blok = new QWidget(this);

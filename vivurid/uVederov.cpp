@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QTimer>
 #include <QDateEdit>
 #include <QDir>
 #include <QFontDatabase>
@@ -164,6 +165,7 @@ void TfVederov::utworzKontrolki()
     BitBtn5 = ui::przycisk(srodek, "BitBtn5", QStringLiteral("Sortuj wg: nazwy <> miasta"));
     Lista_adresatow = ui::kontrolka<QComboBox>(srodek, "Lista_adresatow");
     Lista_adresatow->setFont(stala);
+    ui::bezMierzeniaPozycji(Lista_adresatow);
     auto* w2 = new QHBoxLayout;
     w2->addWidget(CheckBox4);
     w2->addWidget(naglowek(srodek, QString::fromUtf8("LISTA ADRESATÓW")), 1);
@@ -361,11 +363,20 @@ void TfVederov::Wczytaj_przesylki()
     policz();
 }
 
-// The first screen is painted before the count, which may read the whole register.
+// The first screen is painted before the count, which may read the whole register; the
+// count at start waits until the window is on screen, so it opens at once on a large register.
 void TfVederov::policz()
 {
-    if (isVisible())
+    Label1->setText(kLiczenie);
+    if (!isVisible() && !policzonoPoStarcie_) {
+        policzonoPoStarcie_ = true;
+        QTimer::singleShot(0, this, &TfVederov::policz);
+        return;
+    }
+    if (isVisible()) {
         DBGrid2->viewport()->repaint();
+        Label1->repaint();
+    }
     const auto n = model_->policz();
     Label1->setText(kZnaleziono + QString::number(n.value_or(0)));
 }

@@ -88,6 +88,7 @@ private:
     QString sortowanie_ = QStringLiteral("nazwa");
     QStringList rodzaje_;
     bool start_ = false; // the switches are being applied at start: no loading yet
+    bool policzonoPoStarcie_ = false; // the count at start was put off until the window shows
 };
 
 } // namespace vivurid

@@ -5,6 +5,12 @@
 
 namespace ui {
 
+void bezMierzeniaPozycji(QComboBox* lista)
+{
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lista->setMinimumContentsLength(30);
+}
+
 void listaNaSzerokoscTresci(QComboBox* lista)
 {
     QAbstractItemView* widok = lista->view();

@@ -39,4 +39,8 @@ inline void wielkieLitery(QLineEdit* e)
 // follows the items as they change.
 void listaNaSzerokoscTresci(QComboBox* lista);
 
+// A box of very many items (every addressee) sized by its layout instead of by measuring each
+// item, which on a large address book takes seconds.
+void bezMierzeniaPozycji(QComboBox* lista);
+
 } // namespace ui
