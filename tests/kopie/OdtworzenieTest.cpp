@@ -171,3 +171,55 @@ TEST(PytaniaOdtworzenia, BothQuestionsMustBeAnsweredYes)
 }
 
 } // namespace
+
+namespace {
+
+qint64 nowyNumer(QSqlDatabase db, const QString& tabela)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QString("INSERT INTO %1 DEFAULT VALUES").arg(tabela)));
+    return q.lastInsertId().toLongLong();
+}
+
+// Numbers given before a restore are never given again: register entries, working copies and
+// config.vek may still point at them. A replaced file that cannot be read (often why people
+// restore) gives no counter, and the restore still goes on.
+TEST_F(Odtworzenie, NumberingContinuesAfterTheLargestIdEverGiven)
+{
+    const struct {
+        const char* opis;
+        bool zastapionyCzytelny;
+        qint64 adresat, nadawca, grupy;
+    } przypadki[] = {{"replaced files readable", true, 6, 3, 4},
+                     {"replaced adresat.db unreadable", false, 2, 3, 4}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        KatalogTestowy kat;
+        baza::Polaczenie c("liczniki");
+        ASSERT_TRUE(c.otworz());
+        for (const char* t : {"adresat", "nadawca", "grupy"})
+            nowyNumer(c.db(), t);
+        ASSERT_TRUE(ZapiszKopie().udana);
+        for (int i = 0; i < 4; ++i)
+            nowyNumer(c.db(), "adresat");
+        nowyNumer(c.db(), "nadawca");
+        nowyNumer(c.db(), "grupy");
+        nowyNumer(c.db(), "grupy");
+        ASSERT_TRUE(baza::wykonajZapis(c.db(), "DELETE FROM adresat WHERE ID = 5"));
+        if (!p.zastapionyCzytelny) {
+            c.zamknij();
+            zapiszBajty(kat.sciezka("Bazy/adresat.db"), QByteArray(8192, 'z'));
+        }
+
+        const WynikOdtworzenia w = OdtworzBazy(1, {}, {{}, [](const QString&) { return false; }});
+        ASSERT_TRUE(w.udane) << w.komunikat.toStdString();
+        ASSERT_TRUE(c.otworz());
+        EXPECT_EQ(wiersze(kat.sciezka("Bazy/adresat.db"), "SELECT count(*) FROM adresat"),
+                  QStringList{"1"});
+        EXPECT_EQ(nowyNumer(c.db(), "adresat"), p.adresat);
+        EXPECT_EQ(nowyNumer(c.db(), "nadawca"), p.nadawca);
+        EXPECT_EQ(nowyNumer(c.db(), "grupy"), p.grupy);
+    }
+}
+
+} // namespace

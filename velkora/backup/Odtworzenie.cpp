@@ -137,8 +137,13 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     const QString bladDziennika = QString::fromUtf8("Bazy nie zostały odtworzone: nie można "
                                                     "zapisać dziennika zmian w folderze %1.")
                                       .arg(natywna(core::sciezkaDanych("Bazy")));
-    if (!stan.rozpoczete(nr, zabezpieczenie.path(), zestaw)) {
+    // The safety copies go before the journal: no start may find them without a word.
+    const auto porzuc = [&] {
+        zabezpieczenie.remove();
         dziennik.wyczysc();
+    };
+    if (!stan.rozpoczete(nr, zabezpieczenie.path(), zestaw)) {
+        porzuc();
         return odmowa(bladDziennika);
     }
     QString blad;
@@ -147,7 +152,7 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
         if (!QFileInfo::exists(zywy(t)))
             continue;
         if (!baza::zachowajPlik(zywy(t), kopiaZywego(t), &blad)) {
-            dziennik.wyczysc();
+            porzuc();
             return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: nie można zabezpieczyć "
                                             "bieżących baz. %1")
                               .arg(blad));
@@ -156,7 +161,7 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
         core::punktPrzerwania();
     }
     if (!stan.zabezpieczone(istniejace)) {
-        dziennik.wyczysc();
+        porzuc();
         return odmowa(bladDziennika);
     }
 
@@ -176,7 +181,7 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     if (nieudany.isEmpty() && !zachowajLiczniki(zabezpieczenie.path(), blad))
         nieudany = core::sciezkaDanych("Bazy");
     if (nieudany.isEmpty() && stan.przywrocone()) {
-        dziennik.wyczysc();
+        porzuc();
         return {true, {}};
     }
     if (nieudany.isEmpty())
@@ -189,7 +194,7 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
                                  .arg(natywna(nieudany), blad);
     if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie.path(), zestaw,
                                 istniejace, &b)) {
-        dziennik.wyczysc();
+        porzuc();
         return odmowa(poczatek + QString::fromUtf8("Wszystkie bazy pozostały bez zmian."));
     }
     // The safety copy is now the only whole state: it stays for the clerk, under a name that
