@@ -59,6 +59,16 @@ QString powodUszkodzeniaStarej(const QString& plik, baza::Tabela t)
     return {};
 }
 
+// What killed runs leave once their journal is dealt with: working folders, which hold only our
+// own half-made files, and the folder meant for the old files while it is still empty.
+void usunPozostalosci(const QDir& bazy)
+{
+    for (const QString& f : bazy.entryList({".migracja_*"}, QDir::Dirs | QDir::Hidden))
+        QDir(bazy.filePath(f)).removeRecursively();
+    for (const QString& f : bazy.entryList({"stary_format_*"}, QDir::Dirs))
+        bazy.rmdir(f);
+}
+
 WynikMigracji porazka(const QString& blad)
 {
     WynikMigracji w;
@@ -137,7 +147,10 @@ bool uporzadkujBazy(const QString& katalog)
     if (!QFileInfo(bazy).isDir())
         return true;
     core::BlokadaKopii blokada(bazy);
-    return baza::zajmijIOdzyskaj(blokada, bazy);
+    if (!baza::zajmijIOdzyskaj(blokada, bazy))
+        return false;
+    usunPozostalosci(QDir(bazy));
+    return true;
 }
 
 WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
@@ -162,9 +175,7 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
 
     const QString znacznik = opcje.czas.toString("yyyyMMdd_HHmmss");
     const QString roboczy = bazy.filePath(".migracja_" + znacznik);
-    // Working folders of runs that were killed hold only our own half-made files.
-    for (const QString& f : bazy.entryList({".migracja_*"}, QDir::Dirs | QDir::Hidden))
-        QDir(bazy.filePath(f)).removeRecursively();
+    usunPozostalosci(bazy);
     if (!QDir().mkpath(roboczy))
         return porazka(QString("Nie można utworzyć folderu %1.").arg(roboczy));
     struct Sprzatanie {

@@ -111,6 +111,43 @@ TEST_F(Odtworzenie, FailureHalfWayPutsBackEveryFileAlreadyReplaced)
     EXPECT_EQ(folderyBaz(), QStringList({"001", "002", "003"}));
 }
 
+// When even the way back fails, the copy of the live files stays, in a folder the message names
+// and the clerk can see; no later start re-applies it over work done since.
+TEST_F(Odtworzenie, FailedRollbackKeepsTheSafetyCopyOnPurpose)
+{
+    trzyGeneracje();
+    polaczenie.zamknij();
+    Odtwarzanie o;
+    o.uruchomiony = [](const QString&) { return false; };
+    // druki.db fails after adresat.db was replaced; the way back to adresat.db is then blocked.
+    o.kopiuj = [this](const QString& z, const QString& d, QString* blad) {
+        if (!d.endsWith("druki.db"))
+            return baza::kopiujBaze(z, d, blad);
+        QFile::remove(katalog.sciezka("Bazy/adresat.db"));
+        QDir().mkdir(katalog.sciezka("Bazy/adresat.db"));
+        *blad = "awaria";
+        return false;
+    };
+    const WynikOdtworzenia w = OdtworzBazy(2, {}, o);
+    EXPECT_FALSE(w.udane);
+    QStringList zachowane = QDir(katalog.sciezka("Bazy")).entryList({"przed_odtworzeniem_*"},
+                                                                   QDir::Dirs);
+    ASSERT_EQ(zachowane.size(), 1) << w.komunikat.toStdString();
+    const QString folder = "Bazy/" + zachowane.front();
+    EXPECT_TRUE(w.komunikat.endsWith(natywna(folder) + ".")) << w.komunikat.toStdString();
+    EXPECT_EQ(stan(folder), "D");
+    EXPECT_FALSE(QFile::exists(katalog.sciezka("Bazy/.dziennik")));
+
+    // The clerk works on; a later start leaves the kept copy alone.
+    QDir(katalog.sciezka("Bazy/adresat.db")).removeRecursively();
+    msg.wyczysc();
+    ASSERT_TRUE(polaczenie.otworz());
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+    EXPECT_EQ(stan("Bazy/" + zachowane.front()), "D");
+    EXPECT_EQ(wiersze(katalog.sciezka("Bazy/nadawca.db"), "SELECT Firma FROM nadawca"),
+              QStringList{"D"});
+}
+
 TEST_F(Odtworzenie, RefusedWhileASiblingHoldsItsLock)
 {
     trzyGeneracje();

@@ -61,18 +61,6 @@ void start(const QString& katalog)
     EXPECT_FALSE(QFile::exists(QDir(katalog).filePath("Bazy/.dziennik")));
 }
 
-// Bazy/ without what a migration's working folders may leave behind once put back.
-QMap<QString, QByteArray> bezFolderowRoboczych(QMap<QString, QByteArray> s)
-{
-    for (auto it = s.begin(); it != s.end();)
-        if (it.key().startsWith(".migracja_") ||
-            (it.key().startsWith("stary_format_") && it.value() == "<folder>"))
-            it = s.erase(it);
-        else
-            ++it;
-    return s;
-}
-
 class Przerwania : public DaneKopii {
 protected:
     QStringList generacje() const { return {stan("Bazy/001"), stan("Bazy/002"), stan("Bazy/003")}; }
@@ -146,8 +134,7 @@ TEST_F(Przerwania, EveryStepOfEveryWriterOfTheJournal)
              const QString k = core::katalogDanych();
              if (migracja::staryFormat(migracja::ocenKatalog(k))) {
                  EXPECT_TRUE(zabity);
-                 EXPECT_EQ(bezFolderowRoboczych(stanFolderu(core::sciezkaDanych("Bazy"))),
-                           przedMigracja);
+                 EXPECT_EQ(stanFolderu(core::sciezkaDanych("Bazy")), przedMigracja);
                  // Put back whole: the next run migrates.
                  ASSERT_TRUE(migracja::przenies(k, {}).ok);
              }

@@ -121,6 +121,15 @@ QStringList utraconeTabele(const QList<baza::Tabela>& utworzone)
     return n;
 }
 
+QString tekstUtraconychTabel(const QStringList& tabele)
+{
+    return QString::fromUtf8("Przy uruchomieniu programu brakowało tabel %1 (pliku lub tabeli w "
+                             "pliku); zostały utworzone puste, a najnowsza kopia bezpieczeństwa "
+                             "(%2) je zawiera. Odtwórz bazy z kopii nr 1 (Opcje, ODTWORZENIE BAZ). "
+                             "Do tego czasu kopia przy zakończeniu pracy nie będzie tworzona.")
+        .arg(tabele.join(", "), natywna(core::sciezkaDanych(folderZapasu(1))));
+}
+
 QString tekstBezKopiiPoUtracie(const QStringList& tabele)
 {
     return QString::fromUtf8("Kopia bezpieczeństwa baz nie została utworzona: przy uruchomieniu "

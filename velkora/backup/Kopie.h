@@ -33,6 +33,8 @@ WynikKopii ZapiszKopie(const Postep& postep = {}, int czekajMs = kCzekanieNaKopi
 // Of the tables a start created empty (their file or table was missing), those the newest
 // generation holds: an exit backup would push that generation out with the empty table.
 QStringList utraconeTabele(const QList<baza::Tabela>& utworzone);
+// What the start says about them: restore, and no backup at exit until then.
+QString tekstUtraconychTabel(const QStringList& tabele);
 // Why no backup is made at exit after such a start.
 QString tekstBezKopiiPoUtracie(const QStringList& tabele);
 

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace velkora::kopia {
 namespace {
@@ -121,17 +120,16 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
             return odmowa(tekstUszkodzonegoZapasu(nr, plikZapasu(nr, t), powod));
     }
 
-    QTemporaryDir zabezpieczenie(core::sciezkaDanych("Bazy/.przed-odtworzeniem-XXXXXX"));
-    if (!zabezpieczenie.isValid())
-        return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: nie można utworzyć folderu "
-                                        "w %1.")
-                          .arg(natywna(core::sciezkaDanych("Bazy"))));
+    // The journal tells a start after a kill which copy step was reached: before the safety
+    // copies are complete the live files are untouched; after, they come back from them. Its
+    // first entry names the safety folder before the folder exists, so none is left unmentioned.
+    const QString zabezpieczenie = core::sciezkaDanych(
+        "Bazy/.przed-odtworzeniem-" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")));
     const auto zywy = [](baza::Tabela t) { return core::sciezkaDanych(baza::plikTabeli(t)); };
     const auto kopiaZywego = [&](baza::Tabela t) {
-        return QDir(zabezpieczenie.path()).filePath(nazwaPliku(t));
+        return QDir(zabezpieczenie).filePath(nazwaPliku(t));
     };
-    // The journal tells a start after a kill which copy step was reached: before the safety
-    // copies are complete the live files are untouched; after, they come back from them.
     core::Dziennik dziennik;
     baza::DziennikOdtwarzania stan(dziennik);
     const QString bladDziennika = QString::fromUtf8("Bazy nie zostały odtworzone: nie można "
@@ -139,12 +137,18 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
                                       .arg(natywna(core::sciezkaDanych("Bazy")));
     // The safety copies go before the journal: no start may find them without a word.
     const auto porzuc = [&] {
-        zabezpieczenie.remove();
+        QDir(zabezpieczenie).removeRecursively();
         dziennik.wyczysc();
     };
-    if (!stan.rozpoczete(nr, zabezpieczenie.path(), zestaw)) {
+    if (!stan.rozpoczete(nr, zabezpieczenie, zestaw)) {
         porzuc();
         return odmowa(bladDziennika);
+    }
+    if (!QDir().mkdir(zabezpieczenie)) {
+        porzuc();
+        return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: nie można utworzyć folderu "
+                                        "w %1.")
+                          .arg(natywna(core::sciezkaDanych("Bazy"))));
     }
     QString blad;
     QList<baza::Tabela> istniejace;
@@ -178,7 +182,7 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
             nieudany = zywy(t);
         core::punktPrzerwania();
     }
-    if (nieudany.isEmpty() && !zachowajLiczniki(zabezpieczenie.path(), blad))
+    if (nieudany.isEmpty() && !zachowajLiczniki(zabezpieczenie, blad))
         nieudany = core::sciezkaDanych("Bazy");
     if (nieudany.isEmpty() && stan.przywrocone()) {
         porzuc();
@@ -192,7 +196,7 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     const QString poczatek = QString::fromUtf8("Odtwarzanie baz nie powiodło się przy pliku "
                                                "\"%1\".\n%2\n")
                                  .arg(natywna(nieudany), blad);
-    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie.path(), zestaw,
+    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie, zestaw,
                                 istniejace, &b)) {
         porzuc();
         return odmowa(poczatek + QString::fromUtf8("Wszystkie bazy pozostały bez zmian."));
@@ -201,9 +205,8 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     // says what it is, and no later start re-applies it over work done since.
     const QString zachowany = core::sciezkaDanych(
         "Bazy/przed_odtworzeniem_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss"));
-    zabezpieczenie.setAutoRemove(false);
-    QString folder = zabezpieczenie.path();
-    if (stan.zachowane(zachowany) && QDir().rename(zabezpieczenie.path(), zachowany)) {
+    QString folder = zabezpieczenie;
+    if (stan.zachowane(zachowany) && QDir().rename(zabezpieczenie, zachowany)) {
         folder = zachowany;
         dziennik.wyczysc();
     }

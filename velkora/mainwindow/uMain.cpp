@@ -118,6 +118,8 @@ void TfMain::FormShow()
     FormResize();
     setWindowTitle(core::tytulZWersja());
     otworzTabele();
+    if (!utraconeTabele_.isEmpty())
+        core::komunikaty().ostrzezenie(kopia::tekstUtraconychTabel(utraconeTabele_));
     // Windows that live until the exit are created here: the options with the installed fonts,
     // printer choice, record editor, form and envelope options.
     fOpcje = new TfOpcje(this);
