@@ -69,8 +69,12 @@ bool odzyskajOdtwarzanie(core::Dziennik& d, const QList<QStringList>& wpisy)
     core::Komunikaty& k = core::komunikaty();
     if (!zachowane.isEmpty()) {
         // Kept for the clerk after a failed rollback; later work must not be overwritten by it.
-        if (QFileInfo(zabezpieczenie).isDir() && !QDir().rename(zabezpieczenie, zachowane))
+        if (QFileInfo(zabezpieczenie).isDir() && !QDir().rename(zabezpieczenie, zachowane)) {
+            k.blad(tekstNieodzyskania(
+                d.folder(), QString::fromUtf8("Nie można przenieść folderu %1 do %2.")
+                                .arg(natywna(zabezpieczenie), natywna(zachowane))));
             return false;
+        }
         k.informacja(QString::fromUtf8("Po nieudanym odtwarzaniu baz z kopii nr %1 kopia baz sprzed "
                                        "odtwarzania pozostała w folderze %2.")
                          .arg(nr, natywna(zachowane)));
@@ -159,8 +163,9 @@ bool odzyskajPoPrzerwaniu(const QString& folderBaz)
 {
     core::Dziennik d(folderBaz);
     const QList<QStringList> wpisy = d.wpisy();
+    // A first entry cut short by a kill announced nothing that was done.
     if (wpisy.isEmpty())
-        return true;
+        return d.wyczysc();
     const QString rodzaj = wpisy.front().value(0);
     if (rodzaj == kZmianaOdtwarzanie)
         return odzyskajOdtwarzanie(d, wpisy);

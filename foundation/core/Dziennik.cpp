@@ -71,7 +71,9 @@ QList<QStringList> Dziennik::wpisy() const
 
 bool Dziennik::wyczysc()
 {
-    const bool ok = !QFileInfo::exists(plik_) || QFile::remove(plik_);
+    if (!QFileInfo::exists(plik_))
+        return true;
+    const bool ok = QFile::remove(plik_);
     punktPrzerwania();
     return ok;
 }

@@ -19,7 +19,6 @@ public:
     bool dopisz(const QStringList& pola);
     // The entries, oldest first; empty when no change is under way.
     QList<QStringList> wpisy() const;
-    bool pusty() const { return wpisy().isEmpty(); }
     // The change is complete or undone.
     bool wyczysc();
 

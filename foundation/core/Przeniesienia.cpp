@@ -66,12 +66,6 @@ bool Przeniesienia::zatwierdz()
     return dziennik_->wyczysc();
 }
 
-bool Przeniesienia::zapisane(const Dziennik& dziennik, const QString& rodzaj)
-{
-    const QList<QStringList> w = dziennik.wpisy();
-    return !w.isEmpty() && w.front() == QStringList{rodzaj};
-}
-
 bool Przeniesienia::cofnijZapisane(Dziennik& dziennik)
 {
     const QList<QStringList> w = dziennik.wpisy();

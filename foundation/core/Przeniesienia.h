@@ -36,8 +36,6 @@ public:
     // A start after a kill: the renames a journal records are undone, the last first (those
     // that did not happen are left). False when one could not go back; the journal then stays.
     static bool cofnijZapisane(Dziennik& dziennik);
-    // The journal records renames of this kind.
-    static bool zapisane(const Dziennik& dziennik, const QString& rodzaj);
 
 private:
     Dziennik* dziennik_ = nullptr;

@@ -168,4 +168,19 @@ TEST_F(Przerwania, EveryStepOfEveryWriterOfTheJournal)
     }
 }
 
+// A kill while an entry was being written leaves it cut short: the step it announced never
+// began, and the start acts on the whole entries only.
+TEST_F(Przerwania, EntryCutShortIsNotActedUpon)
+{
+    ASSERT_TRUE(ZapiszKopie().udana);
+    polaczenie.zamknij();
+    ASSERT_TRUE(QDir().rename(katalog.sciezka("Bazy/003"), katalog.sciezka("Bazy/.stara-x")));
+    zapiszBajty(katalog.sciezka("Bazy/.dziennik"),
+                "kopia\nprzenies\t003\t.stara-x\nprzenies\t002\t00");
+    start(katalog.katalog());
+    // The whole entry is undone; the cut one names nothing that moved.
+    EXPECT_EQ(folderyBaz(), QStringList({"001", "002", "003"}));
+    EXPECT_EQ(msg.wszystkie().size(), 1);
+}
+
 } // namespace

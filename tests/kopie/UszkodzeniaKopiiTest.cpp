@@ -4,6 +4,7 @@
 #include "Pomocnicze.h"
 #include "StanFolderu.h"
 #include "backup/Kopie.h"
+#include "backup/KopiaWsadowa.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -87,13 +88,17 @@ TEST_F(UszkodzeniaKopii, DamagedLiveTableIsNeverBackedUp)
         u.zrob(kat.sciezka(QString("Bazy/%1.db").arg(u.tabela)));
         const auto przed = stanFolderu(kat.sciezka("Bazy"));
 
-        const WynikKopii w = ZapiszKopie();
+        // The nightly job's run: exit 1, the table named, nothing written.
+        QString wyjscie, bledy;
+        QTextStream w(&wyjscie), b(&bledy);
+        const int kod = kopiujWsadowo({"Velkora", "--backup", "--data-dir", kat.katalog()}, w, b);
         if (u.dozwolone) {
-            EXPECT_TRUE(w.udana) << w.blad.toStdString();
+            EXPECT_EQ(kod, 0) << bledy.toStdString();
             continue;
         }
-        EXPECT_FALSE(w.udana);
-        EXPECT_TRUE(w.blad.contains(u.tabela)) << w.blad.toStdString();
+        EXPECT_EQ(kod, 1);
+        EXPECT_TRUE(bledy.contains(u.tabela)) << bledy.toStdString();
+        EXPECT_TRUE(wyjscie.isEmpty());
         EXPECT_EQ(stanFolderu(kat.sciezka("Bazy")), przed);
     }
 }
