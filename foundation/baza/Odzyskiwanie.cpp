@@ -187,11 +187,13 @@ bool odzyskajPoPrzerwaniu(const QString& folderBaz)
 
 bool zajmijIOdzyskaj(core::BlokadaKopii& blokada, const QString& folderBaz, int czekajMs)
 {
-    if (!blokada.zajmij(czekajMs)) {
-        core::komunikaty().blad(core::kKopiaWToku);
-        return false;
-    }
-    return odzyskajPoPrzerwaniu(folderBaz);
+    if (blokada.zajmij(czekajMs))
+        return odzyskajPoPrzerwaniu(folderBaz);
+    // A folder no one may write holds no change under way, and none can start in it.
+    if (blokada.bezPrawaZapisu() && core::Dziennik(folderBaz).wpisy().isEmpty())
+        return true;
+    core::komunikaty().blad(core::kKopiaWToku);
+    return false;
 }
 
 } // namespace baza

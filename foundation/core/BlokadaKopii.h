@@ -21,6 +21,8 @@ public:
     explicit BlokadaKopii(const QString& folderBaz = {});
     // Waits at most czekajMs for the holder to finish; false when it did not.
     bool zajmij(int czekajMs);
+    // The last zajmij failed because the folder cannot be written, not because of a holder.
+    bool bezPrawaZapisu() const { return blokada_.error() == QLockFile::PermissionError; }
 
 private:
     QLockFile blokada_;

@@ -196,7 +196,9 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
         !przenies(p, nowa->path(), folder(1), blad))
         return nieudana(blad);
     if (!p.zatwierdz())
-        return nieudana(QString::fromUtf8("Nie można zapisać dziennika zmian w folderze %1.")
+        return nieudana(QString::fromUtf8("Nie można usunąć dziennika zmian w folderze %1; przy "
+                                          "następnym uruchomieniu przesunięcie kopii zostanie "
+                                          "cofnięte.")
                             .arg(natywna(core::sciezkaDanych("Bazy"))));
     QDir(stara).removeRecursively();
 
