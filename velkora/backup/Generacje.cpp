@@ -102,6 +102,14 @@ std::optional<QString> sprawdzMigawki(const QString& nowa, const QString& najnow
     return std::nullopt;
 }
 
+QString opisUtraconych(const QStringList& tabele)
+{
+    return QString::fromUtf8("Przy uruchomieniu programu brakowało tabel %1 (pliku lub tabeli w "
+                             "pliku); zostały utworzone puste, a najnowsza kopia bezpieczeństwa "
+                             "(%2) je zawiera.")
+        .arg(tabele.join(", "), natywna(core::sciezkaDanych(folderZapasu(1))));
+}
+
 WynikKopii nieudana(const QString& blad)
 {
     WynikKopii w;
@@ -123,20 +131,16 @@ QStringList utraconeTabele(const QList<baza::Tabela>& utworzone)
 
 QString tekstUtraconychTabel(const QStringList& tabele)
 {
-    return QString::fromUtf8("Przy uruchomieniu programu brakowało tabel %1 (pliku lub tabeli w "
-                             "pliku); zostały utworzone puste, a najnowsza kopia bezpieczeństwa "
-                             "(%2) je zawiera. Odtwórz bazy z kopii nr 1 (Opcje, ODTWORZENIE BAZ). "
-                             "Do tego czasu kopia przy zakończeniu pracy nie będzie tworzona.")
-        .arg(tabele.join(", "), natywna(core::sciezkaDanych(folderZapasu(1))));
+    return opisUtraconych(tabele) +
+           QString::fromUtf8(" Odtwórz bazy z kopii nr 1 (Opcje, ODTWORZENIE BAZ). Do tego czasu "
+                             "kopia przy zakończeniu pracy nie będzie tworzona.");
 }
 
 QString tekstBezKopiiPoUtracie(const QStringList& tabele)
 {
-    return QString::fromUtf8("Kopia bezpieczeństwa baz nie została utworzona: przy uruchomieniu "
-                             "programu brakowało tabel %1 i zostały one utworzone puste, a "
-                             "najnowsza kopia (%2) je zawiera. Kopia z pustymi tabelami wyparłaby "
-                             "ją; odtwórz bazy z kopii nr 1.")
-        .arg(tabele.join(", "), natywna(core::sciezkaDanych(folderZapasu(1))));
+    return QString::fromUtf8("Kopia bezpieczeństwa baz nie została utworzona. ") +
+           opisUtraconych(tabele) +
+           QString::fromUtf8(" Kopia z pustymi tabelami wyparłaby ją; odtwórz bazy z kopii nr 1.");
 }
 
 QString tekstNieudanejKopii(const QString& blad)
