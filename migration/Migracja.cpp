@@ -2,6 +2,8 @@
 
 #include "OdczytTabeli.h"
 #include "ZapisTabeli.h"
+#include "baza/KopiaBazy.h"
+#include "baza/Odzyskiwanie.h"
 #include "core/Przeniesienia.h"
 #include "core/TabelaParadox.h"
 
@@ -35,6 +37,38 @@ bool folderStaregoFormatu(const QDir& folder)
     return false;
 }
 
+// An old table our reader can take: its blocks hold the records the header counts, and its
+// header names every field of the table (a flipped byte in a name would drop a whole column).
+QString powodUszkodzeniaStarej(const QString& plik, baza::Tabela t)
+{
+    const std::optional<core::OpisPlikuParadox> o = core::opisPlikuParadox(plik);
+    if (!o)
+        return QString("nagłówek lub łańcuch bloków jest uszkodzony");
+    if (o->rekordyNaglowka != o->rekordyBlokow)
+        return QString("nagłówek podaje rekordów: %1, a bloki zawierają: %2")
+            .arg(o->rekordyNaglowka)
+            .arg(o->rekordyBlokow);
+    if (o->pola.isEmpty())
+        return QString("nazwy pól w nagłówku są uszkodzone");
+    QStringList brak;
+    for (const QString& pole : baza::kolumnySchematu(t))
+        if (!o->pola.contains(pole, Qt::CaseInsensitive))
+            brak << pole;
+    if (!brak.isEmpty())
+        return QString("w nagłówku brak pól: %1").arg(brak.join(", "));
+    return {};
+}
+
+// What killed runs leave once their journal is dealt with: working folders, which hold only our
+// own half-made files, and the folder meant for the old files while it is still empty.
+void usunPozostalosci(const QDir& bazy)
+{
+    for (const QString& f : bazy.entryList({".migracja_*"}, QDir::Dirs | QDir::Hidden))
+        QDir(bazy.filePath(f)).removeRecursively();
+    for (const QString& f : bazy.entryList({"stary_format_*"}, QDir::Dirs))
+        bazy.rmdir(f);
+}
+
 WynikMigracji porazka(const QString& blad)
 {
     WynikMigracji w;
@@ -63,16 +97,30 @@ QList<TabelaKatalogu> ocenKatalog(const QString& katalog)
     const QDir bazy(QDir(katalog).filePath("Bazy"));
     QList<TabelaKatalogu> ocena;
     for (baza::Tabela t : baza::wszystkieTabele()) {
-        TabelaKatalogu k{t, StanTabeli::Brak, znajdz(bazy, baza::nazwaTabeli(t) + ".db")};
+        TabelaKatalogu k{t, StanTabeli::Brak, znajdz(bazy, baza::nazwaTabeli(t) + ".db"), {}};
         if (!k.plik.isEmpty()) {
             if (!naglowekParadox(k.plik))
                 k.stan = StanTabeli::NowyFormat;
-            else
-                k.stan = core::plikParadoxSpojny(k.plik) ? StanTabeli::StaryFormat
-                                                         : StanTabeli::Uszkodzona;
+            else {
+                k.powod = powodUszkodzeniaStarej(k.plik, t);
+                k.stan = k.powod.isEmpty() ? StanTabeli::StaryFormat : StanTabeli::Uszkodzona;
+            }
         }
         ocena.append(k);
     }
+    // Beside old tables a file that is not one must be ours, whole enough to hold its table: a
+    // damaged header is not a table already migrated. Alone, our files are the start-up check's.
+    if (staryFormat(ocena))
+        for (TabelaKatalogu& k : ocena)
+            if (k.stan == StanTabeli::NowyFormat) {
+                const std::optional<QStringList> kolumny = baza::kolumnyWPliku(k.plik, k.tabela);
+                if (!kolumny || kolumny->isEmpty()) {
+                    k.stan = StanTabeli::Uszkodzona;
+                    k.powod = QString("plik nie jest ani tabelą starego formatu, ani bazą danych "
+                                      "z tabelą %1")
+                                  .arg(baza::nazwaTabeli(k.tabela));
+                }
+            }
     return ocena;
 }
 
@@ -93,27 +141,51 @@ QStringList uszkodzone(const QList<TabelaKatalogu>& ocena)
     return n;
 }
 
+bool uporzadkujBazy(const QString& katalog)
+{
+    const QString bazy = QDir(katalog).filePath("Bazy");
+    if (!QFileInfo(bazy).isDir())
+        return true;
+    core::BlokadaKopii blokada(bazy);
+    if (!baza::zajmijIOdzyskaj(blokada, bazy))
+        return false;
+    usunPozostalosci(QDir(bazy));
+    return true;
+}
+
 WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
 {
+    const QDir bazy(QDir(katalog).filePath("Bazy"));
+    // Held until the journal is cleared: no start takes a half-moved Bazy/ for missing tables.
+    core::BlokadaKopii blokada(bazy.path());
+    if (!blokada.zajmij(core::kCzekanieNaKopie))
+        return porazka(core::kKopiaWToku);
+    if (!baza::odzyskajPoPrzerwaniu(bazy.path()))
+        return porazka(QString("Nie udało się uporządkować folderu %1 po przerwanej zmianie baz. "
+                               "Nic nie zostało zmienione.")
+                           .arg(QDir::toNativeSeparators(bazy.path())));
     const QList<TabelaKatalogu> ocena = ocenKatalog(katalog);
     if (!opcje.pominUszkodzone)
         for (const TabelaKatalogu& k : ocena)
             if (k.stan == StanTabeli::Uszkodzona)
-                return porazka(QString("Tabela %1 jest uszkodzona (plik %2). Nic nie zostało "
+                return porazka(QString("Tabela %1 jest uszkodzona (plik %2: %3). Nic nie zostało "
                                        "zmienione.")
-                                   .arg(baza::nazwaTabeli(k.tabela), QFileInfo(k.plik).fileName()));
+                                   .arg(baza::nazwaTabeli(k.tabela), QFileInfo(k.plik).fileName(),
+                                        k.powod));
 
-    const QDir bazy(QDir(katalog).filePath("Bazy"));
     const QString znacznik = opcje.czas.toString("yyyyMMdd_HHmmss");
     const QString roboczy = bazy.filePath(".migracja_" + znacznik);
-    // Working folders of runs that were killed hold only our own half-made files.
-    for (const QString& f : bazy.entryList({".migracja_*"}, QDir::Dirs | QDir::Hidden))
-        QDir(bazy.filePath(f)).removeRecursively();
+    usunPozostalosci(bazy);
     if (!QDir().mkpath(roboczy))
         return porazka(QString("Nie można utworzyć folderu %1.").arg(roboczy));
     struct Sprzatanie {
         QString folder;
-        ~Sprzatanie() { QDir(folder).removeRecursively(); }
+        bool usun = true;
+        ~Sprzatanie()
+        {
+            if (usun)
+                QDir(folder).removeRecursively();
+        }
     } sprzatanie{roboczy};
 
     const QString czytnik = opcje.czytnik.isEmpty() ? sciezkaCzytnika() : opcje.czytnik;
@@ -176,7 +248,8 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
     for (const TabelaKatalogu& k : ocena)
         if (k.stan == StanTabeli::StaryFormat || k.stan == StanTabeli::Uszkodzona)
             nazwy.insert(baza::nazwaTabeli(k.tabela));
-    core::Przeniesienia zrobione;
+    core::Dziennik dziennik(bazy.path());
+    core::Przeniesienia zrobione(dziennik, baza::kZmianaMigracja);
     auto niepowodzenie = [&](const QString& plik) {
         zrobione.cofnij();
         QDir(stare).removeRecursively();
@@ -199,7 +272,13 @@ WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
             if (!zrobione.przenies(QDir(roboczy).filePath(plik), bazy.filePath(plik)))
                 return niepowodzenie(plik);
         }
-    zrobione.zatwierdz();
+    if (!zrobione.zatwierdz()) {
+        // The journal stays, and the next start undoes the moves into this folder: it must stay.
+        sprzatanie.usun = false;
+        return porazka(QString("Nie można usunąć dziennika zmian w folderze %1; przy następnym "
+                               "uruchomieniu przeniesienie zostanie cofnięte.")
+                           .arg(QDir::toNativeSeparators(bazy.path())));
+    }
     w.ok = true;
     return w;
 }

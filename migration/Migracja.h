@@ -16,16 +16,21 @@ enum class StanTabeli {
     Brak,        // no file: the program creates the table as for a new directory
     NowyFormat,  // already ours; left alone
     StaryFormat, // a Paradox table that holds together
-    Uszkodzona   // a Paradox header, but the file does not hold together
+    Uszkodzona   // does not hold together as an old table, nor (beside old tables) as ours
 };
 
 struct TabelaKatalogu {
     baza::Tabela tabela;
     StanTabeli stan = StanTabeli::Brak;
     QString plik; // the table's .db as found (any letter case), empty when Brak
+    QString powod; // why Uszkodzona, in Polish
 };
 
-// What Bazy/ of the data directory holds, one entry per table of the suite.
+// What Bazy/ of the data directory holds, one entry per table of the suite. Headers and schema
+// only, by our own readers (never pxlib in this process): it runs at every start. An old table
+// is damaged when its header's record count differs from its blocks' or it lacks a field of the
+// table; beside an old table, a file that is neither an old table nor our database holding its
+// table is damaged too.
 QList<TabelaKatalogu> ocenKatalog(const QString& katalog);
 // Whether any table is in the old format (damaged ones included).
 bool staryFormat(const QList<TabelaKatalogu>& ocena);
@@ -59,11 +64,17 @@ struct OpcjeMigracji {
     Postep postep;
 };
 
-// Migrates the data directory. On failure Bazy/ is left exactly as it was.
+// Migrates the data directory, holding the lock of Bazy/; the moves of the files are journaled,
+// so a start after a kill puts them back. On failure Bazy/ is left exactly as it was.
 WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje);
 
 // The summary shown after a migration: records per table, anything skipped and why.
 QStringList podsumowanie(const WynikMigracji& w);
+// What every start does before it looks at the formats: under the lock of Bazy/, a backup,
+// restore or migration killed part-way is put right (baza::odzyskajPoPrzerwaniu). False when the
+// program must end (said already).
+bool uporzadkujBazy(const QString& katalog);
+
 // The names of the damaged tables, for the question whether to go on without them.
 QStringList uszkodzone(const QList<TabelaKatalogu>& ocena);
 

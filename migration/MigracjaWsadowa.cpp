@@ -47,6 +47,8 @@ int migrujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
         bledy << a.blad << Qt::endl;
         return 2;
     }
+    if (!uporzadkujBazy(a.katalog))
+        return 1;
     if (!staryFormat(ocenKatalog(a.katalog))) {
         wyjscie << "Bazy danych są już w nowym formacie; nie ma czego przenosić." << Qt::endl;
         return 0;

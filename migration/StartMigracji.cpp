@@ -8,6 +8,8 @@ namespace migracja {
 
 bool odmowaStaregoFormatu()
 {
+    if (!uporzadkujBazy(core::katalogDanych()))
+        return true;
     if (!staryFormat(ocenKatalog(core::katalogDanych())))
         return false;
     core::komunikaty().informacja(
@@ -19,6 +21,8 @@ bool odmowaStaregoFormatu()
 bool przejdzNaNowyFormat(const Postep& postep)
 {
     const QString katalog = core::katalogDanych();
+    if (!uporzadkujBazy(katalog))
+        return false;
     const QList<TabelaKatalogu> ocena = ocenKatalog(katalog);
     if (!staryFormat(ocena))
         return true;
@@ -56,6 +60,8 @@ bool przejdzNaNowyFormat(const Postep& postep)
 
 bool przejdzNaNowyFormatZOknem()
 {
+    if (!uporzadkujBazy(core::katalogDanych()))
+        return false;
     if (!staryFormat(ocenKatalog(core::katalogDanych())))
         return true;
     TfPostepMigracji okno;

@@ -5,7 +5,8 @@
 namespace migracja {
 
 // Vivurid and Lamivet: when the data directory holds old-format tables, says that Velkora must
-// be started once first and returns true (the program ends).
+// be started once first and returns true (the program ends); so it does when what a killed
+// backup, restore or migration left could not be put right (uporzadkujBazy).
 bool odmowaStaregoFormatu();
 
 // Velkora: asks whether to migrate the old-format tables (and, when some are damaged, whether

@@ -3,6 +3,7 @@
 #include "BledySilnika.h"
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
+#include "Odzyskiwanie.h"
 #include "Operacje.h"
 #include "Sterownik.h"
 #include "Uchwyt.h"
@@ -99,6 +100,14 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
     }
 
     QDir().mkpath(core::sciezkaDanych("Bazy"));
+    // Held until the tables are attached: a backup, restore or migration killed part-way is put
+    // right first, and one running now is waited for, never mistaken for missing tables.
+    core::BlokadaKopii blokada;
+    if (!zajmijIOdzyskaj(blokada)) {
+        zamknij();
+        return false;
+    }
+    utworzone_.clear();
     bool ok = true;
     QList<Tabela> bezTabeli, puste;
     for (Tabela t : tabele) {
@@ -124,8 +133,12 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
         bezTabeli << puste;
     }
     for (Tabela t : tabele)
-        if (bezTabeli.contains(t))
-            ok = utworz(db, t) && ok;
+        if (bezTabeli.contains(t)) {
+            const bool utworzona = utworz(db, t);
+            if (utworzona)
+                utworzone_ << t;
+            ok = utworzona && ok;
+        }
     zerujZmianeDanych();
     return ok;
 }

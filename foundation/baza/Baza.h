@@ -29,7 +29,11 @@ public:
     // message service and left as it is; the others are still attached. So is an empty (0-byte)
     // file while the other tables hold data: its data is lost, and it is not attached, so that
     // nothing is written into it. False on any failure.
+    // Opening first takes the lock of Bazy/ and finishes or undoes what a killed backup, restore
+    // or migration left (Odzyskiwanie.h).
     bool otworz(const QList<Tabela>& tabele = wszystkieTabele());
+    // The tables the last otworz() created empty because their file or table was missing.
+    const QList<Tabela>& utworzone() const { return utworzone_; }
     void zamknij();
     bool otwarte() const { return uchwyt_ != nullptr; }
 
@@ -53,6 +57,7 @@ private:
     bool utworz(QSqlDatabase& db, Tabela t);
 
     QString nazwa_;
+    QList<Tabela> utworzone_;
     sqlite3* uchwyt_ = nullptr;
     int limitMs_ = 5000;
     qint64 zmianyNaStarcie_ = 0;

@@ -128,6 +128,131 @@ bool kopiujBaze(const QString& zrodlo, const QString& cel, QString* blad)
                  kodUszkodzenia(kod) ? zrodlo : cel);
 }
 
+bool zachowajPlik(const QString& z, const QString& do_, QString* blad)
+{
+    if (bazaCzytelna(z))
+        return kopiujBaze(z, do_, blad);
+    const QString tymczasowy = do_ + QStringLiteral(".nowy~");
+    QFile::remove(tymczasowy);
+    std::error_code e;
+    if (QFile::copy(z, tymczasowy))
+        std::filesystem::rename(QFile::encodeName(tymczasowy).constData(),
+                                QFile::encodeName(do_).constData(), e);
+    if (QFileInfo::exists(tymczasowy) || e) {
+        QFile::remove(tymczasowy);
+        if (blad)
+            *blad = QString::fromUtf8("Nie można skopiować pliku %1 do %2.")
+                        .arg(QDir::toNativeSeparators(z), QDir::toNativeSeparators(do_));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> kolumnyWPliku(const QString& plik, Tabela t)
+{
+    if (!QFileInfo(plik).isFile())
+        return std::nullopt;
+    Plik p(plik, SQLITE_OPEN_READONLY);
+    sqlite3_stmt* s = nullptr;
+    const char* sql = "SELECT name FROM pragma_table_info(?)";
+    if (!p.otwarty() || !naglowekCzytelny(p.h()) ||
+        sqlite3_prepare_v2(p.h(), sql, -1, &s, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray n = nazwaTabeli(t).toUtf8();
+    sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+    QStringList kolumny;
+    int kod;
+    while ((kod = sqlite3_step(s)) == SQLITE_ROW)
+        kolumny << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    if (kod != SQLITE_DONE)
+        return std::nullopt;
+    return kolumny;
+}
+
+StanKopii sprawdzKopie(const QString& plik, Tabela t, QString* powod)
+{
+    QString blad;
+    const auto uszkodzona = [&](const QString& p) {
+        if (powod)
+            *powod = p;
+        return StanKopii::Uszkodzona;
+    };
+    if (!bazaCzytelna(plik, &blad))
+        return uszkodzona(blad);
+    const std::optional<QStringList> jest = kolumnyWPliku(plik, t);
+    if (!jest)
+        return uszkodzona(QString::fromUtf8("plik %1 nie jest plikiem bazy danych.")
+                              .arg(QDir::toNativeSeparators(plik)));
+    const QStringList& kolumny = *jest;
+    if (kolumny.isEmpty())
+        return StanKopii::BezTabeli;
+    QStringList brak;
+    for (const QString& k : kolumnySchematu(t))
+        if (!kolumny.contains(k, Qt::CaseInsensitive))
+            brak << k;
+    if (!brak.isEmpty())
+        return uszkodzona(QString::fromUtf8("w pliku %1 tabeli %2 brak kolumn: %3.")
+                              .arg(QDir::toNativeSeparators(plik), nazwaTabeli(t),
+                                   brak.join(", ")));
+    return StanKopii::Dobra;
+}
+
+std::optional<qint64> licznikTabeli(const QString& plik, Tabela t)
+{
+    if (!bazaCzytelna(plik))
+        return std::nullopt;
+    Plik p(plik, SQLITE_OPEN_READONLY);
+    const QString n = nazwaTabeli(t);
+    // The table name is one of the suite's own, never a value from outside.
+    const QByteArray sql = QString("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE "
+                                   "name = ?), 0), coalesce((SELECT max(ID) FROM %1), 0))")
+                               .arg(n)
+                               .toUtf8();
+    sqlite3_stmt* s = nullptr;
+    if (!p.otwarty() || sqlite3_prepare_v2(p.h(), sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray nazwa = n.toUtf8();
+    sqlite3_bind_text(s, 1, nazwa.constData(), int(nazwa.size()), SQLITE_TRANSIENT);
+    std::optional<qint64> w;
+    if (sqlite3_step(s) == SQLITE_ROW)
+        w = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return w;
+}
+
+bool podniesLicznik(const QString& plik, Tabela t, qint64 wartosc, QString* blad)
+{
+    const std::optional<qint64> teraz = licznikTabeli(plik, t);
+    if (teraz && *teraz >= wartosc)
+        return true;
+    Plik p(plik, SQLITE_OPEN_READWRITE);
+    if (!p.otwarty())
+        return zglos(blad, p.kod(), p.slowa(), plik);
+    // sqlite_sequence has no key on name: one row per table is kept by replacing it whole.
+    const char* kroki[] = {"BEGIN IMMEDIATE", "DELETE FROM sqlite_sequence WHERE name = ?1",
+                           "INSERT INTO sqlite_sequence (name, seq) VALUES (?1, ?2)", "COMMIT"};
+    const QByteArray n = nazwaTabeli(t).toUtf8();
+    for (const char* sql : kroki) {
+        sqlite3_stmt* s = nullptr;
+        int kod = sqlite3_prepare_v2(p.h(), sql, -1, &s, nullptr);
+        if (kod == SQLITE_OK) {
+            if (sqlite3_bind_parameter_count(s) >= 1)
+                sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            if (sqlite3_bind_parameter_count(s) >= 2)
+                sqlite3_bind_int64(s, 2, wartosc);
+            kod = sqlite3_step(s);
+        }
+        sqlite3_finalize(s);
+        if (kod != SQLITE_DONE && kod != SQLITE_OK) {
+            const QString slowa = p.slowa();
+            sqlite3_exec(p.h(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return zglos(blad, p.kod(), slowa, plik);
+        }
+    }
+    return true;
+}
+
 bool bazaCzytelna(const QString& plik, QString* blad)
 {
     if (!QFileInfo(plik).isFile())

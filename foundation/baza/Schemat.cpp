@@ -127,6 +127,20 @@ const QList<Tabela>& wszystkieTabele()
     return t;
 }
 
+QStringList kolumnySchematu(Tabela t)
+{
+    QStringList n;
+    for (const QString& kolumna : definicja(t).kolumny.split(", "))
+        n << kolumna.section(' ', 0, 0).remove('"');
+    return n;
+}
+
+const QList<Tabela>& tabeleZLicznikiem()
+{
+    static const QList<Tabela> t = {Tabela::Adresat, Tabela::Nadawca, Tabela::Grupy};
+    return t;
+}
+
 void ustawWypelnianieKatalogu(WypelnianieKatalogu f)
 {
     g_wypelnianie = std::move(f);

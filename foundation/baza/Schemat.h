@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace baza {
@@ -14,6 +15,11 @@ QString nazwaTabeli(Tabela t);
 // File relative to the data directory: "Bazy/nadawca.db".
 QString plikTabeli(Tabela t);
 const QList<Tabela>& wszystkieTabele();
+// The names of the table's columns in the current schema, in table order.
+QStringList kolumnySchematu(Tabela t);
+// The tables whose rows carry an auto-increment counter that must never go back (register
+// entries, working copies and config.vek refer to their numbers).
+const QList<Tabela>& tabeleZLicznikiem();
 // The form catalogue's tables (druki, parametr, profil), filled from the shipped catalogue.
 bool katalogowa(Tabela t);
 

@@ -71,6 +71,9 @@ bool rozmiarBlokuZnany(int kb)
 // What the block chain is walked with, once the header holds together.
 struct Uklad {
     int naglowek, blok, rekord, bloki, naBlok, pierwszy;
+    int pola, opisyPol, wersja;
+    qint64 rekordy; // as the header gives it
+    qint64 wBlokach = 0; // as the block chain holds them, once walked
 };
 
 // The sum of the field sizes, or -1 for a field of no size.
@@ -118,6 +121,9 @@ std::optional<Uklad> ukladNaglowka(QFile& plik)
     if (!plik.seek(opisyPol) || sumaPol(plik.read(2 * pola)) != u.rekord)
         return std::nullopt;
 
+    u.pola = pola;
+    u.opisyPol = opisyPol;
+    u.wersja = wersja;
     u.bloki = slowo(stale, kLiczbaBlokow);
     u.naBlok = (u.blok - kNaglowekBloku) / u.rekord;
     u.pierwszy = slowo(stale, kPierwszyBlok);
@@ -125,13 +131,16 @@ std::optional<Uklad> ukladNaglowka(QFile& plik)
     if (u.bloki > (rozmiar - u.naglowek) / u.blok || rekordy < 0 ||
         rekordy > qint64(u.bloki) * u.naBlok)
         return std::nullopt;
+    u.rekordy = rekordy;
     return u;
 }
 
 // Walks the chain from the first block: every number within the count, none twice, each
-// block's record count within what a block holds.
-bool lancuchBlokowSpojny(QFile& plik, const Uklad& u)
+// block's record count within what a block holds. The records it holds are summed into
+// u.wBlokach.
+bool lancuchBlokowSpojny(QFile& plik, Uklad& u)
 {
+    u.wBlokach = 0;
     std::vector<bool> odwiedzony(size_t(u.bloki) + 1, false);
     for (int nr = u.pierwszy; nr != 0;) {
         if (nr > u.bloki || odwiedzony[size_t(nr)])
@@ -146,6 +155,7 @@ bool lancuchBlokowSpojny(QFile& plik, const Uklad& u)
         const int wBloku = calkowita(b, 4) / u.rekord + 1;
         if (wBloku < 0 || wBloku > u.naBlok)
             return false;
+        u.wBlokach += wBloku;
         nr = slowo(b, 0);
     }
     return true;
@@ -162,7 +172,37 @@ std::optional<Uklad> ukladSpojny(QFile& plik)
     return uklad;
 }
 
+// The field names: after the field descriptors come a pointer to the table name, one pointer
+// per field, the table name (261 bytes from version 7, 79 before) and the names, each ended by
+// a zero byte, all within the header. Empty when they run past it.
+QStringList nazwyPol(QFile& plik, const Uklad& u)
+{
+    const int dlugoscNazwyTabeli = u.wersja >= 12 ? 261 : 79;
+    const qint64 poczatek = u.opisyPol + 2 * u.pola + 4 + 4 * u.pola + dlugoscNazwyTabeli;
+    if (poczatek >= u.naglowek || !plik.seek(poczatek))
+        return {};
+    const QByteArray b = plik.read(u.naglowek - poczatek);
+    QStringList nazwy;
+    for (int i = 0; nazwy.size() < u.pola;) {
+        const int koniec = b.indexOf('\0', i);
+        if (koniec < 0)
+            return {};
+        nazwy << dekodujCp1250(b.mid(i, koniec - i));
+        i = koniec + 1;
+    }
+    return nazwy;
+}
+
 } // namespace
+
+std::optional<OpisPlikuParadox> opisPlikuParadox(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    const std::optional<Uklad> u = ukladSpojny(plik);
+    if (!u)
+        return std::nullopt;
+    return OpisPlikuParadox{u->rekordy, u->wBlokach, nazwyPol(plik, *u)};
+}
 
 bool plikParadoxSpojny(const QString& sciezka)
 {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -15,6 +17,14 @@ namespace core {
 // against the file's size, and the chain of data blocks, walked once. pxlib trusts all of
 // them and, on a chain that returns to a block it has read, loops for ever.
 bool plikParadoxSpojny(const QString& sciezka);
+
+// What our own reader finds in a data file that plikParadoxSpojny accepts, without pxlib.
+struct OpisPlikuParadox {
+    qint64 rekordyNaglowka = 0; // the record count the header gives
+    qint64 rekordyBlokow = 0;   // the records the block chain holds
+    QStringList pola;           // the field names; empty when they run past the header
+};
+std::optional<OpisPlikuParadox> opisPlikuParadox(const QString& sciezka);
 
 class TabelaParadox {
 public:

@@ -111,6 +111,43 @@ TEST_F(Odtworzenie, FailureHalfWayPutsBackEveryFileAlreadyReplaced)
     EXPECT_EQ(folderyBaz(), QStringList({"001", "002", "003"}));
 }
 
+// When even the way back fails, the copy of the live files stays, in a folder the message names
+// and the clerk can see; no later start re-applies it over work done since.
+TEST_F(Odtworzenie, FailedRollbackKeepsTheSafetyCopyOnPurpose)
+{
+    trzyGeneracje();
+    polaczenie.zamknij();
+    Odtwarzanie o;
+    o.uruchomiony = [](const QString&) { return false; };
+    // druki.db fails after adresat.db was replaced; the way back to adresat.db is then blocked.
+    o.kopiuj = [this](const QString& z, const QString& d, QString* blad) {
+        if (!d.endsWith("druki.db"))
+            return baza::kopiujBaze(z, d, blad);
+        QFile::remove(katalog.sciezka("Bazy/adresat.db"));
+        QDir().mkdir(katalog.sciezka("Bazy/adresat.db"));
+        *blad = "awaria";
+        return false;
+    };
+    const WynikOdtworzenia w = OdtworzBazy(2, {}, o);
+    EXPECT_FALSE(w.udane);
+    QStringList zachowane = QDir(katalog.sciezka("Bazy")).entryList({"przed_odtworzeniem_*"},
+                                                                   QDir::Dirs);
+    ASSERT_EQ(zachowane.size(), 1) << w.komunikat.toStdString();
+    const QString folder = "Bazy/" + zachowane.front();
+    EXPECT_TRUE(w.komunikat.endsWith(natywna(folder) + ".")) << w.komunikat.toStdString();
+    EXPECT_EQ(stan(folder), "D");
+    EXPECT_FALSE(QFile::exists(katalog.sciezka("Bazy/.dziennik")));
+
+    // The clerk works on; a later start leaves the kept copy alone.
+    QDir(katalog.sciezka("Bazy/adresat.db")).removeRecursively();
+    msg.wyczysc();
+    ASSERT_TRUE(polaczenie.otworz());
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+    EXPECT_EQ(stan("Bazy/" + zachowane.front()), "D");
+    EXPECT_EQ(wiersze(katalog.sciezka("Bazy/nadawca.db"), "SELECT Firma FROM nadawca"),
+              QStringList{"D"});
+}
+
 TEST_F(Odtworzenie, RefusedWhileASiblingHoldsItsLock)
 {
     trzyGeneracje();
@@ -167,6 +204,58 @@ TEST(PytaniaOdtworzenia, BothQuestionsMustBeAnsweredYes)
         EXPECT_EQ(potwierdzOdtworzenie(), p.wynik);
         EXPECT_EQ(msg.teksty(), QStringList({"Czy odtworzyć bazy z kopii ?", "Czy na pewno ?"})
                                     .mid(0, int(p.odpowiedzi.size())));
+    }
+}
+
+} // namespace
+
+namespace {
+
+qint64 nowyNumer(QSqlDatabase db, const QString& tabela)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QString("INSERT INTO %1 DEFAULT VALUES").arg(tabela)));
+    return q.lastInsertId().toLongLong();
+}
+
+// Numbers given before a restore are never given again: register entries, working copies and
+// config.vek may still point at them. A replaced file that cannot be read (often why people
+// restore) gives no counter, and the restore still goes on.
+TEST_F(Odtworzenie, NumberingContinuesAfterTheLargestIdEverGiven)
+{
+    const struct {
+        const char* opis;
+        bool zastapionyCzytelny;
+        qint64 adresat, nadawca, grupy;
+    } przypadki[] = {{"replaced files readable", true, 6, 3, 4},
+                     {"replaced adresat.db unreadable", false, 2, 3, 4}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        KatalogTestowy kat;
+        baza::Polaczenie c("liczniki");
+        ASSERT_TRUE(c.otworz());
+        for (const char* t : {"adresat", "nadawca", "grupy"})
+            nowyNumer(c.db(), t);
+        ASSERT_TRUE(ZapiszKopie().udana);
+        for (int i = 0; i < 4; ++i)
+            nowyNumer(c.db(), "adresat");
+        nowyNumer(c.db(), "nadawca");
+        nowyNumer(c.db(), "grupy");
+        nowyNumer(c.db(), "grupy");
+        ASSERT_TRUE(baza::wykonajZapis(c.db(), "DELETE FROM adresat WHERE ID = 5"));
+        if (!p.zastapionyCzytelny) {
+            c.zamknij();
+            zapiszBajty(kat.sciezka("Bazy/adresat.db"), QByteArray(8192, 'z'));
+        }
+
+        const WynikOdtworzenia w = OdtworzBazy(1, {}, {{}, [](const QString&) { return false; }});
+        ASSERT_TRUE(w.udane) << w.komunikat.toStdString();
+        ASSERT_TRUE(c.otworz());
+        EXPECT_EQ(wiersze(kat.sciezka("Bazy/adresat.db"), "SELECT count(*) FROM adresat"),
+                  QStringList{"1"});
+        EXPECT_EQ(nowyNumer(c.db(), "adresat"), p.adresat);
+        EXPECT_EQ(nowyNumer(c.db(), "nadawca"), p.nadawca);
+        EXPECT_EQ(nowyNumer(c.db(), "grupy"), p.grupy);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Pomocnicze.h"
 #include "StareBazyPx.h"
 #include "ZapisTabeli.h"
+#include "baza/Baza.h"
 #include "baza/KatalogDrukow.h"
 
 #include <QDate>
@@ -242,26 +243,75 @@ TEST_F(Migracja, OldFilesAndBackupGenerationsMoveAsideUntouched)
     EXPECT_FALSE(migracja::staryFormat(migracja::ocenKatalog(k())));
 }
 
+namespace {
+
+// Bytes of a file replaced in place.
+bool nadpisz(const QString& plik, qint64 od, const QByteArray& bajty)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadWrite) && f.seek(od) && f.write(bajty) == bajty.size();
+}
+
+bool zastap(const QString& plik, const QByteArray& bajty)
+{
+    QFile f(plik);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bajty) == bajty.size();
+}
+
+// A field name in the header with one byte flipped.
+bool zmienNazwePola(const QString& plik, const QByteArray& z, const QByteArray& na)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 gdzie = f.read(4096).indexOf(z + '\0');
+    return gdzie > 0 && nadpisz(plik, gdzie, na);
+}
+
+} // namespace
+
 TEST_F(Migracja, DamagedTableIsNamedAndNothingChanges)
 {
     struct Przypadek {
         const char* nazwa;
+        const char* tabela;
         std::function<bool(const QString&)> uszkodz;
     };
     const QList<Przypadek> przypadki = {
-        {"obcięty", [](const QString& p) { return demo::obetnijPlik(p, QFileInfo(p).size() - 3000); }},
-        {"pętla bloków", [](const QString& p) { return demo::zapetlLancuchBlokow(p); }},
+        {"obcięty", "vederov",
+         [](const QString& p) { return demo::obetnijPlik(p, QFileInfo(p).size() - 3000); }},
+        {"pętla bloków", "vederov", [](const QString& p) { return demo::zapetlLancuchBlokow(p); }},
+        // 200 records in the blocks: taking the header's word would drop half of them.
+        {"liczba rekordów w nagłówku mniejsza niż w blokach", "adresat",
+         [](const QString& p) { return nadpisz(p, 0x06, QByteArray("\x64\0\0\0", 4)); }},
+        {"przekręcona nazwa pola", "adresat",
+         [](const QString& p) { return zmienNazwePola(p, "Panstwo", "Panstso"); }},
+        {"rozmiar nagłówka 0", "grupy",
+         [](const QString& p) { return nadpisz(p, 2, QByteArray(2, '\0')); }},
+        {"rozmiar bloku 0", "grupy", [](const QString& p) { return nadpisz(p, 5, QByteArray(1, 0)); }},
+        {"rozmiar bloku 255", "grupy",
+         [](const QString& p) { return nadpisz(p, 5, QByteArray(1, char(255))); }},
+        {"plik 0 bajtów", "grupy", [](const QString& p) { return QFile(p).resize(0); }},
+        {"przypadkowe bajty", "profil",
+         [](const QString& p) { return zastap(p, QByteArray(4096, char(0x37))); }},
+        {"fałszywy nagłówek SQLite", "parametr",
+         [](const QString& p) {
+             return zastap(p, QByteArray("SQLite format 3", 16) + QByteArray(4080, char(0x11)));
+         }},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         KatalogTestowy kat;
         ASSERT_TRUE(demo::zapiszStareBazyDemo(kat.katalog(), 200, 300));
-        ASSERT_TRUE(p.uszkodz(kat.sciezka("Bazy/vederov.db")));
+        ASSERT_TRUE(p.uszkodz(kat.sciezka(QString("Bazy/%1.db").arg(p.tabela))));
         const QMap<QString, QByteArray> przed = stanFolderu(kat.sciezka("Bazy"));
 
+        // Named where the directory is assessed, so the window asks whether to go on without it.
+        EXPECT_EQ(migracja::uszkodzone(migracja::ocenKatalog(kat.katalog())),
+                  QStringList{p.tabela});
         const migracja::WynikMigracji w = migracja::przenies(kat.katalog(), opcje());
         EXPECT_FALSE(w.ok);
-        EXPECT_TRUE(w.blad.contains("vederov")) << w.blad.toStdString();
+        EXPECT_TRUE(w.blad.contains(p.tabela)) << w.blad.toStdString();
         EXPECT_EQ(stanFolderu(kat.sciezka("Bazy")), przed);
 
         // Without a window the same refusal, exit 1.
@@ -270,9 +320,25 @@ TEST_F(Migracja, DamagedTableIsNamedAndNothingChanges)
         EXPECT_EQ(migracja::migrujWsadowo({"Velkora", "--data-dir", kat.katalog(), "--migrate"}, sw,
                                           sb, CZYTNIK),
                   1);
-        EXPECT_TRUE(bl.contains("vederov"));
+        EXPECT_TRUE(bl.contains(p.tabela));
         EXPECT_EQ(stanFolderu(kat.sciezka("Bazy")), przed);
     }
+}
+
+// Among our own files a damaged one is the start-up check's matter: nothing to migrate.
+TEST_F(Migracja, DamagedFileOfTheNewFormatIsNotTheMigrations)
+{
+    {
+        baza::Polaczenie p("nowy_format");
+        ASSERT_TRUE(p.otworz());
+    }
+    ASSERT_TRUE(zastap(bazy() + "/grupy.db", QByteArray(4096, char(0x37))));
+    EXPECT_FALSE(migracja::staryFormat(migracja::ocenKatalog(k())));
+    QString wyj, bl;
+    QTextStream sw(&wyj), sb(&bl);
+    EXPECT_EQ(migracja::migrujWsadowo({"Velkora", "--data-dir", k(), "--migrate"}, sw, sb, CZYTNIK),
+              0);
+    EXPECT_TRUE(wyj.contains("nie ma czego przenosić")) << wyj.toStdString();
 }
 
 TEST_F(Migracja, WithConsentOtherTablesMigrateAndTheDamagedOneIsSetAside)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the migration tests: the state of Bazy/ (to prove nothing changed) and reading back
 // the rows of a migrated file.
+#include "StanFolderu.h"
 #include "baza/Schemat.h"
 
 #include <QDir>
@@ -11,21 +12,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
-
-// Every file under the folder (relative path to contents).
-inline QMap<QString, QByteArray> stanFolderu(const QString& folder)
-{
-    QMap<QString, QByteArray> s;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        QFile f(p);
-        s.insert(QDir(folder).relativeFilePath(p),
-                 f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<folder>"));
-    }
-    return s;
-}
 
 // The rows of a table in our new file, ordered by ID, every column in table order.
 inline QList<QVariantList> wierszeTabeli(const QString& katalog, baza::Tabela t,

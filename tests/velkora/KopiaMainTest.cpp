@@ -77,6 +77,36 @@ TEST_F(KopiaMain, BackupAtExitOnlyWithTheOptionAndChangedData)
     }
 }
 
+// A table the start had to create empty while the newest generation holds it: the clerk is told
+// at once, and the exit makes no backup that would push that generation out.
+TEST_F(KopiaMain, LostTableAtStartIsToldAndMakesNoBackupAtExit)
+{
+    {
+        TfMain okno;
+        okno.show();
+        okno.fOpcje->CheckBox11->setChecked(true);
+        dodajGrupe(okno, "Stara");
+        komunikaty.odpowiedz(Odpowiedz::Tak);
+        ASSERT_TRUE(okno.close());
+    }
+    ASSERT_EQ(grupy("Bazy/001"), QStringList{"Stara"});
+    ASSERT_TRUE(QFile::remove(katalog.sciezka("Bazy/grupy.db")));
+    komunikaty.wyczysc();
+
+    TfMain okno;
+    okno.show();
+    EXPECT_EQ(komunikaty.teksty(), QStringList{kopia::tekstUtraconychTabel({"grupy"})});
+    okno.fOpcje->CheckBox11->setChecked(true);
+    dodajGrupe(okno, "Nowa");
+    komunikaty.odpowiedz(Odpowiedz::Tak);
+    EXPECT_TRUE(okno.close());
+    EXPECT_EQ(komunikaty.teksty(),
+              QStringList({kopia::tekstUtraconychTabel({"grupy"}), kPytanie,
+                           kopia::tekstBezKopiiPoUtracie({"grupy"})}));
+    for (const char* g : {"Bazy/001", "Bazy/002", "Bazy/003"})
+        EXPECT_EQ(grupy(g), QStringList{"Stara"}) << g;
+}
+
 TEST_F(KopiaMain, RestoreFromTheOptionsEndsTheProgramWithoutQuestionOrBackup)
 {
     // Two exits with changes: generation 001 holds "B", 002 and 003 hold "A".

@@ -2,6 +2,7 @@
 #include "Kopie.h"
 #include "ZestawKopii.h"
 #include "baza/KopiaBazy.h"
+#include "baza/Odzyskiwanie.h"
 #include "core/KatalogDanych.h"
 #include "core/Przeniesienia.h"
 
@@ -79,6 +80,36 @@ bool przenies(core::Przeniesienia& p, const QString& z, const QString& do_, QStr
     return false;
 }
 
+// Each snapshot of the new generation, not the live file that may change meanwhile, must hold
+// its table whole. A table absent from Bazy/ is left out only while the newest generation lacks
+// it too (a new data directory); otherwise an empty copy would push a good one out.
+std::optional<QString> sprawdzMigawki(const QString& nowa, const QString& najnowsza)
+{
+    for (baza::Tabela t : zestawKopii()) {
+        const QString n = baza::nazwaTabeli(t), plik = QDir(nowa).filePath(nazwaPliku(t));
+        QString powod;
+        const baza::StanKopii stan = QFileInfo::exists(plik) ? baza::sprawdzKopie(plik, t, &powod)
+                                                             : baza::StanKopii::BezTabeli;
+        if (stan == baza::StanKopii::Uszkodzona)
+            return QString::fromUtf8("Tabela %1 jest uszkodzona: %2").arg(n, powod);
+        const QString wNajnowszej = QDir(najnowsza).filePath(nazwaPliku(t));
+        if (stan == baza::StanKopii::BezTabeli && QFileInfo::exists(wNajnowszej) &&
+            baza::sprawdzKopie(wNajnowszej, t) == baza::StanKopii::Dobra)
+            return QString::fromUtf8("Tabeli %1 brak w pliku %2 (plik nie istnieje, jest pusty "
+                                     "lub nie zawiera tabeli), choć najnowsza kopia %3 ją zawiera.")
+                .arg(n, natywna(core::sciezkaDanych(baza::plikTabeli(t))), natywna(najnowsza));
+    }
+    return std::nullopt;
+}
+
+QString opisUtraconych(const QStringList& tabele)
+{
+    return QString::fromUtf8("Przy uruchomieniu programu brakowało tabel %1 (pliku lub tabeli w "
+                             "pliku); zostały utworzone puste, a najnowsza kopia bezpieczeństwa "
+                             "(%2) je zawiera.")
+        .arg(tabele.join(", "), natywna(core::sciezkaDanych(folderZapasu(1))));
+}
+
 WynikKopii nieudana(const QString& blad)
 {
     WynikKopii w;
@@ -87,6 +118,30 @@ WynikKopii nieudana(const QString& blad)
 }
 
 } // namespace
+
+QStringList utraconeTabele(const QList<baza::Tabela>& utworzone)
+{
+    QStringList n;
+    for (baza::Tabela t : utworzone)
+        if (zestawKopii().contains(t) && QFileInfo::exists(plikZapasu(1, t)) &&
+            baza::sprawdzKopie(plikZapasu(1, t), t) == baza::StanKopii::Dobra)
+            n << baza::nazwaTabeli(t);
+    return n;
+}
+
+QString tekstUtraconychTabel(const QStringList& tabele)
+{
+    return opisUtraconych(tabele) +
+           QString::fromUtf8(" Odtwórz bazy z kopii nr 1 (Opcje, ODTWORZENIE BAZ). Do tego czasu "
+                             "kopia przy zakończeniu pracy nie będzie tworzona.");
+}
+
+QString tekstBezKopiiPoUtracie(const QStringList& tabele)
+{
+    return QString::fromUtf8("Kopia bezpieczeństwa baz nie została utworzona. ") +
+           opisUtraconych(tabele) +
+           QString::fromUtf8(" Kopia z pustymi tabelami wyparłaby ją; odtwórz bazy z kopii nr 1.");
+}
 
 QString tekstNieudanejKopii(const QString& blad)
 {
@@ -100,6 +155,10 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
     BlokadaKopii blokada;
     if (!blokada.zajmij(czekajMs))
         return nieudana(kKopiaWToku);
+    if (!baza::odzyskajPoPrzerwaniu())
+        return nieudana(QString::fromUtf8("Nie udało się uporządkować folderu %1 po przerwanej "
+                                          "zmianie baz.")
+                            .arg(natywna(core::sciezkaDanych("Bazy"))));
     usunPozostalosci();
     const auto folder = [](int nr) { return core::sciezkaDanych(folderZapasu(nr)); };
     const auto jest = [&](int nr) { return QFileInfo(folder(nr)).isDir(); };
@@ -113,6 +172,8 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
     QStringList nazwy;
     if (!kopiujFolder(core::sciezkaDanych("Bazy"), nowa->path(), blad, postep, &nazwy, folder(1)))
         return nieudana(blad);
+    if (const auto odmowa = sprawdzMigawki(nowa->path(), folder(1)))
+        return nieudana(*odmowa);
     // Missing generations are filled first, each from the one before it: the first backup leaves
     // three generations of the same data.
     std::unique_ptr<QTemporaryDir> druga, trzecia;
@@ -127,8 +188,10 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
             return nieudana(blad);
     }
 
-    // Only whole folders change places: a run killed here leaves whole generations.
-    core::Przeniesienia p;
+    // Only whole folders change places, each rename journaled first: a start after a kill here
+    // puts every generation back.
+    core::Dziennik dziennik;
+    core::Przeniesienia p(dziennik, baza::kZmianaKopia);
     const QString stara =
         core::sciezkaDanych("Bazy/") + kPrzedrostekStarej + QFileInfo(nowa->path()).fileName();
     if ((jest3 && !przenies(p, folder(3), stara, blad)) ||
@@ -136,7 +199,11 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
         !przenies(p, jest1 ? folder(1) : druga->path(), folder(2), blad) ||
         !przenies(p, nowa->path(), folder(1), blad))
         return nieudana(blad);
-    p.zatwierdz();
+    if (!p.zatwierdz())
+        return nieudana(QString::fromUtf8("Nie można usunąć dziennika zmian w folderze %1; przy "
+                                          "następnym uruchomieniu przesunięcie kopii zostanie "
+                                          "cofnięte.")
+                            .arg(natywna(core::sciezkaDanych("Bazy"))));
     QDir(stara).removeRecursively();
 
     WynikKopii w;

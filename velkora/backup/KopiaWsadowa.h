@@ -1,7 +1,7 @@
 #pragma once
 // One new backup generation without a window, for a nightly job: Velkora [--data-dir DIR]
 // --backup. It is an explicit ask: the backup option and the data-changed flag do not apply.
-#include "BlokadaKopii.h"
+#include "Kopie.h"
 
 #include <QStringList>
 #include <QTextStream>

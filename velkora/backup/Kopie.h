@@ -1,13 +1,18 @@
 #pragma once
 // Making a backup generation and restoring one, as plain code: the progress window and the
 // window-less mode only show what these report.
-#include "BlokadaKopii.h"
+#include "baza/Schemat.h"
+#include "core/BlokadaKopii.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace velkora::kopia {
+
+using core::BlokadaKopii;
+using core::kCzekanieNaKopie;
+using core::kKopiaWToku;
 
 // Copying file i (from 0) of n: from z to do_, native paths.
 using Postep = std::function<void(const QString& z, const QString& do_, int i, int n)>;
@@ -24,6 +29,14 @@ struct WynikKopii {
 // Generations still missing are filled as the first backup fills them: all three hold data.
 // A failure leaves the generations as they were.
 WynikKopii ZapiszKopie(const Postep& postep = {}, int czekajMs = kCzekanieNaKopie);
+
+// Of the tables a start created empty (their file or table was missing), those the newest
+// generation holds: an exit backup would push that generation out with the empty table.
+QStringList utraconeTabele(const QList<baza::Tabela>& utworzone);
+// What the start says about them: restore, and no backup at exit until then.
+QString tekstUtraconychTabel(const QStringList& tabele);
+// Why no backup is made at exit after such a start.
+QString tekstBezKopiiPoUtracie(const QStringList& tabele);
 
 // The message for a backup that was not made.
 QString tekstNieudanejKopii(const QString& blad);

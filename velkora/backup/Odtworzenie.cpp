@@ -2,16 +2,16 @@
 #include "Kopie.h"
 #include "ZestawKopii.h"
 #include "baza/KopiaBazy.h"
+#include "baza/Odzyskiwanie.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/PojedynczaInstancja.h"
 #include "ui/ProgramySiostrzane.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <filesystem>
 
 namespace velkora::kopia {
 namespace {
@@ -54,23 +54,27 @@ QString tekstBrakuZapasu(int nr, baza::Tabela t)
            QString::fromUtf8("\" - nie istnieje lub jest niepełna");
 }
 
-// A live file as it stands, damaged or not: the safety copy and its way back. A readable database
-// is copied through the engine; the bytes of one that is not are kept as they are.
-bool zabezpiecz(const QString& z, const QString& do_, QString& blad)
+QString tekstUszkodzonegoZapasu(int nr, const QString& plik, const QString& powod)
 {
-    if (baza::bazaCzytelna(z))
-        return baza::kopiujBaze(z, do_, &blad);
-    const QString tymczasowy = do_ + QStringLiteral(".nowy~");
-    QFile::remove(tymczasowy);
-    std::error_code e;
-    if (QFile::copy(z, tymczasowy))
-        std::filesystem::rename(QFile::encodeName(tymczasowy).constData(),
-                                QFile::encodeName(do_).constData(), e);
-    if (QFileInfo::exists(tymczasowy) || e) {
-        QFile::remove(tymczasowy);
-        blad =
-            QString::fromUtf8("Nie można skopiować pliku %1 do %2.").arg(natywna(z), natywna(do_));
-        return false;
+    return QString::fromUtf8("Bazy nie zostały odtworzone: plik \"%1\" zapasu nr %2 jest "
+                             "uszkodzony, pusty lub nie zawiera swojej tabeli. %3")
+        .arg(natywna(plik))
+        .arg(nr)
+        .arg(powod);
+}
+
+// The replaced counters where they are higher: a number given before the restore is never given
+// again. An unreadable replaced file (often why people restore) gives nothing to keep.
+bool zachowajLiczniki(const QString& zabezpieczenie, QString& blad)
+{
+    for (baza::Tabela t : baza::tabeleZLicznikiem()) {
+        if (!zestawKopii().contains(t))
+            continue;
+        const auto zastapiony =
+            baza::licznikTabeli(QDir(zabezpieczenie).filePath(nazwaPliku(t)), t);
+        if (zastapiony &&
+            !baza::podniesLicznik(core::sciezkaDanych(baza::plikTabeli(t)), t, *zastapiony, &blad))
+            return false;
     }
     return true;
 }
@@ -97,66 +101,118 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     if (!blokada.zajmij(o.czekajMs))
         return odmowa(kKopiaWToku);
 
+    if (!baza::odzyskajPoPrzerwaniu())
+        return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: nie udało się uporządkować "
+                                        "folderu %1 po przerwanej zmianie baz.")
+                          .arg(natywna(core::sciezkaDanych("Bazy"))));
+
     const auto& zestaw = zestawKopii();
-    // Every file is there and readable before anything is replaced.
+    // Every file is there and holds its table whole before anything is replaced.
     for (baza::Tabela t : zestaw)
         if (!QFileInfo(plikZapasu(nr, t)).isFile())
             return odmowa(tekstBrakuZapasu(nr, t));
-    for (baza::Tabela t : zestaw)
-        if (!baza::bazaCzytelna(plikZapasu(nr, t)))
-            return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: plik \"%1\" zapasu nr %2 "
-                                            "jest uszkodzony lub nie jest plikiem bazy danych.")
-                              .arg(natywna(plikZapasu(nr, t)))
-                              .arg(nr));
+    for (baza::Tabela t : zestaw) {
+        QString powod;
+        const baza::StanKopii stan = baza::sprawdzKopie(plikZapasu(nr, t), t, &powod);
+        if (stan == baza::StanKopii::BezTabeli)
+            powod = QString::fromUtf8("Brak w nim tabeli %1.").arg(baza::nazwaTabeli(t));
+        if (stan != baza::StanKopii::Dobra)
+            return odmowa(tekstUszkodzonegoZapasu(nr, plikZapasu(nr, t), powod));
+    }
 
-    QTemporaryDir zabezpieczenie(core::sciezkaDanych("Bazy/.przed-odtworzeniem-XXXXXX"));
-    if (!zabezpieczenie.isValid())
+    // The journal tells a start after a kill which copy step was reached: before the safety
+    // copies are complete the live files are untouched; after, they come back from them. Its
+    // first entry names the safety folder before the folder exists, so none is left unmentioned.
+    const QString zabezpieczenie = core::sciezkaDanych(
+        "Bazy/.przed-odtworzeniem-" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")));
+    const auto zywy = [](baza::Tabela t) { return core::sciezkaDanych(baza::plikTabeli(t)); };
+    const auto kopiaZywego = [&](baza::Tabela t) {
+        return QDir(zabezpieczenie).filePath(nazwaPliku(t));
+    };
+    core::Dziennik dziennik;
+    baza::DziennikOdtwarzania stan(dziennik);
+    const QString bladDziennika = QString::fromUtf8("Bazy nie zostały odtworzone: nie można "
+                                                    "zapisać dziennika zmian w folderze %1.")
+                                      .arg(natywna(core::sciezkaDanych("Bazy")));
+    // The safety copies go before the journal: no start may find them without a word.
+    const auto porzuc = [&] {
+        QDir(zabezpieczenie).removeRecursively();
+        dziennik.wyczysc();
+    };
+    if (!stan.rozpoczete(nr, zabezpieczenie, zestaw)) {
+        porzuc();
+        return odmowa(bladDziennika);
+    }
+    if (!QDir().mkdir(zabezpieczenie)) {
+        porzuc();
         return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: nie można utworzyć folderu "
                                         "w %1.")
                           .arg(natywna(core::sciezkaDanych("Bazy"))));
-    const auto zywy = [](baza::Tabela t) { return core::sciezkaDanych(baza::plikTabeli(t)); };
-    const auto kopiaZywego = [&](baza::Tabela t) {
-        return QDir(zabezpieczenie.path()).filePath(nazwaPliku(t));
-    };
+    }
     QString blad;
-    for (baza::Tabela t : zestaw)
-        if (QFileInfo::exists(zywy(t)) && !zabezpiecz(zywy(t), kopiaZywego(t), blad))
+    QList<baza::Tabela> istniejace;
+    for (baza::Tabela t : zestaw) {
+        if (!QFileInfo::exists(zywy(t)))
+            continue;
+        if (!baza::zachowajPlik(zywy(t), kopiaZywego(t), &blad)) {
+            porzuc();
             return odmowa(QString::fromUtf8("Bazy nie zostały odtworzone: nie można zabezpieczyć "
                                             "bieżących baz. %1")
                               .arg(blad));
+        }
+        istniejace << t;
+        core::punktPrzerwania();
+    }
+    if (!stan.zabezpieczone(istniejace)) {
+        porzuc();
+        return odmowa(bladDziennika);
+    }
 
     const KopiowanieBazy kopiuj =
         o.kopiuj ? o.kopiuj : [](const QString& z, const QString& d, QString* b) {
             return baza::kopiujBaze(z, d, b);
         };
-    for (int i = 0; i < zestaw.size(); ++i) {
+    QString nieudany;
+    for (int i = 0; i < zestaw.size() && nieudany.isEmpty(); ++i) {
         const baza::Tabela t = zestaw[i];
         if (postep)
             postep(natywna(plikZapasu(nr, t)), natywna(zywy(t)), i, zestaw.size());
-        if (kopiuj(plikZapasu(nr, t), zywy(t), &blad))
-            continue;
-        // Everything touched so far goes back, the failed file too: it may be half-way.
-        bool cofniete = true;
-        for (int j = 0; j <= i; ++j) {
-            QString b;
-            const baza::Tabela u = zestaw[j];
-            if (QFileInfo::exists(kopiaZywego(u)))
-                cofniete = zabezpiecz(kopiaZywego(u), zywy(u), b) && cofniete;
-            else
-                cofniete = (!QFileInfo::exists(zywy(u)) || QFile::remove(zywy(u))) && cofniete;
-        }
-        const QString poczatek = QString::fromUtf8("Odtwarzanie baz nie powiodło się przy pliku "
-                                                   "\"%1\".\n%2\n")
-                                     .arg(natywna(zywy(t)), blad);
-        if (cofniete)
-            return odmowa(poczatek + QString::fromUtf8("Wszystkie bazy pozostały bez zmian."));
-        // The safety copy is now the only whole state: it stays for the clerk.
-        zabezpieczenie.setAutoRemove(false);
-        return odmowa(poczatek + QString::fromUtf8("Nie udało się przywrócić wszystkich baz sprzed "
-                                                   "odtwarzania; ich kopia jest w folderze %1.")
-                                     .arg(natywna(zabezpieczenie.path())));
+        if (!kopiuj(plikZapasu(nr, t), zywy(t), &blad))
+            nieudany = zywy(t);
+        core::punktPrzerwania();
     }
-    return {true, {}};
+    if (nieudany.isEmpty() && !zachowajLiczniki(zabezpieczenie, blad))
+        nieudany = core::sciezkaDanych("Bazy");
+    if (nieudany.isEmpty() && stan.przywrocone()) {
+        porzuc();
+        return {true, {}};
+    }
+    if (nieudany.isEmpty())
+        blad = bladDziennika;
+
+    // Everything goes back, the failed file too: it may be half-way.
+    QString b;
+    const QString poczatek = QString::fromUtf8("Odtwarzanie baz nie powiodło się przy pliku "
+                                               "\"%1\".\n%2\n")
+                                 .arg(natywna(nieudany), blad);
+    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie, zestaw,
+                                istniejace, &b)) {
+        porzuc();
+        return odmowa(poczatek + QString::fromUtf8("Wszystkie bazy pozostały bez zmian."));
+    }
+    // The safety copy is now the only whole state: it stays for the clerk, under a name that
+    // says what it is, and no later start re-applies it over work done since.
+    const QString zachowany = core::sciezkaDanych(
+        "Bazy/przed_odtworzeniem_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss"));
+    QString folder = zabezpieczenie;
+    if (stan.zachowane(zachowany) && QDir().rename(zabezpieczenie, zachowany)) {
+        folder = zachowany;
+        dziennik.wyczysc();
+    }
+    return odmowa(poczatek + QString::fromUtf8("Nie udało się przywrócić wszystkich baz sprzed "
+                                               "odtwarzania; ich kopia jest w folderze %1.")
+                                 .arg(natywna(folder)));
 }
 
 } // namespace velkora::kopia

@@ -1,5 +1,7 @@
 #include "uMain.h"
 
+#include "backup/Kopie.h"
+
 #include "FormatyRegionalne.h"
 #include "KartyAdresowe.h"
 #include "KonfiguracjaVek.h"
@@ -116,6 +118,8 @@ void TfMain::FormShow()
     FormResize();
     setWindowTitle(core::tytulZWersja());
     otworzTabele();
+    if (!utraconeTabele_.isEmpty())
+        core::komunikaty().ostrzezenie(kopia::tekstUtraconychTabel(utraconeTabele_));
     // Windows that live until the exit are created here: the options with the installed fonts,
     // printer choice, record editor, form and envelope options.
     fOpcje = new TfOpcje(this);
@@ -233,8 +237,13 @@ bool TfMain::FormClose()
     if (instancja_)
         instancja_->zwolnij();
     SaveConfig();
-    if (!bazyOdtworzone_ && opcjeProgramu().kopiaNaKoniec && daneZmienione())
-        ZapiszKopie();
+    if (!bazyOdtworzone_ && opcjeProgramu().kopiaNaKoniec && daneZmienione()) {
+        // A table this run had to start empty must not push out the generation that holds it.
+        if (utraconeTabele_.isEmpty())
+            ZapiszKopie();
+        else
+            core::komunikaty().ostrzezenie(kopia::tekstBezKopiiPoUtracie(utraconeTabele_));
+    }
     witamy().pokaz();
     witamy().sciemnij();
     witamy().hide();
@@ -307,6 +316,9 @@ void TfMain::otworzTabele()
     using baza::Tabela;
     polaczenie_.otworz({Tabela::Nadawca, Tabela::Adresat, Tabela::Vederov, Tabela::Druki,
                         Tabela::Grupy, Tabela::Parametr, Tabela::Profil});
+    for (const QString& t : kopia::utraconeTabele(polaczenie_.utworzone()))
+        if (!utraconeTabele_.contains(t))
+            utraconeTabele_ << t;
 }
 
 void TfMain::mWlaczClick()

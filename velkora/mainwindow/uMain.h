@@ -271,6 +271,8 @@ private:
     bool ksiazkaWczytana_ = false;
     // Changes made before the connection was closed and opened again around a failed restore.
     bool daneZmienioneWczesniej_ = false;
+    // Tables this run created empty while the newest backup generation holds them.
+    QStringList utraconeTabele_;
     bool bazyOdtworzone_ = false;
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+// What every start that opens tables does first, under the lock of Bazy/: a backup, restore or
+// migration killed part-way is finished or undone as the journal of Bazy/ records, and the clerk
+// is told. The restore's own journal entries live here too, so that Vivurid and Lamivet, which
+// never restore, still put a killed restore right.
+#include "Schemat.h"
+#include "core/BlokadaKopii.h"
+#include "core/Dziennik.h"
+
+#include <QList>
+#include <QString>
+
+namespace baza {
+
+// The kinds of change the journal names in its first entry.
+inline const QString kZmianaKopia = QStringLiteral("kopia");
+inline const QString kZmianaMigracja = QStringLiteral("migracja");
+inline const QString kZmianaOdtwarzanie = QStringLiteral("odtwarzanie");
+
+// A restore's journal: begun (the generation, the safety folder, the tables it copies), the
+// safety copies complete (the live tables that existed), the copy-back complete, and the safety
+// folder kept on purpose after a failed rollback (the restore is then over: never re-applied).
+class DziennikOdtwarzania {
+public:
+    explicit DziennikOdtwarzania(core::Dziennik& d) : d_(d) {}
+    bool rozpoczete(int nr, const QString& zabezpieczenie, const QList<Tabela>& zestaw);
+    bool zabezpieczone(const QList<Tabela>& istniejace);
+    bool przywrocone();
+    bool zachowane(const QString& folder);
+
+private:
+    core::Dziennik& d_;
+};
+
+// Puts the live tables of `zestaw` back as the safety folder holds them: those that existed from
+// their copies, the others removed. False (the reason in *blad) when one could not go back.
+bool cofnijOdtworzenie(const QString& folderBaz, const QString& zabezpieczenie,
+                       const QList<Tabela>& zestaw, const QList<Tabela>& istniejace,
+                       QString* blad = nullptr);
+
+// Finishes or undoes what the journal of folderBaz (Bazy/ of the data directory when empty)
+// records; the caller holds the lock. What was done is told through the message service. False
+// when it could not be put right (said too; the journal stays for the next start).
+bool odzyskajPoPrzerwaniu(const QString& folderBaz = {});
+
+// Takes the lock (waiting as a backup waits for another) and recovers; false, with the reason
+// said, when the lock was not had or recovery failed. The lock stays with `blokada`.
+bool zajmijIOdzyskaj(core::BlokadaKopii& blokada, const QString& folderBaz = {},
+                     int czekajMs = core::kCzekanieNaKopie);
+
+// Table of that name, or nullopt.
+std::optional<Tabela> tabelaONazwie(const QString& nazwa);
+
+} // namespace baza
