@@ -9,6 +9,7 @@
 #   velkora_laser   the generic PCL laser sample driver, with unprintable margins
 #   velkora_dowolny a PDF printer description that takes custom sizes and has no A6
 #   velkora_wstrzymana  like velkora_pdf, but not accepting jobs
+#   velkora_zerowa  like velkora_pdf, printing into /dev/null (long jobs of the benchmarks)
 #   velkora_odmowa  like velkora_pdf and accepting jobs, but the scheduler refuses every user's
 set -euo pipefail
 
@@ -120,6 +121,7 @@ lpadmin -p velkora_laser -E -v "file://$katalog/wyjscie/velkora_laser.pcl" \
 lpadmin -p velkora_dowolny -E -v "file://$katalog/wyjscie/velkora_dowolny.pdf" \
   -P /usr/share/ppd/cupsfilters/Fuji_Xerox-DocuPrint_CM305_df-PDF.ppd -o PageSize=Letter \
   2>/dev/null
+lpadmin -p velkora_zerowa -E -v file:///dev/null -P "$pdf" 2>/dev/null
 lpadmin -p velkora_wstrzymana -E -v "file://$katalog/wyjscie/velkora_wstrzymana.pdf" -P "$pdf" \
   2>/dev/null
 cupsreject velkora_wstrzymana

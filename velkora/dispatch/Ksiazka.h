@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace velkora::ksiazka {
 
@@ -23,6 +24,9 @@ enum Kolumna : int {
 };
 
 using Wiersz = std::array<QString, kKolumny>;
+// The next row of a book being read, false when there is none: a book of any length taken one
+// row at a time.
+using NastepnyWiersz = std::function<bool(Wiersz& w)>;
 
 // The last dispatch number of a book that has none yet.
 inline const QString kNumerZero = QStringLiteral("00000");

@@ -45,41 +45,49 @@ QString zRozszerzeniemKn(const QString& sciezka)
     return QFileInfo(sciezka).suffix().isEmpty() ? sciezka + QStringLiteral(".kn") : sciezka;
 }
 
+CzytnikKsiazki::CzytnikKsiazki(const QString& sciezka, int pierwszy)
+    : plik_(sciezka), numer_(pierwszy)
+{
+    if (!plik_.exists())
+        istnieje_ = false;
+    else if (!plik_.open(QIODevice::ReadOnly))
+        blad_ = plik_.errorString();
+}
+
+bool CzytnikKsiazki::nastepny(Wiersz& w)
+{
+    if (!plik_.isOpen() || !blad_.isEmpty() || zlaLinia_ > 0 || plik_.atEnd())
+        return false;
+    QByteArray linia = plik_.readLine();
+    if (plik_.error() != QFileDevice::NoError) {
+        blad_ = plik_.errorString();
+        return false;
+    }
+    ++linia_;
+    if (linia.endsWith('\n'))
+        linia.chop(1);
+    if (linia.endsWith('\r'))
+        linia.chop(1);
+    const auto wiersz = wierszZLinii(core::dekodujCp1250(linia), numer_);
+    if (!wiersz) {
+        zlaLinia_ = linia_;
+        return false;
+    }
+    w = *wiersz;
+    ++numer_;
+    return true;
+}
+
 OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy)
 {
+    CzytnikKsiazki czytnik(sciezka, pierwszy);
     OdczytKsiazki o;
-    QFile plik(sciezka);
-    if (!plik.exists()) {
-        o.istnieje = false;
-        return o;
-    }
-    if (!plik.open(QIODevice::ReadOnly)) {
-        o.bladPliku = plik.errorString();
-        return o;
-    }
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        o.bladPliku = plik.errorString();
-        return o;
-    }
-    // One decoding for the whole file: single-byte, so line ends stay where they were.
-    const QString tekst = core::dekodujCp1250(bajty);
-    qsizetype poczatek = 0;
-    for (int nr = 1; poczatek < tekst.size(); ++nr) {
-        qsizetype koniec = tekst.indexOf('\n', poczatek);
-        if (koniec < 0)
-            koniec = tekst.size();
-        qsizetype dl = koniec - poczatek;
-        if (dl > 0 && tekst[koniec - 1] == '\r')
-            --dl;
-        const auto w = wierszZLinii(tekst.mid(poczatek, dl), pierwszy + int(o.wiersze.size()));
-        if (!w) {
-            o.zlaLinia = nr;
-            return o;
-        }
-        o.wiersze.append(*w);
-        poczatek = koniec + 1;
-    }
+    Wiersz w;
+    while (czytnik.nastepny(w))
+        o.wiersze.append(w);
+    o.istnieje = czytnik.istnieje();
+    o.zlaLinia = czytnik.zlaLinia();
+    o.bladPliku = czytnik.bladPliku();
     return o;
 }
 

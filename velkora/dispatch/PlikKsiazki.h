@@ -4,6 +4,7 @@
 #include "Ksiazka.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,25 @@ struct OdczytKsiazki {
 };
 // Rows are numbered from `pierwszy`.
 OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy = 1);
+
+// A book file read one line at a time, for a book too long to hold: nastepny() gives the rows
+// up to the first unreadable line, then says why it stopped as OdczytKsiazki does.
+class CzytnikKsiazki {
+public:
+    explicit CzytnikKsiazki(const QString& sciezka, int pierwszy = 1);
+    bool nastepny(Wiersz& w);
+    bool istnieje() const { return istnieje_; }
+    int zlaLinia() const { return zlaLinia_; }
+    const QString& bladPliku() const { return blad_; }
+
+private:
+    QFile plik_;
+    int numer_;
+    int linia_ = 0;
+    int zlaLinia_ = 0;
+    bool istnieje_ = true;
+    QString blad_;
+};
 // The message for an incomplete reading: the file, and the line that stopped it.
 QString komunikatOdczytu(const QString& sciezka, const OdczytKsiazki& o);
 

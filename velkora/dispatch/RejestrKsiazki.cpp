@@ -17,6 +17,24 @@ WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejes
                                                     const std::function<void()>& wylaczRewers,
                                                     const QDateTime& teraz)
 {
+    qsizetype i = 0;
+    return DodajDoVederovuKsiazkeNadawcza(
+        k,
+        [&](Wiersz& w) {
+            if (i >= wiersze.size())
+                return false;
+            w = wiersze[i++];
+            return true;
+        },
+        nadawca, wylaczRewers, teraz);
+}
+
+WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k,
+                                                    const NastepnyWiersz& nastepny,
+                                                    qint64 nadawca,
+                                                    const std::function<void()>& wylaczRewers,
+                                                    const QDateTime& teraz)
+{
     if (k.opcje.potwierdzenie &&
         core::komunikaty().pytanie(rejestr::kPytanieORejestr, core::RodzajPytania::TakNie,
                                    core::Odpowiedz::Tak) != core::Odpowiedz::Tak)
@@ -29,8 +47,8 @@ WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejes
         return {};
     }
     WynikRejestruKsiazki wynik;
-    for (int r = 1; r <= wiersze.size(); ++r) {
-        const Wiersz& w = wiersze[r - 1];
+    Wiersz w;
+    for (int r = 1; nastepny(w); ++r) {
         const QString id = w[kId].trimmed();
         bool ok = false;
         const qint64 adresat = id.toLongLong(&ok);

@@ -30,5 +30,10 @@ WynikRejestruKsiazki
 DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const QList<Wiersz>& wiersze,
                                qint64 nadawca, const std::function<void()>& wylaczRewers,
                                const QDateTime& teraz = QDateTime::currentDateTime());
+// The same for rows as they are read (a book file too long to hold).
+WynikRejestruKsiazki
+DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k, const NastepnyWiersz& nastepny,
+                               qint64 nadawca, const std::function<void()>& wylaczRewers,
+                               const QDateTime& teraz = QDateTime::currentDateTime());
 
 } // namespace velkora::ksiazka

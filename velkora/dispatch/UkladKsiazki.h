@@ -60,8 +60,6 @@ int liczbaStron(int n);
 // are advanced by this page's rows.
 raport::Strona stronaKsiazki(const QList<Wiersz>& wiersze, int p, const UstawieniaWydrukuKsiazki& u,
                              double& sumaWartosci, double& sumaOplat);
-// The next row of a book being read, false when there is none.
-using NastepnyWiersz = std::function<bool(Wiersz& w)>;
 // The book's pages from its rows as they come, ten to a page with the totals carried from page
 // to page, each page handed on `arkusze` times (the sheets of it the printer gives): a book of
 // any length holds one page. An empty book is one empty page.

@@ -52,14 +52,41 @@ std::variant<core::RekordAdresowy, Blad> nadawca(QSqlDatabase db, qint64 id)
     return baza::rekordZWiersza(q.record());
 }
 
+// The whole book read once: a line that cannot be read, an unreadable or empty file refuse it.
+std::optional<Blad> sprawdzKsiazke(const QString& sciezka)
+{
+    const QString plik = QDir::toNativeSeparators(sciezka);
+    ksiazka::CzytnikKsiazki czytnik(sciezka);
+    ksiazka::Wiersz w;
+    int wierszy = 0;
+    while (czytnik.nastepny(w))
+        ++wierszy;
+    if (!czytnik.bladPliku().isEmpty())
+        return nieudany(
+            QString::fromUtf8("Nie można odczytać pliku \"%1\".\n%2").arg(plik, czytnik.bladPliku()));
+    // Half a book must not reach the post office as the whole.
+    if (czytnik.zlaLinia() > 0)
+        return nieudany(QString::fromUtf8("Błędna linia nr %2 w pliku \"%1\"; książki nie "
+                                          "wydrukowano.")
+                            .arg(plik)
+                            .arg(czytnik.zlaLinia()));
+    if (wierszy == 0)
+        return nieudany(ksiazka::kKsiazkaPusta);
+    return std::nullopt;
+}
+
 // All entries or none: --register is the ask, so the options' question does not apply.
-bool zapiszWRejestrze(QSqlDatabase db, const QList<ksiazka::Wiersz>& wiersze, qint64 nadawca)
+bool zapiszWRejestrze(QSqlDatabase db, const QString& sciezka, qint64 nadawca)
 {
     baza::Transakcja transakcja(db);
     if (!transakcja.rozpoczeta())
         return false;
     const rejestr::KontekstRejestru k{db, {.automatyczne = true, .potwierdzenie = false}, false};
-    if (!ksiazka::DodajDoVederovuKsiazkeNadawcza(k, wiersze, nadawca, {}).pelny)
+    ksiazka::CzytnikKsiazki czytnik(sciezka);
+    if (!ksiazka::DodajDoVederovuKsiazkeNadawcza(
+             k, [&](ksiazka::Wiersz& w) { return czytnik.nastepny(w); }, nadawca, {})
+             .pelny ||
+        czytnik.zlaLinia() > 0 || !czytnik.bladPliku().isEmpty())
         return false;
     return transakcja.zatwierdz();
 }
@@ -75,19 +102,10 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         return b;
     ustalKatalogPdf(start);
 
-    const ksiazka::OdczytKsiazki ksiazka = ksiazka::czytajKsiazke(a.plik);
+    // The book is read line by line in each pass (check, pages, register), never held whole.
     const QString plik = QDir::toNativeSeparators(a.plik);
-    if (!ksiazka.bladPliku.isEmpty())
-        return nieudany(
-            QString::fromUtf8("Nie można odczytać pliku \"%1\".\n%2").arg(plik, ksiazka.bladPliku));
-    // Half a book must not reach the post office as the whole.
-    if (ksiazka.zlaLinia > 0)
-        return nieudany(QString::fromUtf8("Błędna linia nr %2 w pliku \"%1\"; książki nie "
-                                          "wydrukowano.")
-                            .arg(plik)
-                            .arg(ksiazka.zlaLinia));
-    if (ksiazka.wiersze.isEmpty())
-        return nieudany(ksiazka::kKsiazkaPusta);
+    if (auto b = sprawdzKsiazke(a.plik))
+        return b;
 
     QList<baza::Tabela> tabele = {baza::Tabela::Nadawca};
     if (a.rejestr)
@@ -105,14 +123,17 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         wartosciKarty(std::get<core::RekordAdresowy>(n)),
         a.data.isValid() ? QStringLiteral("Data: ") + core::formatujDate(a.data) : QString());
     // Pages go out one at a time as they are laid out, each sheet of a page `--copies` times.
-    qsizetype i = 0;
-    const raport::PisanieStron strony =
-        ksiazka::stronyKsiazki([&](ksiazka::Wiersz& w) {
-            if (i >= ksiazka.wiersze.size())
-                return false;
-            w = ksiazka.wiersze[i++];
-            return true;
-        }, u, a.kopie);
+    std::optional<ksiazka::CzytnikKsiazki> czytnik;
+    const raport::PisanieStron strony = [&](const std::function<bool(const raport::Strona&)>& s) {
+        czytnik.emplace(a.plik);
+        const raport::Wynik w = ksiazka::stronyKsiazki(
+            [&](ksiazka::Wiersz& r) { return czytnik->nastepny(r); }, u, a.kopie)(s);
+        // A file changed since it was checked must not print as the whole book.
+        if (w.udany && (czytnik->zlaLinia() > 0 || !czytnik->bladPliku().isEmpty()))
+            return raport::Wynik::porazka(
+                QString::fromUtf8("Plik książki \"%1\" zmienił się podczas drukowania.").arg(plik));
+        return w;
+    };
     const QString tytul = QStringLiteral("Velkora");
 
     QString wydruk;
@@ -132,7 +153,7 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     }
     if (!wydruk.isEmpty())
         wyjscie << wydruk << Qt::endl;
-    if (a.rejestr && !zapiszWRejestrze(polaczenie.db(), ksiazka.wiersze, a.nadawca))
+    if (a.rejestr && !zapiszWRejestrze(polaczenie.db(), a.plik, a.nadawca))
         return nieudany(QString::fromUtf8("Wydrukowano książkę \"%1\"%2, ale nie zapisano jej w "
                                           "rejestrze korespondencji.")
                             .arg(plik, wydruk.isEmpty()
