@@ -5,12 +5,13 @@
 // its first screen. All on the large data set.
 #include "DaneBench.h"
 #include "dispatch/Ksiazka.h"
-#include "dispatch/PlikKsiazki.h"
+#include "core/PlikTekstowy.h"
+#include "dispatch/LiniaKn.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -85,16 +86,23 @@ void zmierz(benchmark::State& stan, const QString& program, const QStringList& a
         szczyt = std::max(szczyt, p.mib);
     }
     stan.counters["MiB"] = szczyt;
+    rusage wlasne{};
+    getrusage(RUSAGE_SELF, &wlasne);
+    // The child's figure cannot be below this process's own at the start.
+    stan.counters["MiB_benchmarku"] = wlasne.ru_maxrss / 1024.0;
 }
 
-// A book of `wierszy` rows naming addressees of the large set; written once.
+// A book of `wierszy` rows naming addressees of the large set; written once, line by line: a
+// child's peak memory as the kernel reports it includes this process's own at the start.
 QString ksiazka(int wierszy)
 {
     const QString plik = kPliki + QStringLiteral("/ksiazka_%1.kn").arg(wierszy);
     if (QFile::exists(plik))
         return plik;
-    QList<velkora::ksiazka::Wiersz> rzedy;
-    rzedy.reserve(wierszy);
+    QDir().mkpath(kPliki);
+    QSaveFile wyjscie(plik);
+    if (!wyjscie.open(QIODevice::WriteOnly))
+        return {};
     for (int i = 0; i < wierszy; ++i) {
         velkora::ksiazka::Wiersz w;
         w[velkora::ksiazka::kLp] = velkora::ksiazka::liczbaPorzadkowa(i + 1);
@@ -102,14 +110,14 @@ QString ksiazka(int wierszy)
             QStringLiteral("Zakład Usług Remontowych Jaźwiński i Wspólnicy %1").arg(i);
         w[velkora::ksiazka::kMiasto] = QStringLiteral("90-113 Łódź");
         w[velkora::ksiazka::kWartosc] = QStringLiteral("12,50");
-        w[velkora::ksiazka::kNrNadawczy] = QStringLiteral("00659007734101%1").arg(i, 6, 10, QChar('0'));
+        w[velkora::ksiazka::kNrNadawczy] =
+            QStringLiteral("00659007734101%1").arg(i, 6, 10, QChar('0'));
         w[velkora::ksiazka::kOplata] = QStringLiteral("8,70");
         w[velkora::ksiazka::kMasa] = QStringLiteral("0,350");
         w[velkora::ksiazka::kId] = QString::number(i % 100000 + 1);
-        rzedy << w;
+        wyjscie.write(core::kodujCp1250(velkora::ksiazka::liniaKn(w) + QStringLiteral("\r\n")));
     }
-    QDir().mkpath(kPliki);
-    return velkora::ksiazka::zapiszKsiazke(plik, rzedy) ? plik : QString();
+    return wyjscie.commit() ? plik : QString();
 }
 
 QString wyjscie(const char* nazwa)

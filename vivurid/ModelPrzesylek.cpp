@@ -71,8 +71,13 @@ std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Fi
 std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const Filtry& f,
                                            const std::function<bool(const Przesylka&)>& wiersz)
 {
-    return czytaj(db, wszystkiePrzesylki(f),
-                  [&](const QSqlRecord& r) { return wiersz(przesylkaZWiersza(r)); });
+    return przegladajPrzesylki(db, wszystkiePrzesylki(f), wiersz);
+}
+
+std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const baza::Zapytanie& z,
+                                           const std::function<bool(const Przesylka&)>& wiersz)
+{
+    return czytaj(db, z, [&](const QSqlRecord& r) { return wiersz(przesylkaZWiersza(r)); });
 }
 
 ModelPrzesylek::ModelPrzesylek(QSqlDatabase db, QObject* parent)

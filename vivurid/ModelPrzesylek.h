@@ -30,6 +30,9 @@ std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Fi
 // length without holding it. The engine's text on failure.
 std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const Filtry& f,
                                            const std::function<bool(const Przesylka&)>& wiersz);
+// The same for the rows of one statement of the list's shape (a page of it).
+std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const baza::Zapytanie& z,
+                                           const std::function<bool(const Przesylka&)>& wiersz);
 
 class ModelPrzesylek : public QAbstractTableModel {
     Q_OBJECT

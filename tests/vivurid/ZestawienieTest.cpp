@@ -222,6 +222,15 @@ TEST_F(Wsadowe, PageSourceGivesTheListingsPagesAndCancelLeavesNoFile)
     for (size_t i = 0; i < strumien.size(); ++i)
         EXPECT_EQ(teksty(strumien[i]), teksty(calosc.strony[i])) << "page " << i + 1;
 
+    // Any page alone from the index, as the preview makes only the pages it shows.
+    IndeksZestawienia indeks;
+    ASSERT_TRUE(indeksujZestawienie(db(), f, naglowek, indeks).udany);
+    ASSERT_EQ(size_t(indeks.stron()), calosc.strony.size());
+    for (int i : {int(calosc.strony.size()) - 1, 0, 3})
+        EXPECT_EQ(teksty(stronaZestawienia(db(), f, naglowek, indeks, i)),
+                  teksty(calosc.strony[size_t(i)]))
+            << "page " << i + 1;
+
     // Cancelled half way: the file that stood there stays, and no other is left beside it.
     QTemporaryDir tmp;
     const QString pdf = tmp.filePath("zestawienie.pdf");
