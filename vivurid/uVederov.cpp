@@ -1,5 +1,6 @@
 #include "uVederov.h"
 
+#include "PostepWydruku.h"
 #include "baza/Baza.h"
 #include "baza/Rejestr.h"
 #include "baza/Zapytania.h"
@@ -506,25 +507,34 @@ void TfVederov::Usun()
     poZmianie(w);
 }
 
+// The listing of any length: a first pass finds where each page starts (the bar can be
+// cancelled), the preview makes only the pages it shows, the print goes out page by page.
 void TfVederov::Drukuj()
 {
-    QString blad;
-    std::optional<std::vector<Przesylka>> wiersze;
+    const Filtry f = model_->filtry();
+    const NaglowekZestawienia n = naglowekOkna(stan());
+    const QSqlDatabase db = polaczenie_.db();
+    const qint64 wierszy = model_->policz().value_or(0);
+    IndeksZestawienia indeks;
+    raport::Wynik w;
     {
-        ui::Klepsydra k;
-        wiersze = wczytajPrzesylki(polaczenie_.db(), model_->filtry(), &blad);
+        PostepWydruku postep(this, QStringLiteral("Przygotowanie zestawienia..."), wierszy);
+        w = indeksujZestawienie(db, f, n, indeks, postep.funkcja());
     }
-    if (!wiersze) {
-        core::komunikaty().blad(bladWczytania(blad));
+    if (!w.udany) {
+        if (w.blad != kPrzerwane)
+            core::komunikaty().blad(w.blad);
         return;
     }
-    const raport::Raport r = zestawienie(naglowekOkna(stan()), *wiersze);
     raport::UslugaWydruku usluga;
-    // Printed from the preview: that was the job.
-    if (usluga.pokazPodglad(r))
+    const bool zPodgladu = usluga.pokazPodgladStron(
+        kZestawienie, indeks.stron(),
+        [&](int i) { return stronaZestawienia(db, f, n, indeks, i); });
+    if (!zPodgladu && core::komunikaty().pytanie(kPytanieDruk) != core::Odpowiedz::Tak)
         return;
-    if (core::komunikaty().pytanie(kPytanieDruk) == core::Odpowiedz::Tak)
-        usluga.drukuj(r);
+    PostepWydruku postep(this, QStringLiteral("Drukowanie zestawienia..."), wierszy);
+    usluga.drukujStronami(kZestawienie, raport::Strona::a4(QPageLayout::Landscape),
+                          stronyZestawienia(db, f, n, postep.funkcja()));
 }
 
 void TfVederov::uruchom(int s)

@@ -142,6 +142,13 @@ bool UslugaWydruku::pokazPodglad(const Raport& raport) const
     return okno->pokaz(raport, drukarka);
 }
 
+bool UslugaWydruku::pokazPodgladStron(const QString& tytul, int stron,
+                                     const std::function<Strona(int)>& strona) const
+{
+    Podglad* okno = podglad();
+    return okno && stron > 0 && okno->pokazStrony(tytul, stron, strona);
+}
+
 Wynik UslugaWydruku::drukuj(const Raport& raport) const
 {
     const QString katalog = katalogPdf();

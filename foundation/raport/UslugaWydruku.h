@@ -24,6 +24,10 @@ public:
     // Shows the installed preview (Podglad.h); false when there is none or the person did
     // not print from it.
     bool pokazPodglad(const Raport& raport) const;
+    // The same for a long printout whose pages are made as they are shown (Podglad::pokazStrony);
+    // true when the person asked to print it.
+    bool pokazPodgladStron(const QString& tytul, int stron,
+                           const std::function<Strona(int)>& strona) const;
     // Prints the report, or writes it as the next PDF file of the PDF folder, never replacing
     // an earlier one (the path is in the result). A failure is also shown to the person. In a
     // window, a sheet of its own size that the printer lacks may go onto A4 at the same

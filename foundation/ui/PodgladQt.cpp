@@ -4,6 +4,7 @@
 #include "raport/Eksport.h"
 #include "raport/Renderer.h"
 #include "raport/UslugaWydruku.h"
+#include "uPodgladStron.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -52,6 +53,15 @@ bool PodgladQt::pokaz(const raport::Raport& raport, QPrinter& drukarka)
     });
     okno.setWindowState(okno.windowState() | Qt::WindowMaximized);
     return okno.exec() == QDialog::Accepted;
+}
+
+bool PodgladQt::pokazStrony(const QString& tytul, int stron,
+                            const std::function<raport::Strona(int)>& strona)
+{
+    TfPodgladStron okno(tytul, stron, strona, QApplication::activeWindow());
+    okno.setWindowState(okno.windowState() | Qt::WindowMaximized);
+    okno.exec();
+    return okno.drukowac();
 }
 
 } // namespace ui

@@ -12,6 +12,8 @@ bool doPlikuPdf(const QPrinter& drukarka);
 class PodgladQt final : public raport::Podglad {
 public:
     bool pokaz(const raport::Raport& raport, QPrinter& drukarka) override;
+    bool pokazStrony(const QString& tytul, int stron,
+                     const std::function<raport::Strona(int)>& strona) override;
 };
 
 } // namespace ui

@@ -28,6 +28,17 @@ public:
         return drukujZPodgladu;
     }
 
+    bool pokazStrony(const QString& tytul, int stron,
+                     const std::function<raport::Strona(int)>& strona) override
+    {
+        tytulyStron << tytul;
+        // The person looks at the last page, then the first.
+        for (int i : {stron - 1, 0})
+            ogladaneStrony.push_back(strona(i));
+        liczbaStron = stron;
+        return drukujZPodgladu;
+    }
+
     QStringList tytuly() const
     {
         QStringList t;
@@ -37,6 +48,9 @@ public:
     }
 
     bool drukujZPodgladu = false;
+    QStringList tytulyStron;
+    std::vector<raport::Strona> ogladaneStrony;
+    int liczbaStron = 0;
     std::vector<raport::Raport> pokazane;
     // The printer of the last preview.
     QString dokument, plik;
