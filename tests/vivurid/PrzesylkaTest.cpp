@@ -1,6 +1,7 @@
 // The item dialog: adding (warnings, the question, a new addressee of its own), editing (what
 // is kept), deleting, leaving; and the register window around it.
 #include "LimitPisania.h"
+#include "PodgladTestowy.h"
 #include "RejestrTestowy.h"
 #include "uAdresat.h"
 #include "uVederov.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -264,6 +266,30 @@ TEST_F(Przesylka_, WindowStartsWithTheSavedSwitchesAndFirstLines)
     w.CheckBox4->click();
     EXPECT_EQ(w.Lista_adresatow->currentIndex(), 0);
     EXPECT_TRUE(w.BitBtn5->isEnabled());
+}
+
+TEST_F(Przesylka_, ListingFromTheWindowShowsPagesMadeOnDemandAndPrintsFromThePreview)
+{
+    for (int i = 0; i < 80; ++i)
+        wpis(adresat, nadawca, QDateTime(QDate(2024, 5, 7).addDays(i % 20), QTime(9, 0)),
+             "Przelew", i % 5 ? QString() : QString("długie uwagi do przesyłki ").repeated(6));
+    okno->Wczytaj_przesylki();
+    PodgladTestowy podglad;
+    podglad.drukujZPodgladu = true;
+    QTemporaryDir pdf;
+    qputenv("VELKORA_PDF_DIR", pdf.path().toLocal8Bit());
+    okno->Drukuj();
+    qunsetenv("VELKORA_PDF_DIR");
+    EXPECT_EQ(podglad.tytulyStron, QStringList{kZestawienie});
+    ASSERT_GT(podglad.liczbaStron, 2);
+    ASSERT_EQ(podglad.ogladaneStrony.size(), 2u);
+    // The last page, made alone, ends with the oldest entry.
+    const auto* numer = podglad.ogladaneStrony.front().wszystkie("QRDBText1").back()->jako<raport::Tekst>();
+    ASSERT_NE(numer, nullptr);
+    EXPECT_EQ(numer->tresc, numerWpisu(wpisNr));
+    // Printed from the preview: no question, one file.
+    EXPECT_EQ(QDir(pdf.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(msg.teksty().isEmpty()) << msg.teksty().join(" | ").toStdString();
 }
 
 } // namespace
