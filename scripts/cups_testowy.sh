@@ -12,6 +12,7 @@
 #   velkora_zerowa  like velkora_pdf, printing into /dev/null (long jobs of the benchmarks)
 #   velkora_odmowa  like velkora_pdf and accepting jobs, but the scheduler refuses every user's
 set -euo pipefail
+trap 'echo "cups_testowy.sh: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
 tryb="${1:-}"
 plik="${2:-}"

@@ -4,7 +4,7 @@
 #include "StartMigracji.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
-#include "printing/DrukKsiazkiWsadowy.h"
+#include "dispatch/DrukKsiazkiWsadowy.h"
 #include "printing/DrukWsadowy.h"
 #include "ui/StartProgramu.h"
 #include "ui/TlumaczenieQt.h"

@@ -1,7 +1,7 @@
 // Printing a saved book without a window: refusals (2), unreadable or empty books (1), the
 // pages in one PDF with the working copy, date and sheets asked for, register entries only
 // with --register.
-#include "printing/DrukKsiazkiWsadowy.h"
+#include "dispatch/DrukKsiazkiWsadowy.h"
 
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"

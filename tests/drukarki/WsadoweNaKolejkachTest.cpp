@@ -10,7 +10,7 @@
 #include "baza/TabeleAdresowe.h"
 #include "dispatch/Ksiazka.h"
 #include "dispatch/PlikKsiazki.h"
-#include "printing/DrukKsiazkiWsadowy.h"
+#include "dispatch/DrukKsiazkiWsadowy.h"
 #include "printing/DrukWsadowy.h"
 
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
 // advanced.vek: the exact file, its rounds of seven lines, width and colour values.
-#include "mainwindow/OpcjeZaawansowane.h"
+#include "printing/OpcjeZaawansowane.h"
 
 #include "KatalogTestowy.h"
 

@@ -5,7 +5,7 @@
 #include "KomunikatySkrypt.h"
 #include "core/PlikTekstowy.h"
 #include "core/Ustawienia.h"
-#include "mainwindow/CzcionkaDruku.h"
+#include "printing/CzcionkaDruku.h"
 #include "mainwindow/PlikLogo.h"
 #include "mainwindow/UmowaZPoczta.h"
 #include "mainwindow/uOpcje.h"

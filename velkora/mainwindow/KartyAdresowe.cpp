@@ -61,31 +61,6 @@ void wyczyscKarte(QTableWidget* karta, RodzajListy rodzaj)
     }
 }
 
-QString czescLokalu(const QString& nrLokalu)
-{
-    if (nrLokalu.isEmpty())
-        return {};
-    bool liczba = false;
-    const int n = nrLokalu.toInt(&liczba);
-    return liczba ? QStringLiteral("/ ") + QString::number(n) : nrLokalu;
-}
-
-QStringList wartosciKarty(const core::RekordAdresowy& r)
-{
-    const auto zeSpacja = [](const QString& s) { return s.isEmpty() ? s : s + ' '; };
-    return {zeSpacja(r.Stanowisko) + zeSpacja(r.Imie) + r.Nazwisko,
-            r.Firma,
-            zeSpacja(r.Ulica) + zeSpacja(r.Nr_posesji) + czescLokalu(r.Nr_lokalu),
-            r.Kod_pocztowy + ' ' + r.Miasto,
-            r.Wojewodztwo,
-            r.Bank,
-            r.Rachunek,
-            r.Telefon,
-            r.Panstwo,
-            r.NIP,
-            r.Inne};
-}
-
 void wypelnijKarte(QTableWidget* karta, const QStringList& wartosci, qint64 id)
 {
     for (int w = 0; w < kWierszeKarty; ++w)

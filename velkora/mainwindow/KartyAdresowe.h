@@ -3,6 +3,7 @@
 // and a hidden twelfth holding the record's ID.
 #include "StanWyboru.h"
 #include "core/RekordAdresowy.h"
+#include "printing/WartosciKarty.h"
 
 #include <QStringList>
 
@@ -20,11 +21,6 @@ void przygotujKarte(QTableWidget* karta, RodzajListy rodzaj);
 // ClearData 1 and 2: the labels and empty values; the hidden ID row keeps its text.
 void wyczyscKarte(QTableWidget* karta, RodzajListy rodzaj);
 
-// The address line's flat part: a whole number as "/ 5" (so "05" reads "/ 5"), anything else
-// as typed; empty for no flat.
-QString czescLokalu(const QString& nrLokalu);
-// The eleven values of rows 0–10 for a record.
-QStringList wartosciKarty(const core::RekordAdresowy& r);
 // Rows 0–10 take the values, the hidden row the ID.
 void wypelnijKarte(QTableWidget* karta, const QStringList& wartosci, qint64 id);
 // What rows 0–10 show now, typed-over values included: the card texts printing reads.

@@ -1,5 +1,5 @@
 // TfMain's side of the transfer summary's print and of the sent-mail reports (menu "Raport").
-#include "OpcjeZaawansowane.h"
+#include "printing/OpcjeZaawansowane.h"
 #include "core/Komunikaty.h"
 #include "dispatch/DrukKsiazki.h"
 #include "dispatch/DrukZestawienia.h"

@@ -1,6 +1,6 @@
 #include "uOpcje.h"
 
-#include "CzcionkaDruku.h"
+#include "printing/CzcionkaDruku.h"
 #include "FormatyRegionalne.h"
 #include "PanelDaty.h"
 #include "PlikLogo.h"

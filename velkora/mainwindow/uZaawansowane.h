@@ -1,7 +1,7 @@
 #pragma once
 // TfZaawansowane: the advanced options ("Zaawansowane ustawienia programu"): print width of the
 // transfer slips, colour of printed text and the contract with the post office.
-#include "OpcjeZaawansowane.h"
+#include "printing/OpcjeZaawansowane.h"
 
 #include <QDialog>
 #include <functional>

@@ -3,7 +3,7 @@
 // --sender ID [--pobrania] [--date dd.mm.yyyy] [--copies N] [--register]
 // [--pdf FILE | --printer NAME]. The window's layout as one job; it asks nothing and writes no
 // archive file (the book is already one).
-#include "DrukWsadowyArgumenty.h"
+#include "printing/DrukWsadowyArgumenty.h"
 
 #include <QDate>
 #include <QStringList>
