@@ -347,6 +347,8 @@ void PanelKsiazki::DodajDoKsiazkiNadawczej()
         (*w.bledne == PoleKwoty::Wartosc ? Edit4 : Edit5)->setFocus();
         return;
     }
+    if (w.wiersz == 0)
+        return;
     if (bylaPusta) {
         odswiez();
     } else {
