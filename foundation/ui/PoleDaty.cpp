@@ -1,0 +1,29 @@
+#include "PoleDaty.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+void PoleDaty::keyPressEvent(QKeyEvent* e)
+{
+    const QString tekst = e->text();
+    const bool cyfra = tekst.size() == 1 && tekst[0].isDigit();
+    const bool separator = tekst.size() == 1 && !cyfra && tekst[0].isPrint() &&
+                           !tekst[0].isLetterOrNumber() && !tekst[0].isSpace();
+    if (separator && poSkoku_) {
+        poSkoku_ = false;
+        e->accept();
+        return;
+    }
+    const int przed = currentSectionIndex();
+    QDateEdit::keyPressEvent(e);
+    poSkoku_ = cyfra && currentSectionIndex() != przed;
+}
+
+void PoleDaty::focusInEvent(QFocusEvent* e)
+{
+    poSkoku_ = false;
+    QDateEdit::focusInEvent(e);
+}
+
+} // namespace ui
