@@ -451,7 +451,7 @@ void TfMain::FormShow()
         witamy_ = new ui::TfWitamy(this);
     witamy_->pokaz();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    setWindowTitle(core::tytulZWersja());
+    setWindowTitle(core::tytulZWersja(core::kWersjaLamivet));
     ClearData();
     mKsiazkaNadawcza->setEnabled(siostraZainstalowana(ui::Siostra::Velkora, core::katalogDanych()));
     stan_ = StanMain{};
