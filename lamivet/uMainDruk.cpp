@@ -112,6 +112,8 @@ void TfMain::LoadConfig(const QString& nazwa, bool zAdresatem)
                 Lista_adresatowChange();
             }
         }
+        // The buttons show the edited line as the scheme left it, not its former format.
+        pokazStylLinii(edytowana_);
         wzor->update();
     }
     ustawPodpowiedziLamiveta(core::wczytajLinie(core::sciezkaDanych("Config/admin.vek")));

@@ -304,6 +304,27 @@ TEST_F(Okno, ASchemeWithNoGroupEmptiesTheLines)
     EXPECT_EQ(o->Edit[1]->text(), "Alfa");
 }
 
+TEST_F(Okno, AfterASchemeTheButtonsShowTheEditedLinesFormat)
+{
+    auto o = start();
+    o->SpeedButton21->click(); // line 2 bold, left in the buttons before the load
+    ASSERT_TRUE(o->probka().linie[1].format.pogrubiona);
+    Probka p = o->probka();
+    p.zapisy[1][3] = "0"; // bold
+    p.zapisy[1][4] = "1"; // italic
+    p.zapisy[1][7] = "3"; // right
+    ASSERT_TRUE(core::zapiszPlikKonfiguracji("kursywa.cfg", zapisSchematu(p, {})));
+    o->LoadConfig("kursywa.cfg", false);
+    EXPECT_FALSE(o->SpeedButton21->isChecked());
+    EXPECT_TRUE(o->SpeedButton22->isChecked());
+    EXPECT_TRUE(o->SpeedButton8->isChecked());
+    EXPECT_FALSE(o->FontList->isEditable());
+    // The next style button acts on that format, not the former one.
+    o->SpeedButton23->click();
+    EXPECT_TRUE(o->probka().linie[1].format.kursywa);
+    EXPECT_FALSE(o->probka().linie[1].format.pogrubiona);
+}
+
 TEST_F(Okno, ASchemeSavedUnderABareNameGetsItsExtension)
 {
     for (const QString& wpisana : {QString("wiosna"), QString("jesien.cfg")}) {
