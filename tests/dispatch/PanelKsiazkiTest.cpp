@@ -11,6 +11,7 @@
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/RejestrKsiazki.h"
 #include "dispatch/SasiedztwoKsiazki.h"
+#include "dispatch/SiatkaKsiazki.h"
 #include "dispatch/UkladKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -492,6 +494,28 @@ TEST_F(Panel, DodanieBezAdresataOdmowione)
     EXPECT_EQ(msg.teksty(), QStringList{kBrakAdresata});
     EXPECT_EQ(siatka()->rowCount(), 1);
     EXPECT_EQ(komorka(1, kLp), "");
+}
+
+} // namespace
+
+namespace {
+
+// Each column takes its share of the grid, but a heading is never cut.
+TEST(SiatkaKsiazki, KolumnaNieWezszaNizNaglowek)
+{
+    QTableWidget s;
+    przygotujSiatke(&s);
+    for (const int szerokosc : {500, 1600}) {
+        s.resize(szerokosc, 200);
+        ustawSzerokosci(&s);
+        const auto udzialy = szerokosciKolumn(s.viewport()->width());
+        const QFontMetrics fm = s.horizontalHeader()->fontMetrics();
+        for (int k = kWartosc; k < kId; ++k) {
+            const QString tekst = s.horizontalHeaderItem(k)->text();
+            EXPECT_GT(s.columnWidth(k), fm.horizontalAdvance(tekst)) << tekst.toStdString();
+            EXPECT_GE(s.columnWidth(k), udzialy[k]);
+        }
+    }
 }
 
 } // namespace
