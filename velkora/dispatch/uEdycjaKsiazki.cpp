@@ -2,6 +2,7 @@
 
 #include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
+#include "core/Pomoc.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
 #include "ui/uDialog.h"
@@ -126,6 +127,7 @@ void TfEdycjaKsiazki::BitBtn3Click()
 void TfEdycjaKsiazki::ustawTrybZestawienia()
 {
     setWindowTitle(QString::fromUtf8("Poprawka do Zestawienia przelewów ..."));
+    setProperty(core::kWlasnoscPomocy, kStronaZestawienia);
     const std::pair<QWidget*, const char*> etykiety[] = {
         {Edit1, "Odbiorca"}, {Edit2, "Nr rachunku"}, {Edit3, "Kwota"}};
     for (const auto& [pole, tekst] : etykiety)

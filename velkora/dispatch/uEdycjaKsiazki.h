@@ -1,6 +1,7 @@
 #pragma once
 // TfEdycjaKsiazki: "Poprawka do Książki nadawczej ...", the editor of one book row.
 #include "PoleceniaKsiazki.h"
+#include "Zestawienie.h"
 
 #include <QDialog>
 #include <functional>
