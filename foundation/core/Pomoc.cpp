@@ -36,7 +36,6 @@ std::span<const StronaOkna> stronyOkien()
         {"velkora::ksiazka::TfPodpowiedz", "ksiazka.html"},
         {"velkora::ksiazka::TfPodgladKsiazki", "ksiazka_pliki.html"},
         {"velkora::ksiazka::TfRaport", "raporty.html"},
-        {"QPrintPreviewDialog", "podglad.html"},
         {"velkora::kopia::TfKopia", "kopie.html"},
         {"vivurid::TfVederov", "vederov.html"},
         {"vivurid::TfAdresat", "przesylka.html"},

@@ -38,8 +38,9 @@ QString stronaPomocy(const QString& klasaOkna);
 // in ".html" is a page a widget names itself for its present state (kWlasnoscPomocy), and counts
 // as found.
 QString stronaPomocyWidgetu(const QStringList& klasy);
-// The widget property naming such a page (the book's panel in summary mode).
+// The widget property naming such a page (the book's panel in summary mode, Qt's print preview).
 inline constexpr const char* kWlasnoscPomocy = "stronaPomocy";
+inline const QString kStronaPodgladu = QStringLiteral("podglad.html");
 
 // A help page in the data directory.
 QString plikPomocy(const QString& strona = kStronaStartowa);

@@ -1,6 +1,7 @@
 #include "PodgladQt.h"
 
 #include "core/Komunikaty.h"
+#include "core/Pomoc.h"
 #include "raport/Eksport.h"
 #include "raport/Renderer.h"
 #include "raport/UslugaWydruku.h"
@@ -31,6 +32,8 @@ bool doPlikuPdf(const QPrinter& drukarka)
 bool PodgladQt::pokaz(const raport::Raport& raport, QPrinter& drukarka)
 {
     QPrintPreviewDialog okno(&drukarka, QApplication::activeWindow());
+    // F1 there opens the preview's page, not that of the window that printed.
+    okno.setProperty(core::kWlasnoscPomocy, core::kStronaPodgladu);
     okno.setWindowTitle(QStringLiteral("Podgląd wydruku"));
     QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [&raport](QPrinter* p) {
         raport::Wynik wynik;

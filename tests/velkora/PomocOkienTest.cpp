@@ -75,9 +75,9 @@ TEST(PomocOkien, PageOfTheStateAndOfThePreview)
     EXPECT_EQ(core::stronaPomocyWidgetu({"QTableWidget", "velkora::ksiazka::PanelKsiazki",
                                          "velkora::TfMain"}),
               "ksiazka.html");
-    EXPECT_EQ(core::stronaPomocyWidgetu({"QPrintPreviewWidget", "QPrintPreviewDialog",
-                                         "velkora::TfMain"}),
-              "podglad.html");
+    EXPECT_EQ(core::stronaPomocyWidgetu({"QPrintPreviewWidget", core::kStronaPodgladu,
+                                         "QPrintPreviewDialog", "velkora::TfMain"}),
+              core::kStronaPodgladu);
     EXPECT_EQ(core::stronaPomocyWidgetu({"QTableView", "velkora::ksiazka::TfRaport",
                                          "velkora::TfMain"}),
               "raporty.html");
