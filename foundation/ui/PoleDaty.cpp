@@ -1,6 +1,7 @@
 #include "PoleDaty.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -15,6 +16,12 @@ void PoleDaty::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // A digit typed at the start of a part (after a click or Home) replaces the part, as it
+    // does when the part is selected, instead of being refused by a full part.
+    const int kursor = lineEdit()->cursorPosition();
+    if (cyfra && !lineEdit()->hasSelectedText() &&
+        (kursor == 0 || !text().at(kursor - 1).isDigit()))
+        setSelectedSection(currentSection());
     const int przed = currentSectionIndex();
     QDateEdit::keyPressEvent(e);
     poSkoku_ = cyfra && currentSectionIndex() != przed;

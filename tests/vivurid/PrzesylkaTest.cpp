@@ -172,6 +172,13 @@ TEST_F(Przesylka_, ADateTypedAsShownIsThatDate)
             QTest::keyClicks(d, p.tekst);
             QTest::keyClick(d, Qt::Key_Tab);
             EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
+            // After a click the cursor stands in a part, nothing selected.
+            d->setDate(QDate(2026, 12, 13));
+            d->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(d, Qt::Key_Home);
+            QTest::keyClicks(d, p.tekst);
+            QTest::keyClick(d, Qt::Key_Tab);
+            EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
         }
 }
 
