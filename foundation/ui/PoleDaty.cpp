@@ -1,7 +1,7 @@
 #include "PoleDaty.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -11,26 +11,49 @@ void PoleDaty::keyPressEvent(QKeyEvent* e)
     const bool cyfra = tekst.size() == 1 && tekst[0].isDigit();
     const bool separator = tekst.size() == 1 && !cyfra && tekst[0].isPrint() &&
                            !tekst[0].isLetterOrNumber() && !tekst[0].isSpace();
+    if (cyfra || separator)
+        wpisane_ += tekst;
+    else if (!tekst.isEmpty() || e->key() != Qt::Key_Shift)
+        wpisane_.clear();
     if (separator && poSkoku_) {
         poSkoku_ = false;
         e->accept();
-        return;
+    } else {
+        const int przed = currentSectionIndex();
+        QDateEdit::keyPressEvent(e);
+        poSkoku_ = cyfra && currentSectionIndex() != przed;
     }
-    // A digit typed at the start of a part (after a click or Home) replaces the part, as it
-    // does when the part is selected, instead of being refused by a full part.
-    const int kursor = lineEdit()->cursorPosition();
-    if (cyfra && !lineEdit()->hasSelectedText() &&
-        (kursor == 0 || !text().at(kursor - 1).isDigit()))
-        setSelectedSection(currentSection());
-    const int przed = currentSectionIndex();
-    QDateEdit::keyPressEvent(e);
-    poSkoku_ = cyfra && currentSectionIndex() != przed;
+    if (!cyfra)
+        return;
+    // As shown, with one-digit month and day too, or the digits alone.
+    const QString format = displayFormat();
+    QDate data = QDate::fromString(
+        wpisane_, QString(format).replace(QLatin1String("MM"), QLatin1String("M"))
+                      .replace(QLatin1String("dd"), QLatin1String("d")));
+    if (!data.isValid())
+        data = QDate::fromString(wpisane_, QString(format).remove(QRegularExpression("[^yMd]")));
+    if (data.isValid() && data != date()) {
+        setDate(data);
+        setCurrentSectionIndex(sectionCount() - 1);
+    }
+}
+
+void PoleDaty::zacznij()
+{
+    poSkoku_ = false;
+    wpisane_.clear();
 }
 
 void PoleDaty::focusInEvent(QFocusEvent* e)
 {
-    poSkoku_ = false;
+    zacznij();
     QDateEdit::focusInEvent(e);
+}
+
+void PoleDaty::mousePressEvent(QMouseEvent* e)
+{
+    zacznij();
+    QDateEdit::mousePressEvent(e);
 }
 
 } // namespace ui

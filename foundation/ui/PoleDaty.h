@@ -4,9 +4,11 @@
 
 namespace ui {
 
-// A section filled to its last digit hands the cursor on to the next one by itself; the
-// separator the person types next ("2025" "." "03") belongs to that step and is not a second
-// one, which would skip the month and give 2025.01.03 for "2025.03.04".
+// The keys typed since the field was entered or clicked are gathered: once they form a whole
+// date in the field's format ("2025.03.04", or its digits alone), that date is taken, whichever
+// part the cursor stood in. Typing into one part (the day alone) works as ever; and a part filled
+// to its last digit hands the cursor on to the next by itself, so the separator typed after it
+// is not a second step (which would skip the month and give 2025.01.03 for "2025.03.04").
 class PoleDaty : public QDateEdit {
     Q_OBJECT
 public:
@@ -15,9 +17,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    bool poSkoku_ = false; // the last key filled a section and moved on
+    void zacznij();
+
+    bool poSkoku_ = false; // the last key filled a part and moved on
+    QString wpisane_;      // digits and separators typed since the field was entered
 };
 
 } // namespace ui

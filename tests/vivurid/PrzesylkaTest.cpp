@@ -172,10 +172,16 @@ TEST_F(Przesylka_, ADateTypedAsShownIsThatDate)
             QTest::keyClicks(d, p.tekst);
             QTest::keyClick(d, Qt::Key_Tab);
             EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
-            // After a click the cursor stands in a part, nothing selected.
+            // After a click the cursor stands inside a part, nothing selected.
             d->setDate(QDate(2026, 12, 13));
-            d->setFocus(Qt::MouseFocusReason);
-            QTest::keyClick(d, Qt::Key_Home);
+            QTest::mouseClick(d->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(12, 8));
+            QTest::keyClicks(d, p.tekst);
+            QTest::keyClick(d, Qt::Key_Tab);
+            EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
+            // Clicked on the day: the whole date typed is still that date.
+            d->setDate(QDate(2026, 12, 13));
+            QTest::mouseClick(d->findChild<QLineEdit*>(), Qt::LeftButton, {},
+                              QPoint(d->findChild<QLineEdit*>()->width() - 30, 8));
             QTest::keyClicks(d, p.tekst);
             QTest::keyClick(d, Qt::Key_Tab);
             EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
