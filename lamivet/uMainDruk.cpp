@@ -3,14 +3,14 @@
 #include "DrukEtykiet.h"
 #include "PodpowiedziLamiveta.h"
 #include "SchematEtykiet.h"
+#include "Widoki.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
 #include "uIlosc.h"
 #include "uMain.h"
-#include "ui/Dialogi.h"
 #include "uSeria.h"
-#include "Widoki.h"
+#include "ui/Dialogi.h"
 #include "ui/ListyWyboru.h"
 
 #include <QComboBox>

@@ -116,8 +116,8 @@ const char* const kStanowiska[] = {"", "Dyrektor", "Kierownik działu", "Księgo
                                    "Prezes Zarządu"};
 
 // As the programs write them: the dispatch book's kind and the forms' names (Blankiet).
-const char* const kZdarzenia[] = {"przesyłka polecona", "Polecenie przelewu",
-                                  "Wpłata gotówkowa",   "Wpłata na ZUS",
+const char* const kZdarzenia[] = {"przesyłka polecona",       "Polecenie przelewu",
+                                  "Wpłata gotówkowa",         "Wpłata na ZUS",
                                   "Wpłata na urząd skarbowy", "Koperta"};
 
 const QStringList kTytuly = {

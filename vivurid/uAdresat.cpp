@@ -7,11 +7,10 @@
 #include "core/LiniaListy.h"
 #include "ui/Klepsydra.h"
 #include "ui/Kontrolki.h"
+#include "ui/PoleDaty.h"
 #include "ui/PolozenieFormy.h"
 
 #include <QComboBox>
-#include "ui/PoleDaty.h"
-
 #include <QDateEdit>
 #include <QEvent>
 #include <QFontDatabase>

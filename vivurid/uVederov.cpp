@@ -14,6 +14,7 @@
 #include "ui/Kontrolki.h"
 #include "ui/ListaAdresow.h"
 #include "ui/Podpowiedzi.h"
+#include "ui/PoleDaty.h"
 #include "ui/ProgramySiostrzane.h"
 #include "ui/uWitamy.h"
 
@@ -21,8 +22,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include "ui/PoleDaty.h"
-
 #include <QDateEdit>
 #include <QDir>
 #include <QFontDatabase>

@@ -7,8 +7,8 @@
 #include "raport/UslugaWydruku.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
 #include <QPaintEngine>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace ui {

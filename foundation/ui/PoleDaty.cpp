@@ -27,9 +27,9 @@ void PoleDaty::keyPressEvent(QKeyEvent* e)
         return;
     // As shown, with one-digit month and day too, or the digits alone.
     const QString format = displayFormat();
-    QDate data = QDate::fromString(
-        wpisane_, QString(format).replace(QLatin1String("MM"), QLatin1String("M"))
-                      .replace(QLatin1String("dd"), QLatin1String("d")));
+    QDate data = QDate::fromString(wpisane_, QString(format)
+                                                 .replace(QLatin1String("MM"), QLatin1String("M"))
+                                                 .replace(QLatin1String("dd"), QLatin1String("d")));
     if (!data.isValid())
         data = QDate::fromString(wpisane_, QString(format).remove(QRegularExpression("[^yMd]")));
     if (data.isValid() && data != date()) {

@@ -122,7 +122,7 @@ protected:
 TEST_F(Seria, ListInPolishOrderAsTheMainList)
 {
     const char* const nazwy[] = {"Zakład Usług", "Ślusarczyk Jan", "Łukasik", "Adamski",
-                                 "Żak Ewa", "Ćwik", "Lis"};
+                                 "Żak Ewa",      "Ćwik",           "Lis"};
     QStringList linie;
     qint64 id = 0;
     for (const char* n : nazwy)

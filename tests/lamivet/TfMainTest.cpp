@@ -343,9 +343,9 @@ TEST_F(Okno, ASchemeSavedUnderABareNameGetsItsExtension)
     struct Przypadek {
         const char *wybrany, *nazwa;
     };
-    for (const Przypadek& p : {Przypadek{"/x/Config/wiosna", "wiosna.cfg"},
-                               Przypadek{"/x/Config/lato.CFG", "lato.CFG"},
-                               Przypadek{"/x/Config/zima.v2", "zima.v2.cfg"}})
+    for (const Przypadek& p :
+         {Przypadek{"/x/Config/wiosna", "wiosna.cfg"}, Przypadek{"/x/Config/lato.CFG", "lato.CFG"},
+          Przypadek{"/x/Config/zima.v2", "zima.v2.cfg"}})
         EXPECT_EQ(nazwaSchematu(p.wybrany), p.nazwa);
 }
 

@@ -102,7 +102,8 @@ TEST_F(DaneDemo, EverySenderAndPartOfTheAddresseesHaveValidAccounts)
 TEST_F(DaneDemo, EveryRegisterEntryHasAKindTheFilterOffers)
 {
     ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog}, &blad)) << blad.toStdString();
-    QStringList rodzaje = kolumna(katalog + "/Bazy/druki.db", "SELECT DISTINCT Blankiet FROM druki");
+    QStringList rodzaje =
+        kolumna(katalog + "/Bazy/druki.db", "SELECT DISTINCT Blankiet FROM druki");
     rodzaje << QString::fromUtf8("przesyłka polecona");
     const QStringList zdarzenia =
         kolumna(katalog + "/Bazy/vederov.db", "SELECT DISTINCT Zdarzenie FROM vederov");

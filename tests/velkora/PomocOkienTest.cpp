@@ -1,8 +1,8 @@
 // The help pages of Velkora's windows (and the shared ui windows it shows): the page table names
 // real window classes, so a renamed window cannot silently fall back to the start page.
 #include "OknaPomocy.h"
-#include "core/Pomoc.h"
 #include "backup/uKopia.h"
+#include "core/Pomoc.h"
 #include "dispatch/PanelKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
@@ -72,15 +72,15 @@ TEST(PomocOkien, PageOfTheStateAndOfThePreview)
     EXPECT_EQ(core::stronaPomocyWidgetu({"QTableWidget", "przelewy.html",
                                          "velkora::ksiazka::PanelKsiazki", "velkora::TfMain"}),
               "przelewy.html");
-    EXPECT_EQ(core::stronaPomocyWidgetu({"QTableWidget", "velkora::ksiazka::PanelKsiazki",
-                                         "velkora::TfMain"}),
+    EXPECT_EQ(core::stronaPomocyWidgetu(
+                  {"QTableWidget", "velkora::ksiazka::PanelKsiazki", "velkora::TfMain"}),
               "ksiazka.html");
     EXPECT_EQ(core::stronaPomocyWidgetu({"QPrintPreviewWidget", core::kStronaPodgladu,
                                          "QPrintPreviewDialog", "velkora::TfMain"}),
               core::kStronaPodgladu);
-    EXPECT_EQ(core::stronaPomocyWidgetu({"QTableView", "velkora::ksiazka::TfRaport",
-                                         "velkora::TfMain"}),
-              "raporty.html");
+    EXPECT_EQ(
+        core::stronaPomocyWidgetu({"QTableView", "velkora::ksiazka::TfRaport", "velkora::TfMain"}),
+        "raporty.html");
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "FiltryOkna.h"
 #include "LimitPisania.h"
 #include "RejestrTestowy.h"
+#include "core/LiniaListy.h"
 #include "uAdresat.h"
 #include "uVederov.h"
-#include "core/LiniaListy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

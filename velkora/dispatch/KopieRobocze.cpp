@@ -119,8 +119,8 @@ void KopieRobocze::przelaczNa(Ksiazka& k, int kopia)
 
 QString KopieRobocze::nazwaNiezapisanej(int kopia, const QDateTime& chwila)
 {
-    return QStringLiteral("NIEZAPISANA_") + QFileInfo(nazwaPliku(kopia)).completeBaseName() +
-           '_' + proponowanaNazwa(chwila);
+    return QStringLiteral("NIEZAPISANA_") + QFileInfo(nazwaPliku(kopia)).completeBaseName() + '_' +
+           proponowanaNazwa(chwila);
 }
 
 void KopieRobocze::zachowajNiezapisana(const Ksiazka& k, const QDateTime& teraz)

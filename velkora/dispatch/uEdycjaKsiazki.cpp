@@ -74,8 +74,8 @@ TfEdycjaKsiazki::TfEdycjaKsiazki(ui::TfDialog* lista, QWidget* parent)
         w->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
     // Tab from the last field reaches "&OK" before "Anuluj <Esc>", so Tab and Enter keep the edit.
-    const QList<QWidget*> tab = {Edit1, Edit2,  Edit3, Edit4,   ComboBox1,
-                                 BitBtn3, Edit5, Edit6, Edit7, BitBtn2, BitBtn1};
+    const QList<QWidget*> tab = {Edit1, Edit2, Edit3, Edit4,   ComboBox1, BitBtn3,
+                                 Edit5, Edit6, Edit7, BitBtn2, BitBtn1};
     for (qsizetype i = 1; i < tab.size(); ++i)
         setTabOrder(tab[i - 1], tab[i]);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -170,7 +170,8 @@ bool TfEdycjaKsiazki::eventFilter(QObject* obiekt, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (enter && !(k->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
-            EnterWPolu(obiekt == ComboBox1->lineEdit() ? ComboBox1 : qobject_cast<QWidget*>(obiekt));
+            EnterWPolu(obiekt == ComboBox1->lineEdit() ? ComboBox1
+                                                       : qobject_cast<QWidget*>(obiekt));
             return true;
         }
     }

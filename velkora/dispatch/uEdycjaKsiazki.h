@@ -49,7 +49,6 @@ private:
     ui::TfDialog* lista_;
     QFormLayout* formularz_;
     QList<QWidget*> kolejnosc_; // the fields in Enter's and Tab's order
-
 };
 
 // KsiazkaNadawcza_SGDblClick: the editor on the row the click takes (not shown when that row
