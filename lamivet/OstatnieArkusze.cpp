@@ -14,7 +14,9 @@ void OstatnieArkusze::wybrano(const QString& wpis)
 
 QStringList OstatnieArkusze::zapisz(const QString& wybrany, int indeksWybranego)
 {
-    wpisy_ << wybrany;
+    // No sheet type chosen: the index -1 and the list as it was.
+    if (!wybrany.isEmpty())
+        wpisy_ << wybrany;
     while (wpisy_.size() > 5)
         wpisy_.removeLast();
     return QStringList{QString::number(indeksWybranego)} + wpisy_;

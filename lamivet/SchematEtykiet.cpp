@@ -144,4 +144,12 @@ QString komunikatSchematu(const QString& blad)
     return QStringLiteral("Błąd : ") + blad;
 }
 
+QString nazwaSchematu(const QString& wybrany)
+{
+    const QString nazwa = QFileInfo(wybrany).fileName();
+    if (nazwa.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive))
+        return nazwa;
+    return nazwa + QLatin1String(".cfg");
+}
+
 } // namespace lamivet

@@ -44,4 +44,8 @@ Probka probkaStartowa();
 // "Błąd : " and the error's text.
 QString komunikatSchematu(const QString& blad);
 
+// The name "Zapisz schemat jako ..." saves under: the chosen file's name without its folder,
+// ".cfg" added unless it ends so, since "Wczytaj schemat z ..." lists only those.
+QString nazwaSchematu(const QString& wybrany);
+
 } // namespace lamivet

@@ -101,8 +101,10 @@ void PanelWzoru::paintEvent(QPaintEvent*)
         const Qt::Alignment a = l.format.wyrownanie == Wyrownanie::Lewo    ? Qt::AlignLeft
                                 : l.format.wyrownanie == Wyrownanie::Prawo ? Qt::AlignRight
                                                                            : Qt::AlignHCenter;
+        // The line's box starts above the sample's edge (the layout's -4); its text sits in
+        // the middle of the box, so the first line is not cut by the border.
         p.drawText(QRect(l.lewa, l.gora, l.szerokosc, l.wysokosc),
-                   int(a | Qt::AlignTop | Qt::TextWordWrap), l.tekst);
+                   int(a | Qt::AlignVCenter | Qt::TextWordWrap), l.tekst);
     }
 }
 

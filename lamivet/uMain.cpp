@@ -85,6 +85,8 @@ void TfMain::utworzKontrolki()
     auto* wiersz = new QHBoxLayout;
     Lista_etykiet = ui::kontrolka<QComboBox>(srodek, "Lista_etykiet");
     Lista_etykiet->setToolTip(QString::fromUtf8("Wybór arkusza etykiet"));
+    // Wide enough for a whole entry, "A4 3x8  70,00 x 37,00 mm" with its unit.
+    Lista_etykiet->setMinimumContentsLength(30);
     Button4 = ui::przycisk(srodek, "Button4", QStringLiteral("..."));
     Button4->setFixedWidth(28);
     Button5 = ui::przycisk(srodek, "Button5", QStringLiteral("1...5"));
@@ -181,6 +183,8 @@ QWidget* TfMain::utworzFormatowanie()
     auto* siatka = new QGridLayout(blok);
     siatka->setContentsMargins(6, 4, 6, 4);
     FontList = ui::kontrolka<QFontComboBox>(blok, "FontList");
+    // A fixed list, as the installed fonts are: nothing is typed into it.
+    FontList->setEditable(false);
     FontList->setMaxVisibleItems(16);
     FontList->setMinimumWidth(200);
     FontSize = ui::kontrolka<QComboBox>(blok, "FontSize");
@@ -219,7 +223,9 @@ QWidget* TfMain::utworzFormatowanie()
     Panel5 = ui::kontrolka<QLabel>(blok, "Panel5");
     Panel5->setAutoFillBackground(true);
     Panel5->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray;"));
-    Panel5->setMinimumHeight(40);
+    // The sample text in any chosen size never resizes the block, which would move it.
+    Panel5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Panel5->setFixedHeight(84);
     Panel5->setMinimumWidth(420);
     Panel5->setText(QString::fromUtf8("Tę czcionkę, styl i barwę wybrałeś"));
 
@@ -451,7 +457,7 @@ void TfMain::FormShow()
         witamy_ = new ui::TfWitamy(this);
     witamy_->pokaz();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    setWindowTitle(core::tytulZWersja());
+    setWindowTitle(core::tytulZWersja(core::kWersjaLamivet));
     ClearData();
     mKsiazkaNadawcza->setEnabled(siostraZainstalowana(ui::Siostra::Velkora, core::katalogDanych()));
     stan_ = StanMain{};

@@ -92,6 +92,7 @@ public:
     void Linia_Click(int j);      // a line switch
     void RadioButtonClick(int j); // the line being edited, 0-based
     void LabelClick(int j);       // the format of line j into the controls
+    void pokazStylLinii(int j);   // its style, alignment and colour into the buttons and panel
     void FontRewrite();
     void FontListChange();
     void FontSizeChange();

@@ -187,12 +187,12 @@ void TfMain::BitBtn1Click()
 
 void TfMain::bRefreshClick()
 {
-    const auto wybor =
-        core::WczytajPlikIndexAdresata(core::sciezkaDanych(QStringLiteral("Config/index.id")));
-    if (!wybor)
-        return;
-    stan_.grupa = wybor->grupa;
-    stan_.adresat = wybor->adresat;
+    // Without the file the group and addressee stay the window's own: they are loaded afresh.
+    if (const auto wybor = core::WczytajPlikIndexAdresata(
+            core::sciezkaDanych(QStringLiteral("Config/index.id")))) {
+        stan_.grupa = wybor->grupa;
+        stan_.adresat = wybor->adresat;
+    }
     stan_.zachowajAdresata = true;
     ClearData();
     if (fDane)
@@ -204,7 +204,7 @@ void TfMain::bRefreshClick()
         return;
     const QString nazwa = q.value(0).toString();
     q.finish();
-    kontekst_->pokazAdresata(nazwa, wybor->adresat);
+    kontekst_->pokazAdresata(nazwa, stan_.adresat);
     Lista_adresatow->setFocus();
 }
 

@@ -137,10 +137,9 @@ void TfMain::BitBtn7Click()
 
 void TfMain::ZapiszDoPliku()
 {
-    if (Lista_etykiet->currentIndex() < 0)
-        return;
-    core::zapiszPlikKonfiguracji(kPlikOstatnich, ostatnie_.zapisz(Lista_etykiet->currentText(),
-                                                                  Lista_etykiet->currentIndex()));
+    const int i = Lista_etykiet->currentIndex();
+    core::zapiszPlikKonfiguracji(
+        kPlikOstatnich, ostatnie_.zapisz(i < 0 ? QString() : Lista_etykiet->currentText(), i));
 }
 
 void TfMain::WczytajZPliku()

@@ -3,13 +3,14 @@
 #include "DrukEtykiet.h"
 #include "PodpowiedziLamiveta.h"
 #include "SchematEtykiet.h"
+#include "Widoki.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
 #include "uIlosc.h"
 #include "uMain.h"
 #include "uSeria.h"
-#include "Widoki.h"
+#include "ui/Dialogi.h"
 #include "ui/ListyWyboru.h"
 
 #include <QComboBox>
@@ -102,7 +103,8 @@ void TfMain::LoadConfig(const QString& nazwa, bool zAdresatem)
         }
         if (blad) {
             core::komunikaty().informacja(komunikatSchematu(*blad));
-        } else if (zAdresatem && l.grupa >= 0 && l.grupa < GrupyAdresatow->count()) {
+        } else if (zAdresatem && l.grupa >= -1 && l.grupa < GrupyAdresatow->count()) {
+            // -1 chooses no group: the lines are emptied as for any other choice.
             GrupyAdresatow->setCurrentIndex(l.grupa);
             GrupyAdresatowChange();
             if (l.adresat >= 0 && l.adresat < Lista_adresatow->count()) {
@@ -110,6 +112,8 @@ void TfMain::LoadConfig(const QString& nazwa, bool zAdresatem)
                 Lista_adresatowChange();
             }
         }
+        // The buttons show the edited line as the scheme left it, not its former format.
+        pokazStylLinii(edytowana_);
         wzor->update();
     }
     ustawPodpowiedziLamiveta(core::wczytajLinie(core::sciezkaDanych("Config/admin.vek")));
@@ -123,11 +127,16 @@ void TfMain::Zapiszustawieniajakodomylne1Click()
 void TfMain::Zapiszbieceustawieniajako1Click()
 {
     QDir().mkpath(core::sciezkaDanych(QStringLiteral("Config")));
-    const QString plik = QFileDialog::getSaveFileName(
-        this, QString(), core::sciezkaDanych(QStringLiteral("Config")),
-        QStringLiteral("Plik konfiguracyjny (*.cfg)"));
+    // The dialog adds the extension itself, so its overwrite question names the real file.
+    QFileDialog dialog(this, QString(), core::sciezkaDanych(QStringLiteral("Config")),
+                       QStringLiteral("Plik konfiguracyjny (*.cfg)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("cfg"));
+    if (ui::pokazModalnie(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString plik = dialog.selectedFiles().constFirst();
     if (!plik.isEmpty())
-        SaveConfig(QFileInfo(plik).fileName());
+        SaveConfig(nazwaSchematu(plik));
 }
 
 void TfMain::Wczytajustawieniadomylne1Click()

@@ -104,6 +104,14 @@ void TfMain::LabelClick(int j)
     FontList->setCurrentIndex(f >= 0 ? f : 0);
     const int r = FontSize->findText(QString::number(l.format.punkty), Qt::MatchExactly);
     FontSize->setCurrentIndex(r >= 0 ? r : 0);
+    pokazStylLinii(j);
+}
+
+// The style and alignment buttons, the colour swatch and the sample panel take line j's
+// format; the font and size stay the lists' choices (WczytajTypFontu).
+void TfMain::pokazStylLinii(int j)
+{
+    const LiniaPodgladu& l = probka_.linie[j];
     SpeedButton21->setChecked(l.format.pogrubiona);
     SpeedButton22->setChecked(l.format.kursywa);
     SpeedButton23->setChecked(l.format.podkreslona);
@@ -113,7 +121,6 @@ void TfMain::LabelClick(int j)
                                                 : SpeedButton7)
         ->setChecked(true);
     panel_ = l.format;
-    // WczytajTypFontu: the lists' choices.
     panel_.czcionka = FontList->currentText();
     panel_.punkty = FontSize->currentText().toInt();
     kolor->setStyleSheet(QStringLiteral("background: %1;").arg(kolorQt(panel_.kolor).name()));

@@ -29,8 +29,9 @@ TfSeria::TfSeria(const QStringList& linie, int naArkusz, QWidget* parent)
     Label1->setText(kPomocSerii);
     uklad->addWidget(Label1);
     ListBox1 = ui::kontrolka<QListWidget>(this, "ListBox1");
+    // The Polish order of the main list and of --print-labels, not the order of character codes.
     QStringList posortowane = linie;
-    posortowane.sort();
+    core::posortujLinie(posortowane);
     ListBox1->addItems(posortowane);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -115,12 +115,10 @@ const std::pair<const char*, QString> kFolderyProgramu[] = {
 const char* const kStanowiska[] = {"", "Dyrektor", "Kierownik działu", "Księgowa",
                                    "Prezes Zarządu"};
 
-const char* const kZdarzenia[] = {"przesyłka polecona",
-                                  "Polecenie przelewu",
-                                  "Wpłata gotówkowa",
-                                  "Wpłata ZUS",
-                                  "Wpłata na rachunek urzędu skarbowego",
-                                  "Koperta C5"};
+// As the programs write them: the dispatch book's kind and the forms' names (Blankiet).
+const char* const kZdarzenia[] = {"przesyłka polecona",       "Polecenie przelewu",
+                                  "Wpłata gotówkowa",         "Wpłata na ZUS",
+                                  "Wpłata na urząd skarbowy", "Koperta"};
 
 const QStringList kTytuly = {
     "Faktura VAT nr FV/12/2024", "Czynsz za lokal", "Opłata za energię elektryczną",

@@ -7,6 +7,7 @@
 #include "core/LiniaListy.h"
 #include "ui/Klepsydra.h"
 #include "ui/Kontrolki.h"
+#include "ui/PoleDaty.h"
 #include "ui/PolozenieFormy.h"
 
 #include <QComboBox>
@@ -97,9 +98,13 @@ void TfAdresat::utworzKontrolki()
         ustawLimit(e, p.limit);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, &TfAdresat::zmiana);
+        // The account takes a row of its own, wide enough for 26 digits in groups.
+        const bool rachunek = p.edit == &TfAdresat::Edit10;
+        if (rachunek && n % 2)
+            ++n;
         siatka->addWidget(new QLabel(QString::fromUtf8(p.etykieta), blok), n / 2, (n % 2) * 2);
-        siatka->addWidget(e, n / 2, (n % 2) * 2 + 1);
-        ++n;
+        siatka->addWidget(e, n / 2, (n % 2) * 2 + 1, 1, rachunek ? 3 : 1);
+        n += rachunek ? 2 : 1;
     }
     ComboBox1 = ui::kontrolka<QComboBox>(blok, "ComboBox1");
     ComboBox1->setEditable(true);
@@ -113,7 +118,7 @@ void TfAdresat::utworzKontrolki()
     naglowek->setFont(pogrubiona);
     const int r = (n + 1) / 2;
     siatka->addWidget(naglowek, r, 0, 1, 4, Qt::AlignHCenter);
-    DataPrzesylki = ui::kontrolka<QDateEdit>(blok, "DataPrzesylki");
+    DataPrzesylki = ui::kontrolka<ui::PoleDaty>(blok, "DataPrzesylki");
     DataPrzesylki->setCalendarPopup(true);
     DataPrzesylki->setDisplayFormat(QStringLiteral("yyyy.MM.dd"));
     DataPrzesylki->installEventFilter(this);
@@ -300,6 +305,8 @@ void TfAdresat::showEvent(QShowEvent* e)
 {
     ui::PolozenieFormy(QStringLiteral("open"), this);
     QDialog::showEvent(e);
+    // The lists answer typed letters by changing their choice unseen; typing starts in a field.
+    Edit2->setFocus(Qt::OtherFocusReason);
     zmienione_ = false;
     BitBtn2->setEnabled(adresat_ == 0);
     nadawca_ = idNadawcy();

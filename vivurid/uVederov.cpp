@@ -15,6 +15,7 @@
 #include "ui/Kontrolki.h"
 #include "ui/ListaAdresow.h"
 #include "ui/Podpowiedzi.h"
+#include "ui/PoleDaty.h"
 #include "ui/ProgramySiostrzane.h"
 #include "ui/uWitamy.h"
 
@@ -123,8 +124,8 @@ void TfVederov::utworzKontrolki()
     siatka->addWidget(ComboBox1, 0, 1, 1, 5);
     CheckBox2 = ui::kontrolka<QCheckBox>(srodek, "CheckBox2");
     CheckBox2->setText(QString::fromUtf8("Uwzględnij przedział czasowy"));
-    DataOD = ui::kontrolka<QDateEdit>(srodek, "DataOD");
-    DataDO = ui::kontrolka<QDateEdit>(srodek, "DataDO");
+    DataOD = ui::kontrolka<ui::PoleDaty>(srodek, "DataOD");
+    DataDO = ui::kontrolka<ui::PoleDaty>(srodek, "DataDO");
     auto* lOd = ui::kontrolka<QLabel>(srodek, "Label2");
     lOd->setText(QStringLiteral("od dnia ..........."));
     auto* lDo = ui::kontrolka<QLabel>(srodek, "Label3");
@@ -439,15 +440,23 @@ void TfVederov::BitBtn5Click()
 {
     ui::Klepsydra k;
     sortowanie_ = sortowanie_ == QLatin1String("nazwa") ? QString() : QStringLiteral("nazwa");
+    odswiezAdresatow();
+    Lista_adresatow->setFocus();
+}
+
+// The lists refilled, the chosen addressee chosen again: the filter goes on naming it.
+void TfVederov::odswiezAdresatow()
+{
     const qint64 id =
         Lista_adresatow->currentIndex() < 0 ? 0 : core::numerZLinii(Lista_adresatow->currentText());
     Wczytaj_adresatow();
+    if (id == 0)
+        return;
     for (int i = 0; i < Lista_adresatow->count(); ++i)
         if (core::numerZLinii(Lista_adresatow->itemText(i)) == id) {
             Lista_adresatow->setCurrentIndex(i);
             break;
         }
-    Lista_adresatow->setFocus();
 }
 
 int TfVederov::biezacyWiersz() const
@@ -489,7 +498,7 @@ void TfVederov::Dodaj()
 {
     if (fAdresat_->dodaj() == TfAdresat::Wynik::Dodano) {
         // The new addressee joins the lists.
-        Wczytaj_adresatow();
+        odswiezAdresatow();
         poZmianie(0);
     }
 }

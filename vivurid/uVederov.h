@@ -41,6 +41,8 @@ public:
     void FormShow();
     void Wczytaj_przesylki();
     void Wczytaj_adresatow();
+    // Wczytaj_adresatow keeping the chosen addressee (after the sort switch and an add).
+    void odswiezAdresatow();
     StanOkna stan() const;
     ModelPrzesylek& model() { return *model_; }
     TfAdresat& dialog() { return *fAdresat_; }

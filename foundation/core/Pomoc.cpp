@@ -35,6 +35,7 @@ std::span<const StronaOkna> stronyOkien()
         {"velkora::ksiazka::TfTemp", "ksiazka.html"},
         {"velkora::ksiazka::TfPodpowiedz", "ksiazka.html"},
         {"velkora::ksiazka::TfPodgladKsiazki", "ksiazka_pliki.html"},
+        {"velkora::ksiazka::TfRaport", "raporty.html"},
         {"velkora::kopia::TfKopia", "kopie.html"},
         {"vivurid::TfVederov", "vederov.html"},
         {"vivurid::TfAdresat", "przesylka.html"},
@@ -65,9 +66,12 @@ QString stronaPomocy(const QString& klasaOkna)
 
 QString stronaPomocyWidgetu(const QStringList& klasy)
 {
-    for (const QString& k : klasy)
+    for (const QString& k : klasy) {
+        if (k.endsWith(QLatin1String(".html")))
+            return k;
         if (const StronaOkna* s = wpis(k))
             return QString::fromLatin1(s->strona);
+    }
     return kStronaStartowa;
 }
 

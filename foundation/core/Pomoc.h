@@ -34,8 +34,13 @@ QString stronaPomocy(const QString& klasaOkna);
 
 // The page for F1 on a widget, given its class and its parents' classes, innermost first: the
 // first with a page of its own, so a panel inside a window (the dispatch book in Velkora's main
-// window) and a dialog without a page answer with the page of what holds them.
+// window) and a dialog without a page answer with the page of what holds them. An entry ending
+// in ".html" is a page a widget names itself for its present state (kWlasnoscPomocy), and counts
+// as found.
 QString stronaPomocyWidgetu(const QStringList& klasy);
+// The widget property naming such a page (the book's panel in summary mode, Qt's print preview).
+inline constexpr const char* kWlasnoscPomocy = "stronaPomocy";
+inline const QString kStronaPodgladu = QStringLiteral("podglad.html");
 
 // A help page in the data directory.
 QString plikPomocy(const QString& strona = kStronaStartowa);

@@ -4,9 +4,9 @@
 
 namespace core {
 
-QString tytulZWersja()
+QString tytulZWersja(const QString& wersja)
 {
-    return core::tytulAplikacji() + QLatin1String(" ver.: ") + kWersja;
+    return core::tytulAplikacji() + QLatin1String(" ver.: ") + wersja;
 }
 
 } // namespace core

@@ -1,14 +1,15 @@
 #include "PodgladQt.h"
 
 #include "core/Komunikaty.h"
+#include "core/Pomoc.h"
 #include "raport/Eksport.h"
 #include "raport/Renderer.h"
 #include "raport/UslugaWydruku.h"
 #include "uPodgladStron.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
 #include <QPaintEngine>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace ui {
@@ -32,6 +33,8 @@ bool doPlikuPdf(const QPrinter& drukarka)
 bool PodgladQt::pokaz(const raport::Raport& raport, QPrinter& drukarka)
 {
     QPrintPreviewDialog okno(&drukarka, QApplication::activeWindow());
+    // F1 there opens the preview's page, not that of the window that printed.
+    okno.setProperty(core::kWlasnoscPomocy, core::kStronaPodgladu);
     okno.setWindowTitle(QStringLiteral("Podgląd wydruku"));
     QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [&raport](QPrinter* p) {
         raport::Wynik wynik;

@@ -97,8 +97,12 @@ void OtworzPomoc(const QWidget* widget)
     if (widget && widget->isWindow() && widget->focusWidget())
         widget = widget->focusWidget();
     QStringList klasy;
-    for (const QWidget* w = widget; w; w = w->parentWidget())
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QString wlasna = w->property(core::kWlasnoscPomocy).toString();
+        if (!wlasna.isEmpty())
+            klasy << wlasna;
         klasy << QString::fromLatin1(w->metaObject()->className());
+    }
     const QString strona = core::stronaPomocyWidgetu(klasy);
     DostepDoPomocyQt dostep;
     core::OtworzPomoc(core::plikPomocy(strona), true, dostep, adresStronyPomocy());

@@ -72,6 +72,12 @@ TfPomoc* TfPomoc::pokaz(const QString& sciezka)
         g_okno = new TfPomoc;
         g_okno->setWindowModality(nadModalnym ? Qt::ApplicationModal : Qt::NonModal);
     }
+    // Asked from a window that stays on top (the book's shortcuts), help would open under it.
+    const QWidget* zKtorego = QApplication::activeWindow();
+    const bool naWierzchu = zKtorego && zKtorego != g_okno &&
+                            zKtorego->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (g_okno->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != naWierzchu)
+        g_okno->setWindowFlag(Qt::WindowStaysOnTopHint, naWierzchu);
     g_okno->otworzStrone(sciezka);
     g_okno->show();
     g_okno->raise();

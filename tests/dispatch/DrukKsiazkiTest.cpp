@@ -53,8 +53,8 @@ struct Scena {
             log << "data";
             return data;
         };
-        u.podglad = [this](const raport::Raport& r) {
-            log << "podglad " + tekst(r, "Lp0");
+        u.podglad = [this](const raport::Raport& r, int kopie) {
+            log << QStringLiteral("podglad %1 x%2").arg(tekst(r, "Lp0")).arg(kopie);
             return zPodgladu.isEmpty() ? false : zPodgladu.takeFirst();
         };
         u.drukuj = [this](const raport::Raport& r, int kopie) {
@@ -155,7 +155,35 @@ TEST_F(DrukKsiazki, PreviewComesFirstAndAPagePrintedThereIsDone)
     komunikaty.odpowiedz(Odpowiedz::Tak);
     EXPECT_EQ(DrukujKsiazkeNadawcza(z, scena.uczestnicy(), kChwila), PrzebiegKsiazki::Wydrukowana);
     EXPECT_EQ(scena.log,
-              (QStringList{"data", "podglad 1.", "podglad 11.", "druk 11. x1", "rejestr"}));
+              (QStringList{"data", "podglad 1. x1", "podglad 11. x1", "druk 11. x1", "rejestr"}));
+}
+
+TEST_F(DrukKsiazki, PreviewPrintsTheCopiesThePrintWould)
+{
+    // Copies from Ilosc_egz, or from the printer dialog when it is asked for.
+    struct Przypadek {
+        bool wyborDrukarki;
+        int indeksEgz;
+        std::optional<int> zDrukarki;
+        QStringList log;
+    };
+    const Przypadek przypadki[] = {
+        {false, 2, 1, {"data", "podglad 1. x3", "rejestr"}},
+        {false, 7, 1, {"data", "podglad 1. x8", "rejestr"}},
+        {true, 2, 5, {"drukarka", "data", "podglad 1. x5", "rejestr"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        ZlecenieKsiazki z = zlecenie(4);
+        z.opcje.podglad = true;
+        z.opcje.wyborDrukarki = p.wyborDrukarki;
+        z.indeksEgz = p.indeksEgz;
+        scena.log.clear();
+        scena.drukarka = p.zDrukarki;
+        scena.zPodgladu = {true};
+        EXPECT_EQ(DrukujKsiazkeNadawcza(z, scena.uczestnicy(), kChwila),
+                  PrzebiegKsiazki::Wydrukowana);
+        EXPECT_EQ(scena.log, p.log) << p.indeksEgz;
+    }
 }
 
 TEST_F(DrukKsiazki, FailedPrintOrFinishRegistersAndArchivesNothing)

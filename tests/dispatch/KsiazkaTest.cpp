@@ -50,6 +50,24 @@ TEST(DodawanieDoKsiazki, WierszeINaglowek)
     EXPECT_TRUE(msg.teksty().isEmpty());
 }
 
+TEST(DodawanieDoKsiazki, BezBiezacegoAdresataOdmowa)
+{
+    // No addressee current (a restore removed it): no blank row with ID 0, the fields untouched.
+    for (const qint64 id : {qint64(0), qint64(-1)}) {
+        KomunikatySkrypt msg;
+        Ksiazka k = ksiazkaZ(1);
+        QString wartosc = "12,3x", pobranie = "5";
+        const WynikDodania w = DodajDoKsiazkiNadawczej(k, adresat("", "", id), wartosc, pobranie);
+        EXPECT_EQ(w.wiersz, 0);
+        EXPECT_EQ(w.bledne, std::nullopt);
+        EXPECT_EQ(k.liczba(), 1);
+        EXPECT_EQ(k.wybrany, 0);
+        EXPECT_EQ(wartosc, "12,3x");
+        EXPECT_EQ(pobranie, "5");
+        EXPECT_EQ(msg.teksty(), QStringList{kBrakAdresata});
+    }
+}
+
 TEST(DodawanieDoKsiazki, BledneKwotyNieDodajaWiersza)
 {
     const QString wartoscMsg = u("Błędna wartość w polu: \"Wartość\".");

@@ -11,6 +11,7 @@
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/RejestrKsiazki.h"
 #include "dispatch/SasiedztwoKsiazki.h"
+#include "dispatch/SiatkaKsiazki.h"
 #include "dispatch/UkladKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -431,3 +433,89 @@ TEST_F(Panel, NarrowPanelTakesTwoRowsOfControls)
     }
     panel.setParent(nullptr); // the fixture owns it
 }
+
+namespace {
+
+// Enter walks the enabled fields of the row editor, formatting each number field as leaving it
+// does, and the last enabled field's Enter is "&OK"; Tab from "Masa" reaches "&OK" first.
+TEST(EdytorWiersza, EnterPrzechodziPolaIZatwierdza)
+{
+    struct Przypadek {
+        bool zestawienie;
+        QStringList pola; // objectName of the field that takes each Enter, in order
+    };
+    const Przypadek przypadki[] = {
+        {false, {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1", "Edit5", "Edit6", "Edit7"}},
+        {true, {"Edit1", "Edit2", "Edit3"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.zestawienie ? "zestawienie" : "ksiazka");
+        TfEdycjaKsiazki d;
+        if (p.zestawienie)
+            d.ustawTrybZestawienia();
+        d.ustawPola({"Jan", "Warszawa", "7", "", "", "", "", "1,25"});
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.Edit1->setFocus();
+        for (const QString& nazwa : p.pola) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            const QWidget* pole = f == d.ComboBox1->lineEdit() ? d.ComboBox1 : f;
+            EXPECT_EQ(pole->objectName(), nazwa);
+            EXPECT_TRUE(d.isVisible());
+            QTest::keyClick(f, Qt::Key_Return);
+        }
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.Edit3->text(), "7,00");
+        if (!p.zestawienie)
+            EXPECT_EQ(d.Edit7->text(), "1,250");
+    }
+}
+
+TEST(EdytorWiersza, TabZMasyNaOk)
+{
+    TfEdycjaKsiazki d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Edit7->setFocus();
+    QTest::keyClick(d.Edit7, Qt::Key_Tab);
+    EXPECT_TRUE(d.BitBtn2->hasFocus());
+}
+
+TEST_F(Panel, DodanieBezAdresataOdmowione)
+{
+    panel.start();
+    sasiedztwo.biezacy.id = 0;
+    panel.DodajDoKsiazkiNadawczej();
+    EXPECT_TRUE(panel.ksiazka().pusta());
+    EXPECT_EQ(msg.teksty(), QStringList{kBrakAdresata});
+    EXPECT_EQ(siatka()->rowCount(), 1);
+    EXPECT_EQ(komorka(1, kLp), "");
+}
+
+} // namespace
+
+namespace {
+
+// Each column takes its share of the grid, but a heading is never cut.
+TEST(SiatkaKsiazki, KolumnaNieWezszaNizNaglowek)
+{
+    QTableWidget s;
+    przygotujSiatke(&s);
+    for (const int szerokosc : {500, 1600}) {
+        s.resize(szerokosc, 200);
+        ustawSzerokosci(&s);
+        const auto udzialy = szerokosciKolumn(s.viewport()->width());
+        const QFontMetrics fm = s.horizontalHeader()->fontMetrics();
+        for (int k = kWartosc; k < kId; ++k) {
+            const QString tekst = s.horizontalHeaderItem(k)->text();
+            EXPECT_GT(s.columnWidth(k), fm.horizontalAdvance(tekst)) << tekst.toStdString();
+            EXPECT_GE(s.columnWidth(k), udzialy[k]);
+        }
+    }
+}
+
+} // namespace

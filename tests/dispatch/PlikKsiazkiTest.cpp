@@ -378,6 +378,78 @@ TEST_F(KopieRoboczeTest, NieudanyZapisKopiiJestZgloszonyIPoprawionyPozniej)
     zgodne(k, kopie);
 }
 
+// The two ways the active copy stays unwritten: something else stands at its path, or it was
+// damaged and could not be kept aside (a dangling link stands at the aside name, so the rename
+// fails), after which it is never written again.
+class NiezapisanaKopia : public KopieRoboczeTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // Copy 1 active holding three rows, none of which its file can take.
+    void przygotuj(KopieRobocze& kopie, Ksiazka& k)
+    {
+        ASSERT_TRUE(QDir().mkpath(katalog.sciezka("Nadawcze")));
+        if (GetParam()) {
+            {
+                QFile f(plik("standard.kn"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(oczekiwanyPlik(ksiazkaZ(2)) + "urwana linia");
+            }
+            ASSERT_TRUE(QFile::link("/nieistniejacy/katalog/x", plik("standard.kn.uszkodzony")));
+            kopie.wczytaj(k, 1);
+            ASSERT_EQ(k.liczba(), 2);
+            ASSERT_TRUE(msg.teksty().last().contains(u("nie będzie zapisywana")));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(kopie.sciezka(1)));
+            k = ksiazkaZ(2);
+        }
+        QString w = "0", p = "0";
+        DodajDoKsiazkiNadawczej(k, adresat("Dodany po", "", 9), w, p);
+        EXPECT_FALSE(kopie.poDodaniu(k));
+        msg.wyczysc();
+    }
+};
+
+TEST_P(NiezapisanaKopia, CtrlKOdmawiaAPustaPrzelacza)
+{
+    KopieRobocze kopie;
+    Ksiazka k;
+    przygotuj(kopie, k);
+    const QList<Wiersz> przed = k.wiersze();
+    kopie.przelacz(k);
+    EXPECT_EQ(kopie.aktywna(), 1);
+    EXPECT_EQ(k.wiersze(), przed);
+    ASSERT_EQ(msg.teksty().size(), 1);
+    EXPECT_TRUE(msg.teksty()[0].contains(u("standard.kn")));
+    EXPECT_FALSE(QFile::exists(kopie.sciezka(2)));
+    // With nothing to lose the switch goes on.
+    k.wyczysc();
+    kopie.przelacz(k);
+    EXPECT_EQ(kopie.aktywna(), 2);
+}
+
+TEST_P(NiezapisanaKopia, WyjscieZapisujeWierszeWOsobnymPliku)
+{
+    KopieRobocze kopie;
+    Ksiazka k;
+    przygotuj(kopie, k);
+    const QList<Wiersz> przed = k.wiersze();
+    const QDateTime chwila(QDate(2024, 3, 5), QTime(14, 30, 0));
+    kopie.przyWyjsciu(k, chwila);
+    const QString osobny = plik("NIEZAPISANA_standard_20240305_143000.kn");
+    EXPECT_EQ(KopieRobocze::nazwaNiezapisanej(1, chwila),
+              "NIEZAPISANA_standard_20240305_143000.kn");
+    const OdczytKsiazki o = czytajKsiazke(osobny);
+    EXPECT_TRUE(o.kompletny());
+    EXPECT_EQ(o.wiersze, przed);
+    EXPECT_TRUE(msg.teksty().contains(
+        u("Książki Nadawczej nie zapisano w kopii roboczej \"standard.kn\".\nJej wiersze "
+          "zapisano w pliku \"%1\" (\"Wczytaj książkę\").")
+            .arg(QDir::toNativeSeparators(osobny))));
+    EXPECT_EQ(bajty(kopie.sciezka(2)), QByteArray()); // the other copy written as ever
+}
+
+INSTANTIATE_TEST_SUITE_P(KopieRobocze, NiezapisanaKopia, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "Wstrzymana" : "KatalogWMiejscu"; });
+
 TEST_F(PlikiKsiazek, NazwaGrupyAdresataZWartosciamiWiazanymi)
 {
     baza::Polaczenie polaczenie{"grupa_ksiazki"};

@@ -119,6 +119,23 @@ protected:
     }
 };
 
+TEST_F(Seria, ListInPolishOrderAsTheMainList)
+{
+    const char* const nazwy[] = {"Zakład Usług", "Ślusarczyk Jan", "Łukasik", "Adamski",
+                                 "Żak Ewa",      "Ćwik",           "Lis"};
+    QStringList linie;
+    qint64 id = 0;
+    for (const char* n : nazwy)
+        linie << QString::fromUtf8(n).leftJustified(140) + QString::number(++id).rightJustified(8);
+    TfSeria d(linie, 24);
+    QStringList pokazane;
+    for (int i = 0; i < d.ListBox1->count(); ++i)
+        pokazane << d.ListBox1->item(i)->text().left(20).trimmed();
+    EXPECT_EQ(pokazane, QString::fromUtf8("Adamski|Ćwik|Lis|Łukasik|Ślusarczyk Jan|Zakład "
+                                          "Usług|Żak Ewa")
+                            .split('|'));
+}
+
 TEST_F(Seria, CountsAndButtonsFollowTheChoice)
 {
     auto d = dialog(25);

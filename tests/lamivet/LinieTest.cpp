@@ -110,6 +110,8 @@ TEST(OstatnieArkusze, PickingSavingLoadingAndTheFiveButton)
     EXPECT_EQ(o.zapisz("D", 3), (QStringList{"3", "C", "A", "B", "D"}));
     EXPECT_EQ(o.zapisz("E", 4), (QStringList{"4", "C", "A", "B", "D", "E"}));
     EXPECT_EQ(o.zapisz("F", 5), (QStringList{"5", "C", "A", "B", "D", "E"}));
+    // No sheet type chosen: -1, and nothing appended.
+    EXPECT_EQ(o.zapisz("", -1), (QStringList{"-1", "C", "A", "B", "D", "E"}));
 
     // "1...5" walks the list; past the fifth entry, and past a short list's end, it is none.
     OstatnieArkusze p;

@@ -8,6 +8,7 @@
 #include "SchematEtykiet.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/Komunikaty.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
 #include "uEdytor.h"
@@ -19,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +269,84 @@ TEST_F(Okno, RefreshTakesTheAddresseeVelkoraShowedLast)
     EXPECT_EQ(o->stan().adresat, a3);
     EXPECT_EQ(core::numerZLinii(o->Lista_adresatow->currentText()), a3);
     EXPECT_EQ(o->Edit[1]->text(), QString::fromUtf8("Urząd Skarbowy"));
+}
+
+TEST_F(Okno, RefreshWithoutVelkorasFileReloadsTheWindowsOwnGroup)
+{
+    auto o = start();
+    o->GrupyAdresatow->setCurrentIndex(o->GrupyAdresatow->findText("KLIENCI"));
+    o->GrupyAdresatowChange();
+    wybierzAdresata(*o, a1);
+    o->Edit[2]->setText("poprawiona ulica");
+    ASSERT_FALSE(QFile::exists(katalog.sciezka("Config/index.id")));
+    o->bRefreshClick();
+    EXPECT_EQ(o->GrupyAdresatow->currentText(), "KLIENCI");
+    EXPECT_EQ(core::numerZLinii(o->Lista_adresatow->currentText()), a1);
+    EXPECT_EQ(o->Edit[2]->text(), "Polna 1"); // emptied and loaded again
+    EXPECT_EQ(o->windowTitle(), core::tytulAplikacji() + " ver.: 5.11.04");
+}
+
+// Line 74 of -1 chooses no group as any other index chooses one: the lines are emptied and
+// the current addressee is loaded into them again, so a hand-made change is gone.
+TEST_F(Okno, ASchemeWithNoGroupEmptiesTheLines)
+{
+    auto o = start();
+    o->GrupyAdresatow->setCurrentIndex(o->GrupyAdresatow->findText("KLIENCI"));
+    o->GrupyAdresatowChange();
+    wybierzAdresata(*o, a1);
+    o->Edit[2]->setText(QString::fromUtf8("ręczna zmiana"));
+    const QStringList linie = zapisSchematu(o->probka(), {.czcionka = 0, .rozmiar = 3});
+    ASSERT_EQ(linie.value(73), "-1");
+    ASSERT_TRUE(core::zapiszPlikKonfiguracji("bez_grupy.cfg", linie));
+    o->LoadConfig("bez_grupy.cfg", true);
+    EXPECT_EQ(o->GrupyAdresatow->currentIndex(), -1);
+    EXPECT_EQ(o->Edit[2]->text(), "Polna 1");
+    EXPECT_EQ(o->Edit[1]->text(), "Alfa");
+}
+
+TEST_F(Okno, AfterASchemeTheButtonsShowTheEditedLinesFormat)
+{
+    auto o = start();
+    o->SpeedButton21->click(); // line 2 bold, left in the buttons before the load
+    ASSERT_TRUE(o->probka().linie[1].format.pogrubiona);
+    Probka p = o->probka();
+    p.zapisy[1][3] = "0"; // bold
+    p.zapisy[1][4] = "1"; // italic
+    p.zapisy[1][7] = "3"; // right
+    ASSERT_TRUE(core::zapiszPlikKonfiguracji("kursywa.cfg", zapisSchematu(p, {})));
+    o->LoadConfig("kursywa.cfg", false);
+    EXPECT_FALSE(o->SpeedButton21->isChecked());
+    EXPECT_TRUE(o->SpeedButton22->isChecked());
+    EXPECT_TRUE(o->SpeedButton8->isChecked());
+    EXPECT_FALSE(o->FontList->isEditable());
+    // The next style button acts on that format, not the former one.
+    o->SpeedButton23->click();
+    EXPECT_TRUE(o->probka().linie[1].format.kursywa);
+    EXPECT_FALSE(o->probka().linie[1].format.pogrubiona);
+}
+
+TEST_F(Okno, ASchemeSavedUnderABareNameGetsItsExtension)
+{
+    for (const QString& wpisana : {QString("wiosna"), QString("jesien.cfg")}) {
+        auto o = start();
+        const auto poprzednia = ui::ustawObslugeDialogow([&](QDialog& d) {
+            auto& f = dynamic_cast<QFileDialog&>(d);
+            f.selectFile(wpisana);
+            return int(QDialog::Accepted);
+        });
+        o->Zapiszbieceustawieniajako1Click();
+        ui::ustawObslugeDialogow(poprzednia);
+        const QString nazwa = wpisana.endsWith(".cfg") ? wpisana : wpisana + ".cfg";
+        EXPECT_TRUE(QFile::exists(katalog.sciezka("Config/" + nazwa))) << nazwa.toStdString();
+        EXPECT_FALSE(QFile::exists(katalog.sciezka("Config/wiosna")));
+    }
+    struct Przypadek {
+        const char *wybrany, *nazwa;
+    };
+    for (const Przypadek& p :
+         {Przypadek{"/x/Config/wiosna", "wiosna.cfg"}, Przypadek{"/x/Config/lato.CFG", "lato.CFG"},
+          Przypadek{"/x/Config/zima.v2", "zima.v2.cfg"}})
+        EXPECT_EQ(nazwaSchematu(p.wybrany), p.nazwa);
 }
 
 TEST_F(Okno, TheRecentListIsWrittenWhenAnotherSheetTypeIsApplied)

@@ -20,21 +20,26 @@ QStringList plikiFolderu(const QString& sciezka)
     return QDir(sciezka).entryList(QDir::Files, QDir::Name);
 }
 
-// Accounts of one table, read straight from its file.
-QStringList rachunki(const QString& plik, const QString& tabela)
+// One column of one table, read straight from its file.
+QStringList kolumna(const QString& plik, const QString& zapytanie)
 {
     QStringList wynik;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rachunki");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "kolumna");
         db.setDatabaseName(plik);
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec("SELECT Rachunek FROM " + tabela));
+        EXPECT_TRUE(q.exec(zapytanie));
         while (q.next())
             wynik << q.value(0).toString();
     }
-    QSqlDatabase::removeDatabase("rachunki");
+    QSqlDatabase::removeDatabase("kolumna");
     return wynik;
+}
+
+QStringList rachunki(const QString& plik, const QString& tabela)
+{
+    return kolumna(plik, "SELECT Rachunek FROM " + tabela);
 }
 
 class DaneDemo : public ::testing::Test {
@@ -90,6 +95,21 @@ TEST_F(DaneDemo, EverySenderAndPartOfTheAddresseesHaveValidAccounts)
         EXPECT_FALSE(k.bank.isEmpty());
         EXPECT_TRUE(core::nrbPoprawny(k.rachunek)) << k.rachunek.toStdString();
     }
+}
+
+// Vivurid's kind filter offers "przesyłka polecona" and the forms' names: every demo entry is
+// one of them, so each can be found.
+TEST_F(DaneDemo, EveryRegisterEntryHasAKindTheFilterOffers)
+{
+    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog}, &blad)) << blad.toStdString();
+    QStringList rodzaje =
+        kolumna(katalog + "/Bazy/druki.db", "SELECT DISTINCT Blankiet FROM druki");
+    rodzaje << QString::fromUtf8("przesyłka polecona");
+    const QStringList zdarzenia =
+        kolumna(katalog + "/Bazy/vederov.db", "SELECT DISTINCT Zdarzenie FROM vederov");
+    EXPECT_GT(zdarzenia.size(), 3);
+    for (const QString& z : zdarzenia)
+        EXPECT_TRUE(rodzaje.contains(z)) << z.toStdString();
 }
 
 TEST_F(DaneDemo, OnlyFilesRefreshesPicturesAndHelpAndKeepsTheData)

@@ -2,10 +2,12 @@
 // real window classes, so a renamed window cannot silently fall back to the start page.
 #include "OknaPomocy.h"
 #include "backup/uKopia.h"
+#include "core/Pomoc.h"
 #include "dispatch/PanelKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
 #include "dispatch/uPodgladKsiazki.h"
 #include "dispatch/uPodpowiedz.h"
+#include "dispatch/uRaport.h"
 #include "dispatch/uTemp.h"
 #include "mainwindow/uListaAdresatow.h"
 #include "mainwindow/uMain.h"
@@ -58,8 +60,27 @@ TEST(PomocOkien, EveryWindowInThePageTableExistsAndEveryDialogHasItsOwnPage)
             &velkora::ksiazka::TfPodpowiedz::staticMetaObject,
             &velkora::ksiazka::TfTemp::staticMetaObject,
             &velkora::kopia::TfKopia::staticMetaObject,
+            &velkora::ksiazka::TfRaport::staticMetaObject,
         },
         {"velkora::", "ui::"}, {&velkora::TfMain::staticMetaObject});
+}
+
+// F1 takes the page a widget names for its state before its class's page, and the print
+// preview and the report window have pages of their own.
+TEST(PomocOkien, PageOfTheStateAndOfThePreview)
+{
+    EXPECT_EQ(core::stronaPomocyWidgetu({"QTableWidget", "przelewy.html",
+                                         "velkora::ksiazka::PanelKsiazki", "velkora::TfMain"}),
+              "przelewy.html");
+    EXPECT_EQ(core::stronaPomocyWidgetu(
+                  {"QTableWidget", "velkora::ksiazka::PanelKsiazki", "velkora::TfMain"}),
+              "ksiazka.html");
+    EXPECT_EQ(core::stronaPomocyWidgetu({"QPrintPreviewWidget", core::kStronaPodgladu,
+                                         "QPrintPreviewDialog", "velkora::TfMain"}),
+              core::kStronaPodgladu);
+    EXPECT_EQ(
+        core::stronaPomocyWidgetu({"QTableView", "velkora::ksiazka::TfRaport", "velkora::TfMain"}),
+        "raporty.html");
 }
 
 } // namespace

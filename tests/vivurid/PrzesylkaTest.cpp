@@ -1,8 +1,10 @@
 // The item dialog: adding (warnings, the question, a new addressee of its own), editing (what
 // is kept), deleting, leaving; and the register window around it.
+#include "FiltryOkna.h"
 #include "LimitPisania.h"
 #include "PodgladTestowy.h"
 #include "RejestrTestowy.h"
+#include "core/LiniaListy.h"
 #include "uAdresat.h"
 #include "uVederov.h"
 
@@ -124,6 +126,88 @@ TEST_F(Przesylka_, AddingWithAFirmAloneMakesAnAddresseeOfItsOwnAndListsTheItemFi
     EXPECT_EQ(q.value(2).toString(), "Nowa Firma");
     EXPECT_EQ(okno->model().przesylka(0)->Nazwa, "Nowa Firma");
     EXPECT_EQ(okno->model().przesylka(0)->Zdarzenie, kPrzesylkaPolecona);
+}
+
+TEST_F(Przesylka_, TheAddresseeFilterKeepsItsAddresseeAfterAnAdd)
+{
+    okno->CheckBox4->click();
+    const qint64 filtr = core::numerZLinii(okno->Lista_adresatow->currentText());
+    ASSERT_NE(filtr, 0);
+    const QString przed = okno->Label1->text();
+    wDialogu(
+        [&] {
+            okno->Dodaj();
+            return TfAdresat::Wynik::Nic;
+        },
+        [&](TfAdresat& d) {
+            d.Lista_nadawcow->setCurrentIndex(0);
+            QTest::keyClicks(d.Edit4, "Inna Firma");
+            d.ComboBox2->setCurrentIndex(d.ComboBox2->findText(kPrzesylkaPolecona));
+            msg.odpowiedz(Odpowiedz::Tak);
+            d.BitBtn2Click();
+        });
+    EXPECT_EQ(core::numerZLinii(okno->Lista_adresatow->currentText()), filtr);
+    okno->Wczytaj_przesylki(); // "SZUKAJ <F3>"
+    EXPECT_EQ(filtryOkna(okno->stan()).adresat, filtr);
+    EXPECT_EQ(okno->Label1->text(), przed);
+    EXPECT_NE(okno->Label1->text(), kZnaleziono + "0");
+}
+
+TEST_F(Przesylka_, ADateTypedAsShownIsThatDate)
+{
+    okno->CheckBox2->click();
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    // As shown, with a separator after each full part, or with short parts.
+    struct Przypadek {
+        const char* tekst;
+        QDate data;
+    };
+    const Przypadek przypadki[] = {{"2025.03.04", QDate(2025, 3, 4)},
+                                   {"20250304", QDate(2025, 3, 4)},
+                                   {"2024.1.5", QDate(2024, 1, 5)},
+                                   {"2023.11.30", QDate(2023, 11, 30)}};
+    for (QDateEdit* d : {okno->DataOD, okno->DataDO})
+        for (const Przypadek& p : przypadki) {
+            d->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(d, p.tekst);
+            QTest::keyClick(d, Qt::Key_Tab);
+            EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
+            // After a click the cursor stands inside a part, nothing selected.
+            d->setDate(QDate(2026, 12, 13));
+            QTest::mouseClick(d->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(12, 8));
+            QTest::keyClicks(d, p.tekst);
+            QTest::keyClick(d, Qt::Key_Tab);
+            EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
+            // Clicked on the day: the whole date typed is still that date.
+            d->setDate(QDate(2026, 12, 13));
+            QTest::mouseClick(d->findChild<QLineEdit*>(), Qt::LeftButton, {},
+                              QPoint(d->findChild<QLineEdit*>()->width() - 30, 8));
+            QTest::keyClicks(d, p.tekst);
+            QTest::keyClick(d, Qt::Key_Tab);
+            EXPECT_EQ(d->date(), p.data) << d->objectName().toStdString() << " " << p.tekst;
+        }
+}
+
+TEST_F(Przesylka_, TheDialogOpensInTheFirstFieldAndShowsAWholeAccount)
+{
+    for (const bool dodawanie : {true, false}) {
+        SCOPED_TRACE(dodawanie ? "add" : "edit");
+        wDialogu(
+            [&] {
+                return dodawanie ? okno->dialog().dodaj()
+                                 : okno->dialog().edytuj(*okno->model().przesylka(0));
+            },
+            [&](TfAdresat& d) {
+                EXPECT_EQ(d.focusWidget(), d.Edit2);
+                const QString rachunek = "12 3456 7890 1234 5678 9012 3456";
+                const QMargins m = d.Edit10->textMargins();
+                EXPECT_GE(d.Edit10->width(), d.Edit10->fontMetrics().horizontalAdvance(rachunek) +
+                                                 m.left() + m.right() + 8);
+                d.BitBtn4->click();
+            });
+    }
 }
 
 TEST_F(Przesylka_, CopyingAnAddresseeAddsASecondRecordWithItsDataUncut)

@@ -41,7 +41,7 @@ PrzebiegKsiazki DrukujKsiazkeNadawcza(const ZlecenieKsiazki& z, const Uczestnicy
             strona.strony.push_back(stronaKsiazki(z.wiersze, p, ustawienia, wartosci, oplaty));
         }
         // Printed from the preview: this page is done.
-        if (z.opcje.podglad && u.podglad(strona))
+        if (z.opcje.podglad && u.podglad(strona, kopie))
             continue;
         if (z.opcje.potwierdzenieDruku &&
             core::komunikaty().pytanie(kPytanieODruk, core::RodzajPytania::TakNie,

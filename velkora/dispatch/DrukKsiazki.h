@@ -19,8 +19,9 @@ struct UczestnicyDruku {
     std::function<std::optional<int>()> wybierzDrukarke;
     // The date dialog: the chosen date ("&Z datą"), nothing for "Bez daty <Esc>".
     std::function<std::optional<QDate>()> zapytajODate;
-    // The preview of one page; true when the person printed it from there.
-    std::function<bool(const raport::Raport&)> podglad;
+    // The preview of one page, printed from there in `kopie` sheets as the page would be
+    // without it; true when the person printed it from there.
+    std::function<bool(const raport::Raport&, int kopie)> podglad;
     // One page, `kopie` sheets of it; false when the print failed (the failure already told).
     std::function<bool(const raport::Raport&, int kopie)> drukuj;
     // After the last page, before the register: a job gathered page by page (a PDF file) is

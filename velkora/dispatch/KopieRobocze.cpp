@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velkora::ksiazka {
 
@@ -100,11 +101,43 @@ void KopieRobocze::przelaczNa(Ksiazka& k, int kopia)
         przelaczNa(k, 3 - kopia);
         return;
     }
-    if (!zapisz(k, aktywna_) && !wstrzymana_[aktywna_])
+    if (!zapisz(k, aktywna_) && !k.pusta()) {
+        // A failed write has told why itself; a held-back copy is silent, so say it here.
+        if (wstrzymana_[aktywna_])
+            core::komunikaty().informacja(
+                QString::fromUtf8("Kopia robocza \"%1\" jest uszkodzona i nie jest zapisywana, "
+                                  "dlatego nie przełączono kopii roboczej: wiersze Książki "
+                                  "Nadawczej zostałyby utracone.\nZapisz książkę pod własną "
+                                  "nazwą (\"Zapisz książkę\").")
+                    .arg(nazwaPliku(aktywna_)));
         return;
+    }
     k.wyczysc();
     aktywna_ = kopia;
     wczytaj(k, kopia);
+}
+
+QString KopieRobocze::nazwaNiezapisanej(int kopia, const QDateTime& chwila)
+{
+    return QStringLiteral("NIEZAPISANA_") + QFileInfo(nazwaPliku(kopia)).completeBaseName() + '_' +
+           proponowanaNazwa(chwila);
+}
+
+void KopieRobocze::zachowajNiezapisana(const Ksiazka& k, const QDateTime& teraz)
+{
+    auto& msg = core::komunikaty();
+    const QString plik = folder_ + nazwaNiezapisanej(aktywna_, teraz);
+    QString blad;
+    if (utworzFolderKsiazek(folder_) && zapiszKsiazke(plik, k.wiersze(), &blad)) {
+        msg.informacja(QString::fromUtf8("Książki Nadawczej nie zapisano w kopii roboczej "
+                                         "\"%1\".\nJej wiersze zapisano w pliku \"%2\" "
+                                         "(\"Wczytaj książkę\").")
+                           .arg(nazwaPliku(aktywna_), QDir::toNativeSeparators(plik)));
+        return;
+    }
+    msg.blad(QString::fromUtf8("Nie można zapisać wierszy Książki Nadawczej w pliku \"%1\".")
+                 .arg(QDir::toNativeSeparators(plik)) +
+             (blad.isEmpty() ? QString() : '\n' + blad));
 }
 
 void KopieRobocze::mKN_1Click(Ksiazka& k)
@@ -117,10 +150,20 @@ void KopieRobocze::mKN_2Click(Ksiazka& k)
     przelaczNa(k, 2);
 }
 
-void KopieRobocze::przyWyjsciu(Ksiazka& k)
+void KopieRobocze::przyWyjsciu(Ksiazka& k, const QDateTime& teraz)
 {
-    mKN_1Click(k);
-    mKN_2Click(k);
+    // The two commands toggle twice: the active copy is written first, then the other one,
+    // whose rows have just been read from its own file and so are never lost. Only the first
+    // write can leave rows nowhere else.
+    if (!zapisz(k, aktywna_) && !k.pusta())
+        zachowajNiezapisana(k, teraz);
+    for (int krok = 0; krok < 2; ++krok) {
+        k.wyczysc();
+        aktywna_ = 3 - aktywna_;
+        wczytaj(k, aktywna_);
+        if (krok == 0)
+            zapisz(k, aktywna_);
+    }
 }
 
 } // namespace velkora::ksiazka

@@ -4,6 +4,7 @@
 // program comes back with the book as it was after the last finished change.
 #include "Ksiazka.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
 
@@ -33,13 +34,17 @@ public:
 
     // mKN_1Click / mKN_2Click: each runs the other when its copy is already active, so either
     // toggles. When the active copy cannot be written the switch stops there (after the
-    // message), so the book on screen is not lost.
+    // message), so the book on screen is not lost; an empty book switches all the same.
     void mKN_1Click(Ksiazka& k);
     void mKN_2Click(Ksiazka& k);
     // Ctrl+K reaches the first item.
     void przelacz(Ksiazka& k) { mKN_1Click(k); }
-    // At exit: copy 1's command, then copy 2's; both files then hold their copy.
-    void przyWyjsciu(Ksiazka& k);
+    // At exit: copy 1's command, then copy 2's; both files then hold their copy. Rows the
+    // active copy cannot take go to a file of their own in the book folder (nazwaNiezapisanej),
+    // and the user is told its name, before the book is cleared.
+    void przyWyjsciu(Ksiazka& k, const QDateTime& teraz = QDateTime::currentDateTime());
+    // "NIEZAPISANA_standard_20240305_143000.kn": stands out in the folder and loads as a book.
+    static QString nazwaNiezapisanej(int kopia, const QDateTime& chwila);
 
     // The name under which an unreadable copy is kept: "standard.kn.uszkodzony", or with ".2",
     // ".3", ... when an earlier one is there.
@@ -47,6 +52,7 @@ public:
 
 private:
     void przelaczNa(Ksiazka& k, int kopia);
+    void zachowajNiezapisana(const Ksiazka& k, const QDateTime& teraz);
 
     QString folder_;
     int aktywna_ = 1;

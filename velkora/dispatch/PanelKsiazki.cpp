@@ -7,6 +7,7 @@
 #include "SiatkaZestawienia.h"
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
+#include "core/Pomoc.h"
 #include "uEdycjaKsiazki.h"
 #include "uEdycjaZestawienia.h"
 #include "uPodgladKsiazki.h"
@@ -253,6 +254,7 @@ void PanelKsiazki::RadioButton1Click()
 {
     if (!RadioButton1->isChecked())
         return;
+    setProperty(core::kWlasnoscPomocy, QVariant());
     Label7->setText(RadioButton1->text());
     QFont f = RadioButton1->font();
     f.setBold(true);
@@ -275,6 +277,7 @@ void PanelKsiazki::RadioButton2Click()
 {
     if (!RadioButton2->isChecked())
         return;
+    setProperty(core::kWlasnoscPomocy, kStronaZestawienia);
     Label7->setText(RadioButton2->text());
     QFont f = RadioButton2->font();
     f.setBold(true);
@@ -347,6 +350,8 @@ void PanelKsiazki::DodajDoKsiazkiNadawczej()
         (*w.bledne == PoleKwoty::Wartosc ? Edit4 : Edit5)->setFocus();
         return;
     }
+    if (w.wiersz == 0)
+        return;
     if (bylaPusta) {
         odswiez();
     } else {

@@ -198,6 +198,10 @@ Wiersz wierszAdresata(const AdresatKsiazki& a, const QString& wartosc, const QSt
 WynikDodania DodajDoKsiazkiNadawczej(Ksiazka& k, const AdresatKsiazki& a, QString& wartosc,
                                      QString& pobranie)
 {
+    if (a.id <= 0) {
+        core::komunikaty().informacja(kBrakAdresata);
+        return {};
+    }
     if (const auto bledne = sprawdzKwoty(wartosc, pobranie))
         return {0, bledne};
     const int r = k.dodaj(wierszAdresata(a, wartosc, pobranie));

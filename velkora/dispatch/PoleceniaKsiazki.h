@@ -34,9 +34,14 @@ struct AdresatKsiazki {
 QString nazwaAdresata(const QStringList& karta);
 Wiersz wierszAdresata(const AdresatKsiazki& a, const QString& wartosc, const QString& pobranie);
 
-// DodajDoKsiazkiNadawczej in book mode: checks both amount fields (texts formatted or set to "0")
-// and appends the row, which becomes the selected one. Returns the new row, or the field that
-// failed.
+inline const QString kBrakAdresata =
+    QString::fromUtf8("Nie wybrano ADRESATA. Wybierz adresata z listy, aby dodać go do Książki "
+                      "Nadawczej.");
+
+// DodajDoKsiazkiNadawczej in book mode: refuses an addressee without an ID (none current, as
+// after a restore removed it: the row would print as a blank numbered line), then checks both
+// amount fields (texts formatted or set to "0") and appends the row, which becomes the selected
+// one. Returns the new row (0 when refused), or the field that failed.
 struct WynikDodania {
     int wiersz = 0;
     std::optional<PoleKwoty> bledne;

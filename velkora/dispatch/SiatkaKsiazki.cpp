@@ -1,6 +1,7 @@
 #include "SiatkaKsiazki.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace velkora::ksiazka {
@@ -29,9 +30,18 @@ void przygotujSiatke(QTableWidget* s)
 void ustawSzerokosci(QTableWidget* s)
 {
     const auto szer = szerokosciKolumn(s->viewport()->width());
-    for (int k = 0; k < kKolumny; ++k)
-        if (szer[k] >= 0)
-            s->setColumnWidth(k, szer[k]);
+    // A column keeps its share, yet never narrower than its heading ("Nr nadawczy" in a
+    // narrow window would read "r nadawcz").
+    const QHeaderView* h = s->horizontalHeader();
+    const int margines = 2 * s->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4;
+    for (int k = 0; k < kKolumny; ++k) {
+        if (szer[k] < 0)
+            continue;
+        const QTableWidgetItem* n = s->horizontalHeaderItem(k);
+        const int naglowek =
+            k == kAdresat || !n ? 0 : h->fontMetrics().horizontalAdvance(n->text()) + margines;
+        s->setColumnWidth(k, std::max(szer[k], naglowek));
+    }
 }
 
 void ustawNaglowek(QTableWidget* s, int n)

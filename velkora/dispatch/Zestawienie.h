@@ -15,6 +15,8 @@ enum KolumnaZestawienia : int { zOdbiorca = 0, zRachunek, zKwota, zKolumny };
 using WierszZestawienia = std::array<QString, zKolumny>;
 
 inline constexpr int kMaksPrzelewow = 50;
+// Its help page: F1 in the panel in summary mode and in its row editor.
+inline const QString kStronaZestawienia = QStringLiteral("przelewy.html");
 inline constexpr int kDlugoscRachunku = 26;
 inline const QString kSeparatorKwot = QStringLiteral("==========");
 inline const QString kSuma = QStringLiteral("SUMA :");

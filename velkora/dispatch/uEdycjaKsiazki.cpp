@@ -2,6 +2,7 @@
 
 #include "core/Komunikaty.h"
 #include "core/PlikTekstowy.h"
+#include "core/Pomoc.h"
 #include "ui/Dialogi.h"
 #include "ui/Kontrolki.h"
 #include "ui/uDialog.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,11 +29,20 @@ QLineEdit* pole(QWidget* rodzic, const char* nazwa, int dlugosc)
     return e;
 }
 
-// Leaving a number field reformats what parses; the rest stays as typed.
-void formatujPoWyjsciu(QLineEdit* e, int miejsca)
+// Decimals of the number fields; a field not listed is text.
+int miejscaPola(const TfEdycjaKsiazki& d, const QWidget* pole)
 {
-    QObject::connect(e, &QLineEdit::editingFinished, e,
-                     [e, miejsca] { e->setText(poWyjsciuZPola(e->text(), miejsca)); });
+    if (pole == d.Edit3 || pole == d.Edit4 || pole == d.Edit6)
+        return 2;
+    return pole == d.Edit7 ? 3 : -1;
+}
+
+// Leaving a number field reformats what parses; the rest stays as typed.
+void formatuj(const TfEdycjaKsiazki& d, QLineEdit* e)
+{
+    const int miejsca = miejscaPola(d, e);
+    if (miejsca >= 0)
+        e->setText(poWyjsciuZPola(e->text(), miejsca));
 }
 
 } // namespace
@@ -55,9 +66,18 @@ TfEdycjaKsiazki::TfEdycjaKsiazki(ui::TfDialog* lista, QWidget* parent)
     Edit7 = pole(this, "Edit7", 0);
     BitBtn1 = ui::przycisk(this, "BitBtn1", QStringLiteral("Anuluj <Esc>"));
     BitBtn2 = ui::przycisk(this, "BitBtn2", QStringLiteral("&OK"));
-    for (QLineEdit* e : {Edit3, Edit4, Edit6})
-        formatujPoWyjsciu(e, 2);
-    formatujPoWyjsciu(Edit7, 3);
+    kolejnosc_ = {Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, Edit6, Edit7};
+    for (QLineEdit* e : {Edit3, Edit4, Edit6, Edit7})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { formatuj(*this, e); });
+    // The box hands its keys to its line edit directly, so both are watched.
+    for (QWidget* w : kolejnosc_)
+        w->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
+    // Tab from the last field reaches "&OK" before "Anuluj <Esc>", so Tab and Enter keep the edit.
+    const QList<QWidget*> tab = {Edit1, Edit2, Edit3, Edit4,   ComboBox1, BitBtn3,
+                                 Edit5, Edit6, Edit7, BitBtn2, BitBtn1};
+    for (qsizetype i = 1; i < tab.size(); ++i)
+        setTabOrder(tab[i - 1], tab[i]);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn3, &QPushButton::clicked, this, &TfEdycjaKsiazki::BitBtn3Click);
@@ -107,6 +127,7 @@ void TfEdycjaKsiazki::BitBtn3Click()
 void TfEdycjaKsiazki::ustawTrybZestawienia()
 {
     setWindowTitle(QString::fromUtf8("Poprawka do Zestawienia przelewów ..."));
+    setProperty(core::kWlasnoscPomocy, kStronaZestawienia);
     const std::pair<QWidget*, const char*> etykiety[] = {
         {Edit1, "Odbiorca"}, {Edit2, "Nr rachunku"}, {Edit3, "Kwota"}};
     for (const auto& [pole, tekst] : etykiety)
@@ -128,6 +149,33 @@ void TfEdycjaKsiazki::accept()
     if (sprawdzPrzedOk && !sprawdzPrzedOk())
         return;
     QDialog::accept();
+}
+
+void TfEdycjaKsiazki::EnterWPolu(QWidget* pole)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(pole))
+        formatuj(*this, e);
+    for (qsizetype i = kolejnosc_.indexOf(pole) + 1; i > 0 && i < kolejnosc_.size(); ++i)
+        if (kolejnosc_[i]->isEnabled()) {
+            kolejnosc_[i]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    BitBtn2->setFocus(Qt::TabFocusReason);
+    BitBtn2->click();
+}
+
+bool TfEdycjaKsiazki::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && !(k->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
+            EnterWPolu(obiekt == ComboBox1->lineEdit() ? ComboBox1
+                                                       : qobject_cast<QWidget*>(obiekt));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiekt, e);
 }
 
 void TfEdycjaKsiazki::ustawPola(const PolaEdycji& p)

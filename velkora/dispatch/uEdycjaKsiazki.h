@@ -1,6 +1,7 @@
 #pragma once
 // TfEdycjaKsiazki: "Poprawka do Książki nadawczej ...", the editor of one book row.
 #include "PoleceniaKsiazki.h"
+#include "Zestawienie.h"
 
 #include <QDialog>
 #include <functional>
@@ -35,6 +36,11 @@ public:
     std::function<bool()> sprawdzPrzedOk;
     void accept() override;
 
+    // Enter in a field: the field is formatted as on leaving it and the focus goes to the next
+    // enabled field; in the last enabled one Enter is "&OK".
+    void EnterWPolu(QWidget* pole);
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QComboBox* ComboBox1;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3; // "Anuluj <Esc>", "&OK", list editor
@@ -42,6 +48,7 @@ public:
 private:
     ui::TfDialog* lista_;
     QFormLayout* formularz_;
+    QList<QWidget*> kolejnosc_; // the fields in Enter's and Tab's order
 };
 
 // KsiazkaNadawcza_SGDblClick: the editor on the row the click takes (not shown when that row

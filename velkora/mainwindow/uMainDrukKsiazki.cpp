@@ -45,7 +45,7 @@ void TfMain::DrukujKsiazkeNadawcza()
         s.ustawKopie(kopie);
         return s;
     };
-    u.podglad = [&](const raport::Raport& r) { return usluga(1).pokazPodglad(r); };
+    u.podglad = [&](const raport::Raport& r, int kopie) { return usluga(kopie).pokazPodglad(r); };
     u.drukuj = [&](const raport::Raport& r, int kopie) {
         if (doPliku && !fDrukarka->plikPdf().isEmpty()) {
             const raport::Raport strony = ksiazka::powielArkusze(r, kopie);

@@ -172,14 +172,14 @@ QFrame* TfOpcje::utworzDruk()
     uwaga->setContentsMargins(20, 0, 0, 0);
     uwaga->setEnabled(false);
     u->addWidget(uwaga);
+    u->addWidget(etykieta(Panel1, QString::fromUtf8("ilość egzemplarzy Książki Nadawczej:")));
     auto* kopie = new QGridLayout;
+    kopie->setContentsMargins(20, 0, 0, 0);
     ile_standard = ileKopii(Panel1, "ile_standard");
     ile_pobranie = ileKopii(Panel1, "ile_pobranie");
-    kopie->addWidget(etykieta(Panel1, QString::fromUtf8("kopie książki nadawczej - standard :")), 0,
-                     0);
+    kopie->addWidget(etykieta(Panel1, QStringLiteral("standard :")), 0, 0);
     kopie->addWidget(ile_standard, 0, 1);
-    kopie->addWidget(etykieta(Panel1, QString::fromUtf8("kopie książki nadawczej - pobrania :")), 1,
-                     0);
+    kopie->addWidget(etykieta(Panel1, QStringLiteral("pobrania :")), 1, 0);
     kopie->addWidget(ile_pobranie, 1, 1);
     kopie->setColumnStretch(2, 1);
     u->addLayout(kopie);
@@ -278,8 +278,8 @@ QFrame* TfOpcje::utworzKopie()
                                   "że są one dostępne). W celu odtworzenia baz, należy wybrać "
                                   "numer kopii i nacisnąć klawisz START. Wyższy numer kopii "
                                   "oznacza starszą jej wersję."));
+    // Read before the restore: in the window's own text colour, not greyed.
     objasnienie->setWordWrap(true);
-    objasnienie->setEnabled(false);
     u->addWidget(objasnienie, 2, 0, 1, 5);
     u->setColumnStretch(0, 1);
     return Panel4;
