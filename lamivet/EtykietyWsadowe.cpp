@@ -123,10 +123,15 @@ std::optional<Blad> ustalKatalog(const QString& katalog)
 std::variant<QList<qint64>, Blad> adresaci(QSqlDatabase db, const Argumenty& a)
 {
     if (!a.ksiazka.isEmpty()) {
-        if (!QFileInfo(a.ksiazka).isFile())
-            return zle(
-                QString::fromUtf8("Nie ma pliku książki nadawczej %1.").arg(natywna(a.ksiazka)));
-        return adresaciKsiazki(a.ksiazka);
+        if (const auto b = core::bladPlikuDoOdczytu(a.ksiazka))
+            return zle(QString::fromUtf8("Plik książki nadawczej %1: %2")
+                           .arg(natywna(a.ksiazka), b->tekst));
+        // A damaged line refuses the whole book, as Velkora's printed book does.
+        const AdresaciKsiazki k = adresaciKsiazki(a.ksiazka);
+        if (!k.odczyt.kompletny())
+            return Blad{kBladWydruku, core::kn::komunikat(a.ksiazka, k.odczyt) +
+                                          QString::fromUtf8(" Etykiet nie wydrukowano.")};
+        return k.adresaci;
     }
     bool jest = false;
     for (const core::RekordGrupy& g : baza::wczytajGrupy(db, false))
@@ -219,10 +224,13 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     raport.tytul = core::tytulAplikacji();
     KrokiSeryjne kroki;
     baza::CzytnikRekordow czytnik(polaczenie.db(), baza::Tabela::Adresat);
+    int pominieci = 0;
     kroki.wczytaj = [&](qint64 id) {
         const auto r = czytnik.wczytaj(id);
-        if (!r)
+        if (!r) {
+            ++pominieci;
             return false;
+        }
         const PolaLinii t = tekstyPodgladu(linieAdresata(*r), probka.wlaczone, zwrot);
         for (int j = 0; j < kLinii; ++j)
             probka.linie[j].tekst = t[j];
@@ -232,6 +240,9 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     kroki.zaznacz = [&](int q) { strona.PrzygotowanieDoDruku(q, *g, probka); };
     kroki.wyczysc = [&] { strona.ClearDrukowanie(); };
     const QString brak = QString::fromUtf8("Brak adresatów do wydrukowania.");
+    // Said before any file or job is begun: nobody to print is not a write that failed.
+    if (std::none_of(ids.begin(), ids.end(), [&](qint64 id) { return czytnik.wczytaj(id); }))
+        return blad({kBladWydruku, brak});
     raport::Wynik w;
     if (!a.pdf.isEmpty()) {
         // Each sheet is written as soon as it is laid out: a mailing of thousands of sheets
@@ -246,9 +257,6 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
             },
             a.pdf);
     } else {
-        // No job for a run that has nobody to print.
-        if (std::none_of(ids.begin(), ids.end(), [&](qint64 id) { return czytnik.wczytaj(id); }))
-            return blad({kBladWydruku, brak});
         // Sheets go to the printer as they are laid out, as into the file.
         raport::UslugaWydruku usluga;
         usluga.ustawDrukarke(a.drukarka);
@@ -266,6 +274,8 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
         return blad({kBladWydruku, a.pdf.isEmpty() ? QString() : w.blad});
     if (!a.pdf.isEmpty())
         wyjscie << natywna(w.sciezka) << Qt::endl;
+    if (pominieci > 0)
+        bledy << kPominieciAdresaci.arg(pominieci) << Qt::endl;
     return 0;
 }
 

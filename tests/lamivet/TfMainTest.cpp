@@ -8,6 +8,8 @@
 #include "SchematEtykiet.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "ImportKsiazki.h"
+#include "core/LiniaKsiazki.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
 #include "uEdytor.h"
@@ -149,19 +151,31 @@ TEST_F(Okno, TheDispatchBookMarksPositionKForLineK)
     QDir().mkpath(katalog.sciezka("Nadawcze"));
     const QString kn = katalog.sciezka("Nadawcze/ksiazka.kn");
     const auto linia = [](qint64 id) {
-        return QString(248, ' ') + QString("%1").arg(id, 8, 10, QChar('0'));
+        return core::kn::zapiszLinie({"Adresat"}, QString::number(id));
     };
     ASSERT_TRUE(core::zapiszLinie(kn, {linia(a1), linia(a3), linia(9999), linia(a2)}));
     auto o = start();
     wybierzArkusz(*o, k3x8);
     o->ShapeMouseDown(2); // already marked: the import clears it
+    msg.wyczysc();
     o->ImportKsiazki(kn);
     EXPECT_TRUE(o->strona().zaznaczona(1));
     EXPECT_EQ(o->strona().linia(2).tekst, "Alfa");
     EXPECT_FALSE(o->strona().zaznaczona(2));
-    // An addressee that no longer exists ends the import.
+    // An addressee that no longer exists is skipped and counted, as without a window.
     EXPECT_FALSE(o->strona().zaznaczona(3));
-    EXPECT_FALSE(o->strona().zaznaczona(4));
+    EXPECT_TRUE(o->strona().zaznaczona(4));
+    EXPECT_EQ(msg.teksty(), QStringList{kPominieciAdresaci.arg(1)});
+
+    // A damaged line refuses the whole book: nothing is marked, the line is named.
+    ASSERT_TRUE(core::zapiszLinie(kn, {linia(a1), linia(a1).left(200)}));
+    auto o2 = start();
+    wybierzArkusz(*o2, k3x8);
+    msg.wyczysc();
+    o2->ImportKsiazki(kn);
+    EXPECT_FALSE(o2->strona().zaznaczona(1));
+    ASSERT_EQ(msg.teksty().size(), 1);
+    EXPECT_TRUE(msg.teksty()[0].startsWith("Błędna linia nr 2 w pliku")) << msg.teksty()[0].toStdString();
 }
 
 TEST_F(Okno, BoldOnLineThreeFormatsThatLineOnly)

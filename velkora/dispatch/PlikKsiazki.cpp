@@ -48,52 +48,24 @@ QString zRozszerzeniemKn(const QString& sciezka)
 OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy)
 {
     OdczytKsiazki o;
-    QFile plik(sciezka);
-    if (!plik.exists()) {
-        o.istnieje = false;
-        return o;
-    }
-    if (!plik.open(QIODevice::ReadOnly)) {
-        o.bladPliku = plik.errorString();
-        return o;
-    }
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        o.bladPliku = plik.errorString();
-        return o;
-    }
-    // One decoding for the whole file: single-byte, so line ends stay where they were.
-    const QString tekst = core::dekodujCp1250(bajty);
-    qsizetype poczatek = 0;
-    for (int nr = 1; poczatek < tekst.size(); ++nr) {
-        qsizetype koniec = tekst.indexOf('\n', poczatek);
-        if (koniec < 0)
-            koniec = tekst.size();
-        qsizetype dl = koniec - poczatek;
-        if (dl > 0 && tekst[koniec - 1] == '\r')
-            --dl;
-        const auto w = wierszZLinii(tekst.mid(poczatek, dl), pierwszy + int(o.wiersze.size()));
-        if (!w) {
-            o.zlaLinia = nr;
-            return o;
-        }
-        o.wiersze.append(*w);
-        poczatek = koniec + 1;
-    }
+    const core::kn::Odczyt odczyt =
+        core::kn::czytajPlik(sciezka, [&](const core::kn::LiniaKsiazki& l, int) {
+            o.wiersze.append(wierszZLinii(l, pierwszy + int(o.wiersze.size())));
+            return true;
+        });
+    o.istnieje = odczyt.istnieje;
+    o.zlaLinia = odczyt.zlaLinia;
+    o.bladPliku = odczyt.istnieje ? odczyt.bladPliku : QString();
     return o;
 }
 
 QString komunikatOdczytu(const QString& sciezka, const OdczytKsiazki& o)
 {
-    const QString plik = QDir::toNativeSeparators(sciezka);
-    if (!o.bladPliku.isEmpty())
-        return QString::fromUtf8("Nie można odczytać pliku \"%1\".\n%2").arg(plik, o.bladPliku);
-    if (o.zlaLinia > 0)
-        return QString::fromUtf8("Błędna linia nr %2 w pliku \"%1\".\n"
-                                 "Wczytano tylko wiersze zapisane przed nią.")
-            .arg(plik)
-            .arg(o.zlaLinia);
-    return {};
+    const QString tekst =
+        core::kn::komunikat(sciezka, {.istnieje = true, .zlaLinia = o.zlaLinia, .bladPliku = o.bladPliku});
+    if (o.bladPliku.isEmpty() && o.zlaLinia > 0)
+        return tekst + QString::fromUtf8("\nWczytano tylko wiersze zapisane przed nią.");
+    return tekst;
 }
 
 void dolacz(Ksiazka& k, const QList<Wiersz>& wiersze)
@@ -108,7 +80,7 @@ bool zapiszKsiazke(const QString& sciezka, const QList<Wiersz>& wiersze, QString
     const QByteArray bajty = bajtyWierszy(wiersze);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty) != bajty.size() || !plik.commit()) {
         if (blad)
-            *blad = core::bladZapisuPliku(sciezka, plik.errorString());
+            *blad = core::bladZapisuPliku(sciezka);
         return false;
     }
     return true;
@@ -119,16 +91,15 @@ bool dopiszWiersz(const QString& sciezka, const Wiersz& w, QString* blad)
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadWrite | QIODevice::Append)) {
         if (blad)
-            *blad = core::bladZapisuPliku(sciezka, plik.errorString());
+            *blad = core::bladZapisuPliku(sciezka);
         return false;
     }
     const qint64 rozmiar = plik.size();
     const QByteArray bajty = bajtyWierszy({w});
     if (plik.write(bajty) != bajty.size() || !plik.flush()) {
-        const QString powod = plik.errorString();
         plik.resize(rozmiar);
         if (blad)
-            *blad = core::bladZapisuPliku(sciezka, powod);
+            *blad = core::bladZapisuPliku(sciezka);
         return false;
     }
     return true;

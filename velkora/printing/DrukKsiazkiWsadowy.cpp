@@ -4,6 +4,7 @@
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
+#include "core/PlikTekstowy.h"
 #include "core/BezOkna.h"
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
@@ -197,9 +198,9 @@ std::variant<ArgumentyKsiazki, BladWsadowy> czytajArgumentyKsiazki(const QString
         if (!ok || w.kopie < 1 || w.kopie > 99)
             return zle(QStringLiteral("Błędna liczba kopii: \"%1\" (1-99).").arg(kopie));
     }
-    if (!QFileInfo(w.plik).isFile())
-        return zle(
-            QStringLiteral("Plik książki %1 nie istnieje.").arg(QDir::toNativeSeparators(w.plik)));
+    if (const auto b = core::bladPlikuDoOdczytu(w.plik))
+        return zle(QStringLiteral("Plik książki %1: %2")
+                       .arg(QDir::toNativeSeparators(w.plik), b->tekst));
     if (const QString blad = raport::bladMiejscaZapisu(w.pdf); !w.pdf.isEmpty() && !blad.isEmpty())
         return zle(blad);
     return w;
