@@ -2,6 +2,7 @@
 #include "backup/KopiaWsadowa.h"
 #include "MigracjaWsadowa.h"
 #include "StartMigracji.h"
+#include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
 #include "printing/DrukKsiazkiWsadowy.h"
@@ -24,6 +25,12 @@ int main(int argc, char** argv)
         return velkora::druk::uruchomDrukKsiazki(argc, argv);
     if (migracja::trybMigracji(argc, argv))
         return migracja::uruchomMigracjeWsadowa(argc, argv);
+    if (const int kod = core::sprawdzArgumentyOkna(
+            argc, argv,
+            {QStringLiteral("Velkora"),
+             {velkora::druk::kArgumentDruku, velkora::druk::kArgumentKsiazki,
+              velkora::kopia::kArgumentKopii, migracja::kArgumentMigracji}}))
+        return kod;
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();
