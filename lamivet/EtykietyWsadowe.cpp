@@ -150,12 +150,17 @@ std::variant<QList<qint64>, Blad> adresaci(QSqlDatabase db, const Argumenty& a)
 std::optional<Blad> wczytajSchematWsadowo(Probka& probka, const QString& nazwa)
 {
     const QString plik = plikSchematu(nazwa);
-    const auto linie = czytajPlikSchematu(plik);
-    if (!linie) {
-        if (nazwa.isEmpty())
+    if (const auto b = core::bladPlikuDoOdczytu(plik)) {
+        if (nazwa.isEmpty() && !b->istnieje)
             return std::nullopt;
-        return zle(QStringLiteral("Nie ma schematu %1.").arg(natywna(plik)));
+        // A scheme named wrongly is a bad argument; default.cfg gone wrong is the data's fault.
+        return Blad{nazwa.isEmpty() ? kBladWydruku : kBladArgumentow,
+                    QStringLiteral("Schemat %1: %2").arg(natywna(plik), b->tekst)};
     }
+    const auto linie = czytajPlikSchematu(plik);
+    if (!linie)
+        return Blad{kBladWydruku, QString::fromUtf8("Nie można odczytać schematu %1.\n%2")
+                                      .arg(natywna(plik), core::powodBleduOdczytu(plik))};
     ListySchematu listy;
     if (const auto b = wczytajSchemat(*linie, probka, listy))
         return Blad{kBladWydruku,

@@ -1,5 +1,6 @@
 #include "SchematEtykiet.h"
 
+#include "core/Tekst.h"
 #include "core/CzcionkaDomyslna.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
@@ -22,7 +23,9 @@ std::optional<int> liczba(const QStringList& linie, int n, QString& blad)
     const int w = t.trimmed().toInt(&ok);
     if (ok)
         return w;
-    blad = QString::fromUtf8("\"%1\" nie jest liczbą całkowitą (wiersz %2)").arg(t).arg(n);
+    blad = QString::fromUtf8("\"%1\" nie jest liczbą całkowitą (wiersz %2)")
+               .arg(core::doKomunikatu(t))
+               .arg(n);
     return std::nullopt;
 }
 

@@ -8,11 +8,16 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
-    if (lamivet::wsadowo::trybWsadowy(argc, argv))
+    if (lamivet::wsadowo::trybWsadowy(argc, argv)) {
+        if (const int kod =
+                migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+            return kod;
         return lamivet::wsadowo::uruchom(argc, argv);
+    }
     // Velkora starts Lamivet with the group's index and the addressee.
     if (const int kod = core::sprawdzArgumentyOkna(
             argc, argv, {QStringLiteral("Lamivet"), {lamivet::wsadowo::kArgument}, 2}))

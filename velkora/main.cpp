@@ -15,6 +15,13 @@
 
 int main(int argc, char** argv)
 {
+    // Every mode but the migration itself refuses tables of the old format, saying so.
+    const bool bezOkna = velkora::kopia::trybKopii(argc, argv) ||
+                         velkora::druk::trybWsadowy(argc, argv) ||
+                         velkora::druk::trybKsiazki(argc, argv);
+    if (bezOkna)
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, {}))
+            return kod;
     // A nightly job's backup: no window, no display.
     if (velkora::kopia::trybKopii(argc, argv))
         return velkora::kopia::uruchomKopieWsadowa(argc, argv);

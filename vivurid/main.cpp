@@ -9,13 +9,18 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     // The listing for scheduled jobs: no window, no display, no single-instance lock.
-    if (vivurid::trybZestawienia(argc, argv))
+    if (vivurid::trybZestawienia(argc, argv)) {
+        if (const int kod =
+                migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+            return kod;
         return vivurid::uruchomZestawienie(argc, argv);
+    }
     if (const int kod = core::sprawdzArgumentyOkna(
             argc, argv,
             {QStringLiteral("Vivurid"), {vivurid::kArgumentZestawienia}}))
