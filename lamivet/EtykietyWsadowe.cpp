@@ -1,5 +1,6 @@
 #include "EtykietyWsadowe.h"
 
+#include "GraniceArkusza.h"
 #include "Arkusze.h"
 #include "DrukEtykiet.h"
 #include "ImportKsiazki.h"
@@ -192,6 +193,8 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     const auto typ = arkuszWgWpisu(wczytajArkusze(polaczenie.db()), a.arkusz);
     if (!typ)
         return blad(zle(QStringLiteral("Nieznany typ arkusza: \"%1\".").arg(a.arkusz)));
+    if (const auto odmowa = odmowaArkusza(*typ))
+        return blad({kBladWydruku, *odmowa});
     const auto g = geometria(*typ);
     const auto ilosc = core::parsujLiczbe(typ->Ilosc_etykiet);
     const auto szer = core::parsujLiczbe(typ->Szerokosc);

@@ -5,6 +5,7 @@
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -87,8 +88,8 @@ std::optional<QString> wczytajSchemat(const QStringList& linie, Probka& probka,
     const auto s = liczba(linie, 73, blad);
     if (!s)
         return blad;
-    listy.przesuniecie = QString::number(*s);
-    probka.przesuniecie = *s;
+    probka.przesuniecie = std::clamp(*s, -kNajwiekszePrzesuniecie, kNajwiekszePrzesuniecie);
+    listy.przesuniecie = QString::number(probka.przesuniecie);
     const auto g = liczba(linie, 74, blad);
     if (!g)
         return blad;

@@ -8,6 +8,7 @@
 #include "ui/ListyWyboru.h"
 #include "ui/uDialog.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -225,7 +226,8 @@ void TfMain::Kerning()
 
 void TfMain::PrzesunClick(int krok)
 {
-    probka_.przesuniecie += krok;
+    probka_.przesuniecie = std::clamp(probka_.przesuniecie + krok, -kNajwiekszePrzesuniecie,
+                                      kNajwiekszePrzesuniecie);
     Edit6->setText(QString::number(probka_.przesuniecie));
     Kerning();
 }

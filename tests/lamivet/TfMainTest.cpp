@@ -251,6 +251,27 @@ TEST_F(Okno, ASheetWithNoColumnsIsReportedAndKeepsTheMarks)
     EXPECT_FALSE(o->strona().zaznaczona(5));
 }
 
+TEST_F(Okno, ASheetOutsideItsLimitsStaysListedButIsRefusedWhenChosen)
+{
+    auto o = start();
+    wybierzArkusz(*o, k3x8);
+    o->ShapeMouseDown(4);
+    ASSERT_TRUE(dodajArkusz(
+        o->polaczenie().db(),
+        TypArkusza::zPol({"Szeroki", "90,00", "37,00", "24", "3", "0,00", "0,00", "90,00"})));
+    o->WczytajListeEtykiet();
+    const QString wpis = "Szeroki  90,00 x 37,00 mm";
+    EXPECT_GE(o->Lista_etykiet->findText(wpis), 0);
+    msg.wyczysc();
+    wybierzArkusz(*o, wpis);
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
+    EXPECT_TRUE(msg.teksty()[0].contains(QString::fromUtf8("„Szeroki”")));
+    EXPECT_TRUE(o->strona().zaznaczona(4));
+    o->ShapeMouseDown(5);
+    EXPECT_FALSE(o->strona().zaznaczona(5));
+}
+
 TEST_F(Okno, HoldingAnArrowRepeatsItsStepUntilReleased)
 {
     auto o = start();

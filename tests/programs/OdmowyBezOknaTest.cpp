@@ -1,6 +1,7 @@
 // Whole programs on bad input: every window-less mode ends (never hangs), with its exit code and a
 // message, and a refusal leaves every file of the data directory as it was; a window start on a
 // device or FIFO as a working copy comes up.
+#include "Arkusze.h"
 #include "KatalogTestowy.h"
 #include "StareBazyPx.h"
 #include "baza/Baza.h"
@@ -48,6 +49,19 @@ Wynik uruchom(const QString& program, const QStringList& argumenty, const QStrin
     return {koniec, p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Sheet types no A4 page holds, as a damaged or hand-edited etykiety.db may give them.
+const QList<QStringList>& niemozliweArkusze()
+{
+    static const QList<QStringList> a = {
+        {"Zero", "0,00", "37,00", "24", "3", "0,00", "0,00", "70,00"},
+        {"Kolumny", "70,00", "37,00", "24", "1000", "0,00", "0,00", "70,00"},
+        {"Wysoki", "70,00", "99999999999", "24", "3", "0,00", "0,00", "70,00"},
+        {"Ujemny", "70,00", "-37,00", "24", "3", "0,00", "0,00", "70,00"},
+        {"Mnostwo", "70,00", "37,00", "2000000000", "3", "0,00", "0,00", "70,00"},
+    };
+    return a;
+}
+
 class OdmowyBezOkna : public ::testing::Test {
 protected:
     void SetUp() override
@@ -65,6 +79,8 @@ protected:
         a.Nazwisko = "Nowak";
         a.Miasto = "Warszawa";
         adresat = QString::number(*baza::dodajRekord(p.db(), baza::Tabela::Adresat, a));
+        for (const QStringList& r : niemozliweArkusze())
+            ASSERT_TRUE(lamivet::dodajArkusz(p.db(), lamivet::TypArkusza::zPol(r)));
         p.zamknij();
 
         const QString linia = core::kn::zapiszLinie({"Nowak", "Warszawa"}, adresat);
@@ -129,8 +145,15 @@ TEST_F(OdmowyBezOkna, EveryModeRefusesBadInputWithItsCodeAndChangesNothing)
         {"Lamivet", etykiety + QStringList{"--group", grupa, "--pdf", brakFolderu}, 2},
         {"Lamivet", etykiety + QStringList{"--book", sciezka("dobra.kn"), "--pdf", brakFolderu}, 2},
     };
+    QList<Przypadek> wszystkie(std::begin(przypadki), std::end(przypadki));
+    // Impossible sheets: nothing printed, exit 1.
+    for (const QStringList& r : niemozliweArkusze())
+        wszystkie.append({"Lamivet",
+                          {"--data-dir", D, "--print-labels", "--sheet",
+                           lamivet::TypArkusza::zPol(r).wpis(), "--group", grupa, "--pdf", pdf},
+                          1});
     const auto przed = katalog.migawka();
-    for (const Przypadek& p : przypadki) {
+    for (const Przypadek& p : wszystkie) {
         const std::string opis = (p.program + ' ' + p.argumenty.join(' ')).toStdString();
         const Wynik w = uruchom(p.program, p.argumenty, runtime.path());
         ASSERT_TRUE(w.zakonczony) << opis;
