@@ -231,45 +231,34 @@ TEST_F(Okno, VelkorasArgumentsChooseGroupAndAddressee)
     EXPECT_EQ(o->Edit[1]->text(), QString::fromUtf8("Urząd Skarbowy"));
 }
 
-TEST_F(Okno, ASheetWithNoColumnsIsReportedAndKeepsTheMarks)
+// A sheet that cannot be printed (no columns; labels past the page's edge) stays in the list,
+// so that the editor can correct it, but is refused naming it when chosen, and the marks stay.
+TEST_F(Okno, ASheetWithNoColumnsOrOutsideItsLimitsIsReportedAndKeepsTheMarks)
 {
-    auto o = start();
-    wybierzArkusz(*o, k3x8);
-    o->ShapeMouseDown(4);
-    ASSERT_TRUE(dodajArkusz(
-        o->polaczenie().db(),
-        TypArkusza::zPol({"Zero", "70,00", "37,00", "24", "0", "0,00", "0,00", "70,00"})));
-    o->WczytajListeEtykiet();
-    wybierzArkusz(*o, "Zero  70,00 x 37,00 mm");
-    ASSERT_EQ(msg.wszystkie().size(), 1);
-    EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
-    EXPECT_EQ(o->miniatura().ilosc, 24);
-    EXPECT_TRUE(o->strona().zaznaczona(4));
-    // Marking on it reports the same and marks nothing.
-    o->ShapeMouseDown(5);
-    EXPECT_EQ(msg.wszystkie().size(), 2);
-    EXPECT_FALSE(o->strona().zaznaczona(5));
-}
-
-TEST_F(Okno, ASheetOutsideItsLimitsStaysListedButIsRefusedWhenChosen)
-{
-    auto o = start();
-    wybierzArkusz(*o, k3x8);
-    o->ShapeMouseDown(4);
-    ASSERT_TRUE(dodajArkusz(
-        o->polaczenie().db(),
-        TypArkusza::zPol({"Szeroki", "90,00", "37,00", "24", "3", "0,00", "0,00", "90,00"})));
-    o->WczytajListeEtykiet();
-    const QString wpis = "Szeroki  90,00 x 37,00 mm";
-    EXPECT_GE(o->Lista_etykiet->findText(wpis), 0);
-    msg.wyczysc();
-    wybierzArkusz(*o, wpis);
-    ASSERT_EQ(msg.wszystkie().size(), 1);
-    EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
-    EXPECT_TRUE(msg.teksty()[0].contains(QString::fromUtf8("„Szeroki”")));
-    EXPECT_TRUE(o->strona().zaznaczona(4));
-    o->ShapeMouseDown(5);
-    EXPECT_FALSE(o->strona().zaznaczona(5));
+    const QStringList arkusze[] = {
+        {"Zero", "70,00", "37,00", "24", "0", "0,00", "0,00", "70,00"},
+        {"Szeroki", "90,00", "37,00", "24", "3", "0,00", "0,00", "90,00"},
+    };
+    for (const QStringList& pola : arkusze) {
+        auto o = start();
+        wybierzArkusz(*o, k3x8);
+        o->ShapeMouseDown(4);
+        const TypArkusza typ = TypArkusza::zPol(pola);
+        ASSERT_TRUE(dodajArkusz(o->polaczenie().db(), typ));
+        o->WczytajListeEtykiet();
+        EXPECT_GE(o->Lista_etykiet->findText(typ.wpis()), 0) << typ.Nazwa.toStdString();
+        msg.wyczysc();
+        wybierzArkusz(*o, typ.wpis());
+        ASSERT_EQ(msg.wszystkie().size(), 1) << typ.Nazwa.toStdString();
+        EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
+        EXPECT_TRUE(msg.teksty()[0].contains(QString::fromUtf8("„%1”").arg(typ.Nazwa)));
+        EXPECT_EQ(o->miniatura().ilosc, 24);
+        EXPECT_TRUE(o->strona().zaznaczona(4));
+        // Marking on it reports the same and marks nothing.
+        o->ShapeMouseDown(5);
+        EXPECT_EQ(msg.wszystkie().size(), 2);
+        EXPECT_FALSE(o->strona().zaznaczona(5));
+    }
 }
 
 TEST_F(Okno, HoldingAnArrowRepeatsItsStepUntilReleased)
