@@ -131,11 +131,12 @@ std::optional<LiniaKsiazki> czytajLinie(const QString& linia)
 }
 
 Odczyt czytajPlik(const QString& sciezka,
-                  const std::function<bool(const LiniaKsiazki&, int nrLinii)>& wiersz)
+                  const std::function<bool(const LiniaKsiazki&, int nrLinii)>& wiersz,
+                  qint64 najwiekszy)
 {
     Odczyt o;
     QFile plik(sciezka);
-    if (const auto b = bladPlikuDoOdczytu(sciezka)) {
+    if (const auto b = bladPlikuDoOdczytu(sciezka, najwiekszy)) {
         o.istnieje = b->istnieje;
         o.bladPliku = b->tekst;
         return o;

@@ -44,9 +44,15 @@ struct Odczyt {
 
 // Reads the file line by line, handing each row to `wiersz` (with its 1-based line number) as
 // soon as it is read; a false from `wiersz` ends the reading early. Stops at the first damaged
-// line. Only a regular file is opened: a device or FIFO there neither blocks nor fills memory.
+// line. Only a regular file is opened: a device or FIFO there neither blocks nor fills memory;
+// with `najwiekszy` (bytes, negative: none) a larger file is refused before it is read.
 Odczyt czytajPlik(const QString& sciezka,
-                  const std::function<bool(const LiniaKsiazki&, int nrLinii)>& wiersz);
+                  const std::function<bool(const LiniaKsiazki&, int nrLinii)>& wiersz,
+                  qint64 najwiekszy = -1);
+
+// A book the windows load whole into the grid: 64 MiB is a quarter of a million rows, far past
+// any office's book, and still a grid the window can hold.
+inline constexpr qint64 kNajwiekszaKsiazkaOkna = 64 * 1024 * 1024;
 
 // "Błędna linia nr N w pliku ..." or the file's error; empty for a complete reading.
 QString komunikat(const QString& sciezka, const Odczyt& o);

@@ -142,6 +142,16 @@ TEST_F(PlikKsiazki, OnlyARegularFileIsOpened)
     czytaj(katalog.sciezka("nie-ma/brak.kn"), &o);
     EXPECT_FALSE(o.istnieje);
     EXPECT_TRUE(o.bladPliku.contains("nie-ma")) << o.bladPliku.toStdString();
+    // A book larger than a window can hold is refused unread (sparse: nothing is written).
+    {
+        QFile f(katalog.sciezka("ogromna.kn"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kNajwiekszaKsiazkaOkna + 1));
+    }
+    const Odczyt ogromna =
+        czytajPlik(katalog.sciezka("ogromna.kn"), [](const LiniaKsiazki&, int) { return true; },
+                   kNajwiekszaKsiazkaOkna);
+    EXPECT_TRUE(ogromna.bladPliku.contains(QString::fromUtf8("za duży")));
     // A list larger than its kind ever is, is not taken whole into memory.
     zapisz("duza.vek", QByteArray(int(core::kNajwiekszyPlikTekstowy) + 1, 'a'));
     QString blad;

@@ -1,5 +1,6 @@
 #include "KopieRobocze.h"
 
+#include "core/LiniaKsiazki.h"
 #include "PlikKsiazki.h"
 #include "core/Komunikaty.h"
 
@@ -31,7 +32,7 @@ void KopieRobocze::wczytaj(Ksiazka& k, int kopia)
 {
     const QString plik = sciezka(kopia);
     const bool bylaPusta = k.pusta();
-    const OdczytKsiazki o = czytajKsiazke(plik, k.liczba() + 1);
+    const OdczytKsiazki o = czytajKsiazke(plik, k.liczba() + 1, core::kn::kNajwiekszaKsiazkaOkna);
     if (!o.istnieje) {
         zgodna_[kopia] = false;
         return;

@@ -1,5 +1,6 @@
 #include "PanelKsiazki.h"
 
+#include "core/LiniaKsiazki.h"
 #include "IkonyKsiazki.h"
 #include "PlikKsiazki.h"
 #include "SasiedztwoKsiazki.h"
@@ -486,7 +487,8 @@ void PanelKsiazki::WczytajKsiazkeNadawcza(int rodzaj)
     // A book chosen outside Nadawcze/ is loaded from where it was chosen.
     const QString plik = podglad.wybranyPlik();
     ksiazka::UsunWszystkoZKsiazkiNadawczej(ksiazka_, true);
-    const OdczytKsiazki o = czytajKsiazke(plik, ksiazka_.liczba() + 1);
+    const OdczytKsiazki o =
+        czytajKsiazke(plik, ksiazka_.liczba() + 1, core::kn::kNajwiekszaKsiazkaOkna);
     if (o.istnieje && !o.kompletny())
         core::komunikaty().blad(komunikatOdczytu(plik, o));
     dolacz(ksiazka_, o.wiersze);

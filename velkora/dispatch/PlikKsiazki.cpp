@@ -45,14 +45,15 @@ QString zRozszerzeniemKn(const QString& sciezka)
     return QFileInfo(sciezka).suffix().isEmpty() ? sciezka + QStringLiteral(".kn") : sciezka;
 }
 
-OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy)
+OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy, qint64 najwiekszy)
 {
     OdczytKsiazki o;
     const core::kn::Odczyt odczyt =
         core::kn::czytajPlik(sciezka, [&](const core::kn::LiniaKsiazki& l, int) {
             o.wiersze.append(wierszZLinii(l, pierwszy + int(o.wiersze.size())));
             return true;
-        });
+        },
+        najwiekszy);
     o.istnieje = odczyt.istnieje;
     o.zlaLinia = odczyt.zlaLinia;
     o.bladPliku = odczyt.istnieje ? odczyt.bladPliku : QString();

@@ -27,8 +27,9 @@ struct OdczytKsiazki {
     QString bladPliku; // the file could not be opened or read
     bool kompletny() const { return istnieje && zlaLinia == 0 && bladPliku.isEmpty(); }
 };
-// Rows are numbered from `pierwszy`.
-OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy = 1);
+// Rows are numbered from `pierwszy`. A file larger than `najwiekszy` bytes (negative: no limit)
+// is refused unread; the windows pass core::kn::kNajwiekszaKsiazkaOkna.
+OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy = 1, qint64 najwiekszy = -1);
 // The message for an incomplete reading: the file, and the line that stopped it.
 QString komunikatOdczytu(const QString& sciezka, const OdczytKsiazki& o);
 
