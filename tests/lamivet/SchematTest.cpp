@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -168,6 +169,21 @@ TEST(Schemat, OffsetsAndSizesAreHeldToThePageAndPlaceLinesWithoutOverflow)
     // Placing never overflows, whatever shift the caller holds.
     for (int s : {INT_MAX, INT_MIN, INT_MAX - 1})
         EXPECT_LE(std::abs(miejscePozycji(g, 100, s).gora), 4000) << s;
+}
+
+// A binary line is named printably and briefly, never echoed raw to a terminal.
+TEST(Schemat, AnUnreadableValueIsQuotedPrintably)
+{
+    QStringList linie = zapisSchematu(Probka{}, {});
+    linie[72] = QString("\x1b[2J") + QString(500, QChar(0x07));
+    Probka p;
+    ListySchematu l;
+    const auto b = wczytajSchemat(linie, p, l);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(std::all_of(b->begin(), b->end(), [](QChar c) { return c.isPrint(); }))
+        << b->toStdString();
+    EXPECT_LT(b->size(), 120);
+    EXPECT_TRUE(b->contains("wiersz 73"));
 }
 
 TEST(Schemat, BrokenFilesEndInAnErrorNeverInACrash)

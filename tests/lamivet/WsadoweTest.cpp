@@ -181,6 +181,8 @@ TEST_F(Wsadowo, RefusalsAndFailuresGiveTheirExitCodes)
     const qint64 pusta = *baza::dodajGrupe(p.db(), "PUSTA");
     p.zamknij();
     EXPECT_EQ(uruchom(podstawa() << "--group" << QString::number(pusta) << "--pdf" << "x.pdf"), 1);
+    // Said once, as what it is: not a file that could not be written.
+    EXPECT_EQ(bledy.trimmed(), QString::fromUtf8("Brak adresatów do wydrukowania."));
 }
 
 } // namespace
