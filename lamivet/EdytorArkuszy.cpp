@@ -1,7 +1,6 @@
 #include "EdytorArkuszy.h"
 
 #include "GraniceArkusza.h"
-
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
 

@@ -1,8 +1,8 @@
 #include "EtykietyWsadowe.h"
 
-#include "GraniceArkusza.h"
 #include "Arkusze.h"
 #include "DrukEtykiet.h"
+#include "GraniceArkusza.h"
 #include "ImportKsiazki.h"
 #include "LinieEtykiety.h"
 #include "SchematEtykiet.h"

@@ -14,7 +14,8 @@ QString powod(const TypArkusza& a)
 {
     const auto ilosc = liczbaCalkowita(a.Ilosc_etykiet);
     if (!ilosc || *ilosc < 1 || *ilosc > kPozycji)
-        return QString::fromUtf8("ilość etykiet musi być liczbą całkowitą od 1 do %1").arg(kPozycji);
+        return QString::fromUtf8("ilość etykiet musi być liczbą całkowitą od 1 do %1")
+            .arg(kPozycji);
     const auto kolumny = liczbaCalkowita(a.Ilosc_kolumn);
     if (!kolumny || *kolumny < 1 || *kolumny > *ilosc)
         return QString::fromUtf8("ilość kolumn musi być liczbą całkowitą od 1 do ilości etykiet");

@@ -45,7 +45,9 @@ std::variant<UkladMiniatury, QString> ukladMiniatury(const TypArkusza& a)
                 .arg(a.Nazwa);
     }
     // Held to ten pages' worth, so that no sum below overflows whatever the record holds.
-    const auto calkowite = [&](int i) { return int(std::trunc(std::clamp(*mm[i], -3000.0, 3000.0))); };
+    const auto calkowite = [&](int i) {
+        return int(std::trunc(std::clamp(*mm[i], -3000.0, 3000.0)));
+    };
     const int h = calkowite(0), w = calkowite(1);
     const int gora = calkowite(2), lewy1 = calkowite(3);
     const int lewy2 = calkowite(4);

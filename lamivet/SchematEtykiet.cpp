@@ -1,14 +1,14 @@
 #include "SchematEtykiet.h"
 
-#include "core/Tekst.h"
 #include "core/CzcionkaDomyslna.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
+#include "core/Tekst.h"
 
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace lamivet {
 namespace {

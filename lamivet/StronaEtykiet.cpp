@@ -32,7 +32,8 @@ std::optional<GeometriaArkusza> geometria(const TypArkusza& a)
 int jednostki(double mm)
 {
     // Printable sheets lie within the page; any other value is held where no int overflows.
-    return int(std::nearbyint(std::clamp(mm, -1e5, 1e5) * raport::jednostekNaCal / raport::mmNaCal));
+    return int(
+        std::nearbyint(std::clamp(mm, -1e5, 1e5) * raport::jednostekNaCal / raport::mmNaCal));
 }
 
 MiejscePozycji miejscePozycji(const GeometriaArkusza& g, int p, int przesuniecie)

@@ -13,8 +13,7 @@
 int main(int argc, char** argv)
 {
     if (lamivet::wsadowo::trybWsadowy(argc, argv)) {
-        if (const int kod =
-                migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
             return kod;
         return lamivet::wsadowo::uruchom(argc, argv);
     }

@@ -1,5 +1,6 @@
 // TfMain's sheet: the sheet-type list, the recent sheet types, the miniature and its marks.
 #include "Arkusze.h"
+#include "GraniceArkusza.h"
 #include "Miniatura.h"
 #include "Widoki.h"
 #include "core/KatalogDanych.h"
@@ -7,7 +8,6 @@
 #include "core/PlikTekstowy.h"
 #include "uEdytor.h"
 #include "uMain.h"
-#include "GraniceArkusza.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -8,7 +8,6 @@
 #include "ui/ListyWyboru.h"
 #include "ui/uDialog.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace lamivet {
 
@@ -226,8 +226,8 @@ void TfMain::Kerning()
 
 void TfMain::PrzesunClick(int krok)
 {
-    probka_.przesuniecie = std::clamp(probka_.przesuniecie + krok, -kNajwiekszePrzesuniecie,
-                                      kNajwiekszePrzesuniecie);
+    probka_.przesuniecie =
+        std::clamp(probka_.przesuniecie + krok, -kNajwiekszePrzesuniecie, kNajwiekszePrzesuniecie);
     Edit6->setText(QString::number(probka_.przesuniecie));
     Kerning();
 }

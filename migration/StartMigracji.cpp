@@ -1,8 +1,8 @@
 #include "StartMigracji.h"
 
-#include "uPostepMigracji.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
+#include "uPostepMigracji.h"
 
 #include <QDir>
 #include <QFileInfo>

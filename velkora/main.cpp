@@ -1,7 +1,7 @@
 // Velkora: the address book and form-printing program.
-#include "backup/KopiaWsadowa.h"
 #include "MigracjaWsadowa.h"
 #include "StartMigracji.h"
+#include "backup/KopiaWsadowa.h"
 #include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"

@@ -16,14 +16,12 @@ int main(int argc, char** argv)
 {
     // The listing for scheduled jobs: no window, no display, no single-instance lock.
     if (vivurid::trybZestawienia(argc, argv)) {
-        if (const int kod =
-                migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
             return kod;
         return vivurid::uruchomZestawienie(argc, argv);
     }
     if (const int kod = core::sprawdzArgumentyOkna(
-            argc, argv,
-            {QStringLiteral("Vivurid"), {vivurid::kArgumentZestawienia}}))
+            argc, argv, {QStringLiteral("Vivurid"), {vivurid::kArgumentZestawienia}}))
         return kod;
 
     QApplication app(argc, argv);

@@ -9,18 +9,22 @@ namespace {
 // Qt's own options (QGuiApplication, QApplication, the xcb platform), taken with one dash or two.
 const QStringList& opcjeQtZWartoscia()
 {
-    static const QStringList o = {
-        "platform", "platformpluginpath", "platformtheme", "plugin",       "qmljsdebugger",
-        "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",        "stylesheet",
-        "session",  "display",            "geometry",      "name",         "title",
-        "visual",   "dialogs",            "fontengine"};
+    static const QStringList o = {"platform",      "platformpluginpath",
+                                  "platformtheme", "plugin",
+                                  "qmljsdebugger", "qwindowgeometry",
+                                  "qwindowtitle",  "qwindowicon",
+                                  "style",         "stylesheet",
+                                  "session",       "display",
+                                  "geometry",      "name",
+                                  "title",         "visual",
+                                  "dialogs",       "fontengine"};
     return o;
 }
 
 const QStringList& opcjeQtBezWartosci()
 {
-    static const QStringList o = {"reverse", "widgetcount", "nograb", "dograb", "sync",
-                                  "testability"};
+    static const QStringList o = {"reverse", "widgetcount", "nograb",
+                                  "dograb",  "sync",        "testability"};
     return o;
 }
 

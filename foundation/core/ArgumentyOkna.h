@@ -8,9 +8,9 @@
 namespace core {
 
 struct OpisArgumentow {
-    QString program;    // "Velkora"
-    QStringList tryby;  // the window-less switches, named in the refusal
-    int pozycyjne = 0;  // plain arguments the window takes (Lamivet: group and addressee)
+    QString program;   // "Velkora"
+    QStringList tryby; // the window-less switches, named in the refusal
+    int pozycyjne = 0; // plain arguments the window takes (Lamivet: group and addressee)
 };
 
 // The refusal of the first argument that neither Qt nor the program knows (or of a switch left

@@ -13,8 +13,8 @@ namespace {
 struct Szerokosc {
     int start, szerokosc; // start 0-based
 };
-constexpr Szerokosc kPola[kPol] = {{0, 80},   {80, 80},  {160, 8}, {168, 8},
-                                   {176, 48}, {224, 8},  {232, 8}, {240, 8}};
+constexpr Szerokosc kPola[kPol] = {{0, 80},   {80, 80}, {160, 8}, {168, 8},
+                                   {176, 48}, {224, 8}, {232, 8}, {240, 8}};
 constexpr int kSzerokoscId = 8;
 constexpr int kSzerokoscNumeru = 8;
 // A dispatch number longer than its field keeps its last eight digits there; the digits before

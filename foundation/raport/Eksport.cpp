@@ -2,8 +2,8 @@
 
 #include "Jednostki.h"
 #include "Renderer.h"
-#include "core/PlikTekstowy.h"
 #include "core/Komunikaty.h"
+#include "core/PlikTekstowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,12 +187,14 @@ Wynik zapiszPdfNowy(const QString& tytul, const PisanieStron& pisz, const QStrin
     const QString pierwsza = QFileInfo(nazwy.front()).absoluteFilePath();
     QFile plik;
     if (!otworzTymczasowy(plik, pierwsza))
-        return Wynik::porazka(bladZapisu(natywna(pierwsza), core::powodBleduZapisu(natywna(pierwsza))));
+        return Wynik::porazka(
+            bladZapisu(natywna(pierwsza), core::powodBleduZapisu(natywna(pierwsza))));
     Wynik wynik = dopchnij(zapiszPdfZeStron(tytul, pisz, plik, natywna(pierwsza)), plik,
                            natywna(pierwsza));
     plik.close();
     if (wynik.udany && plik.error() != QFileDevice::NoError)
-        wynik = Wynik::porazka(bladZapisu(natywna(pierwsza), core::powodBleduZapisu(natywna(pierwsza))));
+        wynik = Wynik::porazka(
+            bladZapisu(natywna(pierwsza), core::powodBleduZapisu(natywna(pierwsza))));
     if (wynik.udany) {
         // Renaming never replaces a file, so a job of another program that took a name
         // meanwhile keeps it and this one takes the next.

@@ -1,7 +1,8 @@
 // The dispatch book's line reader shared by Velkora and Lamivet: which lines hold a row, and a
 // file read line by line that neither blocks, nor fills memory, nor takes damage for rows.
-#include "KatalogTestowy.h"
 #include "core/LiniaKsiazki.h"
+
+#include "KatalogTestowy.h"
 #include "core/PlikTekstowy.h"
 
 #include <QFile>
@@ -13,9 +14,9 @@ using namespace core::kn;
 
 namespace {
 
-const QString kDobra = zapiszLinie({"Jan Nowak", "00-001 Warszawa", "10,00", "", "ZPO",
-                                    "00659007734101234567", "5,50", "0,35"},
-                                   "157");
+const QString kDobra = zapiszLinie(
+    {"Jan Nowak", "00-001 Warszawa", "10,00", "", "ZPO", "00659007734101234567", "5,50", "0,35"},
+    "157");
 
 TEST(LiniaKsiazki, WhichLinesHoldARow)
 {
@@ -33,7 +34,8 @@ TEST(LiniaKsiazki, WhichLinesHoldARow)
         std::optional<qint64> id; // nothing: damaged
     } przypadki[] = {
         {"ID with leading blanks", kDobra.left(248) + "     157", 157},
-        {"longer line, fields from the end", kDobra.left(200) + QString(50, ' ') + kDobra.mid(200), 157},
+        {"longer line, fields from the end", kDobra.left(200) + QString(50, ' ') + kDobra.mid(200),
+         157},
         {"longest line", QString(kNajdluzszaLinia - 8, ' ') + "00000001", 1},
         {"one past the longest", QString(kNajdluzszaLinia - 7, ' ') + "00000001", std::nullopt},
         {"short", kDobra.left(255), std::nullopt},
@@ -148,9 +150,9 @@ TEST_F(PlikKsiazki, OnlyARegularFileIsOpened)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(kNajwiekszaKsiazkaOkna + 1));
     }
-    const Odczyt ogromna =
-        czytajPlik(katalog.sciezka("ogromna.kn"), [](const LiniaKsiazki&, int) { return true; },
-                   kNajwiekszaKsiazkaOkna);
+    const Odczyt ogromna = czytajPlik(
+        katalog.sciezka("ogromna.kn"), [](const LiniaKsiazki&, int) { return true; },
+        kNajwiekszaKsiazkaOkna);
     EXPECT_TRUE(ogromna.bladPliku.contains(QString::fromUtf8("za duży")));
     // A list larger than its kind ever is, is not taken whole into memory.
     zapisz("duza.vek", QByteArray(int(core::kNajwiekszyPlikTekstowy) + 1, 'a'));
@@ -170,9 +172,14 @@ TEST_F(PlikKsiazki, EveryMutantEndsInRowsOrANamedLine)
         for (int k = 0, n = los.bounded(1, 6); k < n; ++k) {
             const int at = los.bounded(int(m.size()));
             switch (los.bounded(3)) {
-            case 0: m[at] = char(los.bounded(256)); break;
-            case 1: m.remove(at, los.bounded(1, 40)); break;
-            default: m.insert(at, QByteArray(los.bounded(1, 40), char(los.bounded(256))));
+            case 0:
+                m[at] = char(los.bounded(256));
+                break;
+            case 1:
+                m.remove(at, los.bounded(1, 40));
+                break;
+            default:
+                m.insert(at, QByteArray(los.bounded(1, 40), char(los.bounded(256))));
             }
         }
         Odczyt o;

@@ -4,7 +4,6 @@
 #include "Probka.h"
 #include "StronaEtykiet.h"
 #include "UkladOkna.h"
-
 #include "baza/KatalogEtykiet.h"
 
 #include <climits>

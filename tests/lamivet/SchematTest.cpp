@@ -1,7 +1,7 @@
 // Label schemes: the 75 lines written and read back, short and broken files.
-#include "StronaEtykiet.h"
 #include "KatalogTestowy.h"
 #include "SchematEtykiet.h"
+#include "StronaEtykiet.h"
 #include "core/PlikTekstowy.h"
 
 #include <QFile>
@@ -150,8 +150,8 @@ TEST(Schemat, OffsetsAndSizesAreHeldToThePageAndPlaceLinesWithoutOverflow)
         {"-2147483647", -kNajwiekszePrzesuniecie},
         {"-2147483648", -kNajwiekszePrzesuniecie},
     };
-    const auto g = *geometria(TypArkusza::zPol(
-        {"T", "70,00", "37,00", "24", "3", "0,50", "0,00", "70,00"}));
+    const auto g =
+        *geometria(TypArkusza::zPol({"T", "70,00", "37,00", "24", "3", "0,50", "0,00", "70,00"}));
     for (const auto& [tekst, wynik] : przesuniecia) {
         QStringList linie = zapisSchematu(Probka{}, {});
         linie[72] = tekst;

@@ -2,13 +2,13 @@
 #include "../raport/Poppler.h"
 #include "Arkusze.h"
 #include "EtykietyWsadowe.h"
+#include "ImportKsiazki.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "LinieEtykiety.h"
 #include "SchematEtykiet.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
-#include "ImportKsiazki.h"
 #include "core/LiniaKsiazki.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
@@ -175,7 +175,8 @@ TEST_F(Okno, TheDispatchBookMarksPositionKForLineK)
     o2->ImportKsiazki(kn);
     EXPECT_FALSE(o2->strona().zaznaczona(1));
     ASSERT_EQ(msg.teksty().size(), 1);
-    EXPECT_TRUE(msg.teksty()[0].startsWith("Błędna linia nr 2 w pliku")) << msg.teksty()[0].toStdString();
+    EXPECT_TRUE(msg.teksty()[0].startsWith("Błędna linia nr 2 w pliku"))
+        << msg.teksty()[0].toStdString();
 }
 
 TEST_F(Okno, BoldOnLineThreeFormatsThatLineOnly)

@@ -1,15 +1,15 @@
 // Serial labels without a window: arguments, exit codes, the pages written.
 #include "EtykietyWsadowe.h"
+#include "ImportKsiazki.h"
 #include "KatalogTestowy.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
-#include "ImportKsiazki.h"
 #include "core/LiniaKsiazki.h"
 #include "core/PlikTekstowy.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lamivet;
@@ -129,7 +129,10 @@ TEST_F(Wsadowo, ADamagedDispatchBookPrintsNothing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(p.tresc);
         f.close();
-        EXPECT_EQ(uruchom(podstawa() << "--book" << zla << "--pdf" << "x.pdf"), 1) << p.opis;
+        EXPECT_EQ(uruchom(podstawa() << "--book" << zla << "--pdf"
+                                     << "x.pdf"),
+                  1)
+            << p.opis;
         EXPECT_TRUE(bledy.contains(QString("Błędna linia nr %1 ").arg(p.linia)))
             << p.opis << ": " << bledy.toStdString();
         EXPECT_FALSE(QFile::exists(katalog.sciezka("x.pdf"))) << p.opis;

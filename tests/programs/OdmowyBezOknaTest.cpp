@@ -92,7 +92,7 @@ protected:
     QString sciezka(const QString& nazwa) const { return obok.path() + '/' + nazwa; }
 
     KatalogTestowy katalog;
-    QTemporaryDir obok;    // books and outputs, outside the data directory
+    QTemporaryDir obok; // books and outputs, outside the data directory
     QTemporaryDir runtime;
     QString nadawca, grupa, adresat;
 };
@@ -125,22 +125,21 @@ TEST_F(OdmowyBezOkna, EveryModeRefusesBadInputWithItsCodeAndChangesNothing)
         {"Velkora", ksiazka + QStringList{sciezka("zla.kn"), "--sender", nadawca, "--pdf", pdf}, 1},
         {"Lamivet", etykiety + QStringList{"--book", sciezka("zla.kn"), "--pdf", pdf}, 1},
         // Devices, FIFOs and folders as books: refused before they are opened.
-        {"Velkora", ksiazka + QStringList{sciezka("fifo.kn"), "--sender", nadawca, "--pdf", pdf}, 2},
+        {"Velkora", ksiazka + QStringList{sciezka("fifo.kn"), "--sender", nadawca, "--pdf", pdf},
+         2},
         {"Velkora", ksiazka + QStringList{"/dev/zero", "--sender", nadawca, "--pdf", pdf}, 2},
         {"Velkora", ksiazka + QStringList{obok.path(), "--sender", nadawca, "--pdf", pdf}, 2},
         {"Lamivet", etykiety + QStringList{"--book", sciezka("fifo.kn"), "--pdf", pdf}, 2},
         {"Lamivet", etykiety + QStringList{"--book", "/dev/zero", "--pdf", pdf}, 2},
-        {"Lamivet", etykiety + QStringList{"--group", grupa, "--scheme", sciezka("fifo.kn"),
-                                           "--pdf", pdf},
-         2},
+        {"Lamivet",
+         etykiety + QStringList{"--group", grupa, "--scheme", sciezka("fifo.kn"), "--pdf", pdf}, 2},
         // An output folder that does not exist is a bad argument.
         {"Velkora",
          {"--data-dir", D, "--print-form", "4", "--sender", nadawca, "--addressee", adresat,
           "--pdf", brakFolderu},
          2},
-        {"Velkora", ksiazka + QStringList{sciezka("dobra.kn"), "--sender", nadawca, "--pdf",
-                                          brakFolderu},
-         2},
+        {"Velkora",
+         ksiazka + QStringList{sciezka("dobra.kn"), "--sender", nadawca, "--pdf", brakFolderu}, 2},
         {"Vivurid", {"--data-dir", D, "--listing", "--pdf", brakFolderu}, 2},
         {"Lamivet", etykiety + QStringList{"--group", grupa, "--pdf", brakFolderu}, 2},
         {"Lamivet", etykiety + QStringList{"--book", sciezka("dobra.kn"), "--pdf", brakFolderu}, 2},
@@ -190,11 +189,12 @@ TEST(StaryFormatBezOkna, EveryModeSaysTheDataIsInTheEarlierFormat)
         {"Velkora", {"--data-dir", D, "--backup"}},
         {"Velkora",
          {"--data-dir", D, "--print-form", "4", "--sender", "1", "--addressee", "1", "--pdf", pdf}},
-        {"Velkora", {"--data-dir", D, "--print-book", obok.path() + "/k.kn", "--sender", "1",
-                     "--pdf", pdf}},
+        {"Velkora",
+         {"--data-dir", D, "--print-book", obok.path() + "/k.kn", "--sender", "1", "--pdf", pdf}},
         {"Vivurid", {"--data-dir", D, "--listing", "--pdf", pdf}},
-        {"Lamivet", {"--data-dir", D, "--print-labels", "--sheet", "A4 3x8  70,00 x 37,00 mm",
-                     "--group", "1", "--pdf", pdf}},
+        {"Lamivet",
+         {"--data-dir", D, "--print-labels", "--sheet", "A4 3x8  70,00 x 37,00 mm", "--group", "1",
+          "--pdf", pdf}},
     };
     const auto przed = migawkaKatalogu(D);
     for (const auto& [program, argumenty] : przypadki) {

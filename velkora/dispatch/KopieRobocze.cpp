@@ -1,8 +1,8 @@
 #include "KopieRobocze.h"
 
-#include "core/LiniaKsiazki.h"
 #include "PlikKsiazki.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaKsiazki.h"
 
 #include <QDir>
 #include <QFile>

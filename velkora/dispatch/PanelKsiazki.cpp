@@ -1,6 +1,5 @@
 #include "PanelKsiazki.h"
 
-#include "core/LiniaKsiazki.h"
 #include "IkonyKsiazki.h"
 #include "PlikKsiazki.h"
 #include "SasiedztwoKsiazki.h"
@@ -8,6 +7,7 @@
 #include "SiatkaZestawienia.h"
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaKsiazki.h"
 #include "uEdycjaKsiazki.h"
 #include "uEdycjaZestawienia.h"
 #include "uPodgladKsiazki.h"

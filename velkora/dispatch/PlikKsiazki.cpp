@@ -48,8 +48,9 @@ QString zRozszerzeniemKn(const QString& sciezka)
 OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy, qint64 najwiekszy)
 {
     OdczytKsiazki o;
-    const core::kn::Odczyt odczyt =
-        core::kn::czytajPlik(sciezka, [&](const core::kn::LiniaKsiazki& l, int) {
+    const core::kn::Odczyt odczyt = core::kn::czytajPlik(
+        sciezka,
+        [&](const core::kn::LiniaKsiazki& l, int) {
             o.wiersze.append(wierszZLinii(l, pierwszy + int(o.wiersze.size())));
             return true;
         },
@@ -62,8 +63,8 @@ OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy, qint64 najwiek
 
 QString komunikatOdczytu(const QString& sciezka, const OdczytKsiazki& o)
 {
-    const QString tekst =
-        core::kn::komunikat(sciezka, {.istnieje = true, .zlaLinia = o.zlaLinia, .bladPliku = o.bladPliku});
+    const QString tekst = core::kn::komunikat(
+        sciezka, {.istnieje = true, .zlaLinia = o.zlaLinia, .bladPliku = o.bladPliku});
     if (o.bladPliku.isEmpty() && o.zlaLinia > 0)
         return tekst + QString::fromUtf8("\nWczytano tylko wiersze zapisane przed nią.");
     return tekst;

@@ -2,8 +2,8 @@
 // What the dispatch book's commands decide: adding the current addressee, the amount fields,
 // removing and clearing, the popup menu, the row editor and the title caption. Messages and
 // questions go through core::komunikaty(); the one-field input dialog through a callback.
-#include "core/LiniaKsiazki.h"
 #include "Ksiazka.h"
+#include "core/LiniaKsiazki.h"
 
 #include <QKeyCombination>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "uPodgladKsiazki.h"
 
-#include "core/LiniaKsiazki.h"
 #include "PlikKsiazki.h"
 #include "SiatkaKsiazki.h"
+#include "core/LiniaKsiazki.h"
 #include "ui/Kontrolki.h"
 
 #include <QDir>

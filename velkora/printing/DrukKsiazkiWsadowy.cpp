@@ -4,11 +4,11 @@
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
-#include "core/PlikTekstowy.h"
 #include "core/BezOkna.h"
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
 #include "core/OpcjeProgramu.h"
+#include "core/PlikTekstowy.h"
 #include "core/Ustawienia.h"
 #include "dispatch/PlikKsiazki.h"
 #include "dispatch/RejestrKsiazki.h"
@@ -199,8 +199,8 @@ std::variant<ArgumentyKsiazki, BladWsadowy> czytajArgumentyKsiazki(const QString
             return zle(QStringLiteral("Błędna liczba kopii: \"%1\" (1-99).").arg(kopie));
     }
     if (const auto b = core::bladPlikuDoOdczytu(w.plik))
-        return zle(QStringLiteral("Plik książki %1: %2")
-                       .arg(QDir::toNativeSeparators(w.plik), b->tekst));
+        return zle(
+            QStringLiteral("Plik książki %1: %2").arg(QDir::toNativeSeparators(w.plik), b->tekst));
     if (const QString blad = raport::bladMiejscaZapisu(w.pdf); !w.pdf.isEmpty() && !blad.isEmpty())
         return zle(blad);
     return w;
