@@ -11,6 +11,7 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -19,9 +20,13 @@ int main(int argc, char** argv)
     const bool bezOkna = velkora::kopia::trybKopii(argc, argv) ||
                          velkora::druk::trybWsadowy(argc, argv) ||
                          velkora::druk::trybKsiazki(argc, argv);
-    if (bezOkna)
-        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, {}))
+    if (bezOkna) {
+        // Without --data-dir the data lies beside the program (no QApplication yet to ask).
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString katalog = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, katalog))
             return kod;
+    }
     // A nightly job's backup: no window, no display.
     if (velkora::kopia::trybKopii(argc, argv))
         return velkora::kopia::uruchomKopieWsadowa(argc, argv);
