@@ -1,5 +1,6 @@
 #include "EdytorArkuszy.h"
 
+#include "GraniceArkusza.h"
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
 
@@ -43,6 +44,19 @@ std::optional<QString> drugiOdstep(const QString& pierwszy, const QString& szero
     return core::formatujLiczbe(*p + *s, 2);
 }
 
+namespace {
+
+// A sheet outside its limits is never written: it would print blank or cut labels.
+bool odmowaLimitow(const TypArkusza& a)
+{
+    const auto odmowa = odmowaArkusza(a);
+    if (odmowa)
+        core::komunikaty().blad(*odmowa);
+    return bool(odmowa);
+}
+
+} // namespace
+
 QString notaKolumn(const QString& kolumny)
 {
     return QString::fromUtf8("Liczbę kolumn określa się dla arkusza ułożonego pionowo, jak na "
@@ -53,6 +67,8 @@ QString notaKolumn(const QString& kolumny)
 PoZapisie Dodaj(QSqlDatabase db, const QStringList& pola)
 {
     const TypArkusza nowy = TypArkusza::zPol(pola);
+    if (odmowaLimitow(nowy))
+        return {};
     for (const TypArkusza& a : wczytajArkusze(db))
         if (a.Nazwa == nowy.Nazwa) {
             core::komunikaty().informacja(QString::fromUtf8(
@@ -73,6 +89,8 @@ PoZapisie Korekta(QSqlDatabase db, const QStringList& pola, const QString& wybra
         return {};
     }
     TypArkusza nowy = TypArkusza::zPol(pola);
+    if (odmowaLimitow(nowy))
+        return {};
     for (const TypArkusza& a : arkusze)
         if (a.Nazwa == nowy.Nazwa || a.wpis() == wybranyWpis) {
             nowy.id = a.id;

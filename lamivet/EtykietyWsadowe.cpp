@@ -2,6 +2,7 @@
 
 #include "Arkusze.h"
 #include "DrukEtykiet.h"
+#include "GraniceArkusza.h"
 #include "ImportKsiazki.h"
 #include "LinieEtykiety.h"
 #include "SchematEtykiet.h"
@@ -123,10 +124,15 @@ std::optional<Blad> ustalKatalog(const QString& katalog)
 std::variant<QList<qint64>, Blad> adresaci(QSqlDatabase db, const Argumenty& a)
 {
     if (!a.ksiazka.isEmpty()) {
-        if (!QFileInfo(a.ksiazka).isFile())
-            return zle(
-                QString::fromUtf8("Nie ma pliku książki nadawczej %1.").arg(natywna(a.ksiazka)));
-        return adresaciKsiazki(a.ksiazka);
+        if (const auto b = core::bladPlikuDoOdczytu(a.ksiazka))
+            return zle(QString::fromUtf8("Plik książki nadawczej %1: %2")
+                           .arg(natywna(a.ksiazka), b->tekst));
+        // A damaged line refuses the whole book, as Velkora's printed book does.
+        const AdresaciKsiazki k = adresaciKsiazki(a.ksiazka);
+        if (!k.odczyt.kompletny())
+            return Blad{kBladWydruku, core::kn::komunikat(a.ksiazka, k.odczyt) +
+                                          QString::fromUtf8(" Etykiet nie wydrukowano.")};
+        return k.adresaci;
     }
     bool jest = false;
     for (const core::RekordGrupy& g : baza::wczytajGrupy(db, false))
@@ -145,12 +151,17 @@ std::variant<QList<qint64>, Blad> adresaci(QSqlDatabase db, const Argumenty& a)
 std::optional<Blad> wczytajSchematWsadowo(Probka& probka, const QString& nazwa)
 {
     const QString plik = plikSchematu(nazwa);
-    const auto linie = czytajPlikSchematu(plik);
-    if (!linie) {
-        if (nazwa.isEmpty())
+    if (const auto b = core::bladPlikuDoOdczytu(plik)) {
+        if (nazwa.isEmpty() && !b->istnieje)
             return std::nullopt;
-        return zle(QStringLiteral("Nie ma schematu %1.").arg(natywna(plik)));
+        // A scheme named wrongly is a bad argument; default.cfg gone wrong is the data's fault.
+        return Blad{nazwa.isEmpty() ? kBladWydruku : kBladArgumentow,
+                    QStringLiteral("Schemat %1: %2").arg(natywna(plik), b->tekst)};
     }
+    const auto linie = czytajPlikSchematu(plik);
+    if (!linie)
+        return Blad{kBladWydruku, QString::fromUtf8("Nie można odczytać schematu %1.\n%2")
+                                      .arg(natywna(plik), core::powodBleduOdczytu(plik))};
     ListySchematu listy;
     if (const auto b = wczytajSchemat(*linie, probka, listy))
         return Blad{kBladWydruku,
@@ -182,6 +193,8 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     const auto typ = arkuszWgWpisu(wczytajArkusze(polaczenie.db()), a.arkusz);
     if (!typ)
         return blad(zle(QStringLiteral("Nieznany typ arkusza: \"%1\".").arg(a.arkusz)));
+    if (const auto odmowa = odmowaArkusza(*typ))
+        return blad({kBladWydruku, *odmowa});
     const auto g = geometria(*typ);
     const auto ilosc = core::parsujLiczbe(typ->Ilosc_etykiet);
     const auto szer = core::parsujLiczbe(typ->Szerokosc);
@@ -219,10 +232,13 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     raport.tytul = core::tytulAplikacji();
     KrokiSeryjne kroki;
     baza::CzytnikRekordow czytnik(polaczenie.db(), baza::Tabela::Adresat);
+    int pominieci = 0;
     kroki.wczytaj = [&](qint64 id) {
         const auto r = czytnik.wczytaj(id);
-        if (!r)
+        if (!r) {
+            ++pominieci;
             return false;
+        }
         const PolaLinii t = tekstyPodgladu(linieAdresata(*r), probka.wlaczone, zwrot);
         for (int j = 0; j < kLinii; ++j)
             probka.linie[j].tekst = t[j];
@@ -232,6 +248,9 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     kroki.zaznacz = [&](int q) { strona.PrzygotowanieDoDruku(q, *g, probka); };
     kroki.wyczysc = [&] { strona.ClearDrukowanie(); };
     const QString brak = QString::fromUtf8("Brak adresatów do wydrukowania.");
+    // Said before any file or job is begun: nobody to print is not a write that failed.
+    if (std::none_of(ids.begin(), ids.end(), [&](qint64 id) { return czytnik.wczytaj(id); }))
+        return blad({kBladWydruku, brak});
     raport::Wynik w;
     if (!a.pdf.isEmpty()) {
         // Each sheet is written as soon as it is laid out: a mailing of thousands of sheets
@@ -246,9 +265,6 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
             },
             a.pdf);
     } else {
-        // No job for a run that has nobody to print.
-        if (std::none_of(ids.begin(), ids.end(), [&](qint64 id) { return czytnik.wczytaj(id); }))
-            return blad({kBladWydruku, brak});
         // Sheets go to the printer as they are laid out, as into the file.
         raport::UslugaWydruku usluga;
         usluga.ustawDrukarke(a.drukarka);
@@ -266,6 +282,8 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
         return blad({kBladWydruku, a.pdf.isEmpty() ? QString() : w.blad});
     if (!a.pdf.isEmpty())
         wyjscie << natywna(w.sciezka) << Qt::endl;
+    if (pominieci > 0)
+        bledy << kPominieciAdresaci.arg(pominieci) << Qt::endl;
     return 0;
 }
 

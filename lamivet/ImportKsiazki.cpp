@@ -1,22 +1,17 @@
 #include "ImportKsiazki.h"
 
-#include "core/PlikTekstowy.h"
-
-#include <QFileInfo>
-
 namespace lamivet {
 
-QList<qint64> adresaciKsiazki(const QString& plik)
+AdresaciKsiazki adresaciKsiazki(const QString& plik)
 {
-    QList<qint64> wynik;
-    if (!QFileInfo(plik).isFile())
-        return wynik;
-    const auto linie = core::wczytajLinie(plik);
-    if (!linie)
-        return wynik;
-    for (const QString& l : *linie)
-        wynik << l.right(8).trimmed().toLongLong();
-    return wynik;
+    AdresaciKsiazki w;
+    w.odczyt = core::kn::czytajPlik(plik, [&](const core::kn::LiniaKsiazki& l, int) {
+        w.adresaci << l.id;
+        return true;
+    });
+    if (!w.odczyt.kompletny())
+        w.adresaci.clear();
+    return w;
 }
 
 } // namespace lamivet

@@ -2,6 +2,7 @@
 
 #include "core/Formaty.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivet {
@@ -43,9 +44,13 @@ std::variant<UkladMiniatury, QString> ukladMiniatury(const TypArkusza& a)
                                      "poprawić go w edytorze etykiet.")
                 .arg(a.Nazwa);
     }
-    const int h = int(std::trunc(*mm[0])), w = int(std::trunc(*mm[1]));
-    const int gora = int(std::trunc(*mm[2])), lewy1 = int(std::trunc(*mm[3]));
-    const int lewy2 = int(std::trunc(*mm[4]));
+    // Held to ten pages' worth, so that no sum below overflows whatever the record holds.
+    const auto calkowite = [&](int i) {
+        return int(std::trunc(std::clamp(*mm[i], -3000.0, 3000.0)));
+    };
+    const int h = calkowite(0), w = calkowite(1);
+    const int gora = calkowite(2), lewy1 = calkowite(3);
+    const int lewy2 = calkowite(4);
     const int skok = lewy2 == 0 ? w : lewy2 - lewy1;
     const int wiersze = *ilosc / *kolumny;
 

@@ -22,7 +22,8 @@ struct UkladMiniatury {
 UkladMiniatury miniaturaPoczatkowa();
 
 // The layout of a sheet type, or the message why it has none (a count or column count that is
-// not a whole number, sizes that are not numbers, no columns).
+// not a whole number, sizes that are not numbers, no columns). The limits of a printable sheet
+// are GraniceArkusza's: the miniature shows any sheet the editor is correcting.
 std::variant<UkladMiniatury, QString> ukladMiniatury(const TypArkusza& a);
 
 // A whole number as the sheet type's count fields hold it ("024" is 24).

@@ -2,6 +2,7 @@
 
 #include "raport/UkladTekstu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivet {
@@ -37,14 +38,16 @@ const QList<int>& rozmiaryCzcionek()
 
 QSize wymiaryProbki(double szerokoscMm, double wysokoscMm)
 {
-    const int w = int(std::nearbyint(szerokoscMm)) * 38 / 10;
-    const int h = int(std::nearbyint(wysokoscMm)) * 33 / 10;
+    // Sheets within their limits are far smaller; this keeps any other value from overflowing.
+    const auto mm = [](double v) { return int(std::nearbyint(std::clamp(v, 0.0, 1000.0))); };
+    const int w = mm(szerokoscMm) * 38 / 10;
+    const int h = mm(wysokoscMm) * 33 / 10;
     return {w, h};
 }
 
 int wysokoscCzcionki(int punkty)
 {
-    return int(std::nearbyint(punkty * 96.0 / 72.0));
+    return int(std::nearbyint(std::clamp(punkty, 1, kNajwiekszyRozmiar) * 96.0 / 72.0));
 }
 
 double szerokoscTekstu(const FormatLinii& format, const QString& tekst)
@@ -72,7 +75,8 @@ void Probka::WymiaryEtykiet(QSize rozmiar, QPoint polozenie)
 
 void Probka::Kerning(const MiaraTekstu& miara)
 {
-    int y = przesuniecie + wzor.top() - 4;
+    int y = std::clamp(przesuniecie, -kNajwiekszePrzesuniecie, kNajwiekszePrzesuniecie) +
+            wzor.top() - 4;
     for (int j = 0; j < kLinii; ++j) {
         LiniaPodgladu& l = linie[j];
         if (!wlaczone[j]) {

@@ -14,6 +14,13 @@
 
 namespace lamivet {
 
+// Sizes are kept within 1..kNajwiekszyRozmiar points: a font of 100 000 points would make
+// every layout take minutes.
+inline constexpr int kNajwiekszyRozmiar = 999;
+// A shift moves the labels by at most the height of the A4 page in layout units: more would move
+// every label off the sheet, and sums of the position would overflow.
+inline constexpr int kNajwiekszePrzesuniecie = 1123;
+
 inline constexpr int kLinii = 5;
 
 enum class Wyrownanie { Lewo, Srodek, Prawo };
@@ -72,7 +79,7 @@ struct Probka {
                                       QStringLiteral("Label113"), QStringLiteral("Label114"),
                                       QStringLiteral("Label115")};
     QRect wzor;           // the sample rectangle
-    int przesuniecie = 1; // the shift, "Przesunięcie góra-dół"
+    int przesuniecie = 1; // the shift, "Przesunięcie góra-dół"; never more than a page
 
     // WymiaryEtykiet: the sample sized for the sheet type, switched-on lines shown, every line
     // as wide as the sample less 2 and one pixel in from its left edge.

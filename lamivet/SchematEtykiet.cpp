@@ -3,10 +3,12 @@
 #include "core/CzcionkaDomyslna.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
+#include "core/Tekst.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace lamivet {
 namespace {
@@ -22,7 +24,9 @@ std::optional<int> liczba(const QStringList& linie, int n, QString& blad)
     const int w = t.trimmed().toInt(&ok);
     if (ok)
         return w;
-    blad = QString::fromUtf8("\"%1\" nie jest liczbą całkowitą (wiersz %2)").arg(t).arg(n);
+    blad = QString::fromUtf8("\"%1\" nie jest liczbą całkowitą (wiersz %2)")
+               .arg(core::doKomunikatu(t))
+               .arg(n);
     return std::nullopt;
 }
 
@@ -84,8 +88,8 @@ std::optional<QString> wczytajSchemat(const QStringList& linie, Probka& probka,
     const auto s = liczba(linie, 73, blad);
     if (!s)
         return blad;
-    listy.przesuniecie = QString::number(*s);
-    probka.przesuniecie = *s;
+    probka.przesuniecie = std::clamp(*s, -kNajwiekszePrzesuniecie, kNajwiekszePrzesuniecie);
+    listy.przesuniecie = QString::number(probka.przesuniecie);
     const auto g = liczba(linie, 74, blad);
     if (!g)
         return blad;

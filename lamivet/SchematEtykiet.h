@@ -24,9 +24,6 @@ QStringList zapisSchematu(const Probka& probka, const ListySchematu& listy);
 // Applies the lines as they are read, stopping at the first one that is not what it must be:
 // what was read before stays applied. `listy` gets lines 71 to 75 (the caller applies them to
 // its lists); the shift also goes into the sample. Returns the error text, without "Błąd : ".
-// Sizes are kept within 1..kNajwiekszyRozmiar points: a font of 100 000 points would make
-// every layout take minutes.
-inline constexpr int kNajwiekszyRozmiar = 999;
 std::optional<QString> wczytajSchemat(const QStringList& linie, Probka& probka,
                                       ListySchematu& listy);
 

@@ -4,6 +4,7 @@
 #include "core/Formaty.h"
 #include "raport/Jednostki.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivet {
@@ -30,7 +31,9 @@ std::optional<GeometriaArkusza> geometria(const TypArkusza& a)
 
 int jednostki(double mm)
 {
-    return int(std::nearbyint(mm * raport::jednostekNaCal / raport::mmNaCal));
+    // Printable sheets lie within the page; any other value is held where no int overflows.
+    return int(
+        std::nearbyint(std::clamp(mm, -1e5, 1e5) * raport::jednostekNaCal / raport::mmNaCal));
 }
 
 MiejscePozycji miejscePozycji(const GeometriaArkusza& g, int p, int przesuniecie)
@@ -42,8 +45,8 @@ MiejscePozycji miejscePozycji(const GeometriaArkusza& g, int p, int przesuniecie
     m.wiersz = i - m.kolumna * g.naKolumne;
     m.lewa = jednostki(g.lewy1 + m.kolumna * (g.lewy2 - g.lewy1));
     const double k = raport::jednostekNaCal / raport::mmNaCal;
-    m.gora = 6 + jednostki(g.gora + m.wiersz * g.wysokosc) + int(std::nearbyint(przesuniecie / k)) +
-             przesuniecie;
+    const int s = std::clamp(przesuniecie, -kNajwiekszePrzesuniecie, kNajwiekszePrzesuniecie);
+    m.gora = 6 + jednostki(g.gora + m.wiersz * g.wysokosc) + int(std::nearbyint(s / k)) + s;
     return m;
 }
 

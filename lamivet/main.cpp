@@ -2,16 +2,25 @@
 #include "EtykietyWsadowe.h"
 #include "StartLamiveta.h"
 #include "StartMigracji.h"
+#include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "uMain.h"
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
-    if (lamivet::wsadowo::trybWsadowy(argc, argv))
+    if (lamivet::wsadowo::trybWsadowy(argc, argv)) {
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+            return kod;
         return lamivet::wsadowo::uruchom(argc, argv);
+    }
+    // Velkora starts Lamivet with the group's index and the addressee.
+    if (const int kod = core::sprawdzArgumentyOkna(
+            argc, argv, {QStringLiteral("Lamivet"), {lamivet::wsadowo::kArgument}, 2}))
+        return kod;
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();
     const ui::OpisProgramu opis = lamivet::opisProgramu();

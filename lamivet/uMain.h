@@ -145,8 +145,9 @@ public:
     const StronaEtykiet& strona() const { return strona_; }
     const OstatnieArkusze& ostatnie() const { return ostatnie_; }
     baza::Polaczenie& polaczenie() { return polaczenie_; }
-    // The record of the selected sheet-type entry.
+    // The sheet chosen in the list, if it can be printed; wybranyArkusz also one outside limits.
     std::optional<TypArkusza> biezacyArkusz() const;
+    std::optional<TypArkusza> wybranyArkusz() const;
     const UkladMiniatury& miniatura() const;
 
     ui::TfDane* fDane = nullptr;

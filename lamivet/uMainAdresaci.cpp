@@ -263,22 +263,35 @@ void TfMain::mKsiazkaNadawczaClick()
 
 void TfMain::ImportKsiazki(const QString& plik)
 {
+    const AdresaciKsiazki ksiazka = adresaciKsiazki(plik);
+    if (!ksiazka.odczyt.istnieje)
+        return;
+    if (!ksiazka.odczyt.kompletny()) {
+        core::komunikaty().blad(core::kn::komunikat(plik, ksiazka.odczyt) +
+                                QString::fromUtf8("\nNie zaznaczono żadnej pozycji."));
+        return;
+    }
     const auto arkusz = biezacyArkusz();
     const int ilosc = miniatura().ilosc;
-    const QList<qint64> adresaci = adresaciKsiazki(plik);
-    int pominiete = 0;
+    const QList<qint64>& adresaci = ksiazka.adresaci;
+    int pozaArkuszem = 0, brak = 0;
     for (qsizetype k = 0; k < adresaci.size(); ++k) {
-        if (!WczytajDaneAdresata(adresaci[k]))
-            break; // an addressee no longer there ends the import at that line
+        // An addressee no longer there leaves its position free, as the line keeps its place.
+        if (!WczytajDaneAdresata(adresaci[k])) {
+            ++brak;
+            continue;
+        }
         if (!arkusz || k >= std::min<qsizetype>(ilosc, StronaEtykiet::kPozycjiStrony)) {
-            ++pominiete;
+            ++pozaArkuszem;
             continue;
         }
         stan_.pozycja = int(k) + 1;
         PrzygotowanieDoDruku();
     }
-    if (pominiete > 0)
-        core::komunikaty().informacja(kPozaArkuszem.arg(pominiete));
+    if (brak > 0)
+        core::komunikaty().informacja(kPominieciAdresaci.arg(brak));
+    if (pozaArkuszem > 0)
+        core::komunikaty().informacja(kPozaArkuszem.arg(pozaArkuszem));
 }
 
 void TfMain::mWlaczClick()

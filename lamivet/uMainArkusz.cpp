@@ -1,5 +1,6 @@
 // TfMain's sheet: the sheet-type list, the recent sheet types, the miniature and its marks.
 #include "Arkusze.h"
+#include "GraniceArkusza.h"
 #include "Miniatura.h"
 #include "Widoki.h"
 #include "core/KatalogDanych.h"
@@ -15,6 +16,15 @@
 namespace lamivet {
 
 std::optional<TypArkusza> TfMain::biezacyArkusz() const
+{
+    // A sheet outside its limits stays in the list for the editor, but nothing is placed on it.
+    const auto a = wybranyArkusz();
+    if (!a || odmowaArkusza(*a))
+        return std::nullopt;
+    return a;
+}
+
+std::optional<TypArkusza> TfMain::wybranyArkusz() const
 {
     if (!polaczenie_.otwarte() || Lista_etykiet->currentIndex() < 0)
         return std::nullopt;
@@ -56,12 +66,16 @@ void TfMain::Lista_etykietClick()
 
 bool TfMain::WczytajRozkladEtykiet()
 {
-    const auto a = biezacyArkusz();
+    const auto a = wybranyArkusz();
     if (!a)
         return false;
     const auto u = ukladMiniatury(*a);
     if (const QString* blad = std::get_if<QString>(&u)) {
         core::komunikaty().blad(*blad);
+        return false;
+    }
+    if (const auto odmowa = odmowaArkusza(*a)) {
+        core::komunikaty().blad(*odmowa);
         return false;
     }
     LabelFormat->setText(a->Szerokosc + " x " + a->Wysokosc);
@@ -96,17 +110,17 @@ void TfMain::ArkuszDblClick()
 
 void TfMain::PrzygotowanieDoDruku()
 {
-    const auto a = biezacyArkusz();
+    const auto a = wybranyArkusz();
     if (!a)
         return;
-    const auto g = geometria(*a);
-    if (!g) {
-        // The same reason the miniature gives for the sheet type.
-        const auto u = ukladMiniatury(*a);
-        if (const QString* blad = std::get_if<QString>(&u))
-            core::komunikaty().blad(*blad);
+    // The same reason the choice of the sheet type gave.
+    if (const auto odmowa = odmowaArkusza(*a)) {
+        core::komunikaty().blad(*odmowa);
         return;
     }
+    const auto g = geometria(*a);
+    if (!g)
+        return;
     strona_.PrzygotowanieDoDruku(stan_.pozycja, *g, probka_);
     Arkusz->update();
 }

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace lamivet {
 
@@ -232,7 +233,8 @@ void TfMain::Kerning()
 
 void TfMain::PrzesunClick(int krok)
 {
-    probka_.przesuniecie += krok;
+    probka_.przesuniecie =
+        std::clamp(probka_.przesuniecie + krok, -kNajwiekszePrzesuniecie, kNajwiekszePrzesuniecie);
     Edit6->setText(QString::number(probka_.przesuniecie));
     Kerning();
 }

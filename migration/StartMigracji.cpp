@@ -1,8 +1,12 @@
 #include "StartMigracji.h"
 
-#include "uPostepMigracji.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
+#include "uPostepMigracji.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
 
 namespace migracja {
 
@@ -16,6 +20,29 @@ bool odmowaStaregoFormatu()
         "Bazy danych są zapisane w starym formacie. Uruchom najpierw program Velkora, który "
         "przeniesie dane do nowego formatu, a potem ponownie ten program.");
     return true;
+}
+
+int odmowaStaregoFormatuBezOkna(int argc, char** argv, const QString& domyslny)
+{
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    QString katalog = core::argumentKataloguDanych(argumenty);
+    if (katalog.isEmpty())
+        katalog = domyslny;
+    if (katalog.isEmpty())
+        return 0;
+    katalog = QDir::current().absoluteFilePath(katalog);
+    if (!QFileInfo(QDir(katalog).filePath(QStringLiteral("Bazy"))).isDir() ||
+        !staryFormat(ocenKatalog(katalog)))
+        return 0;
+    QTextStream(stderr) << QString::fromUtf8(
+                               "Bazy danych w katalogu %1 są zapisane w starym formacie. Program "
+                               "Velkora przeniesie je do nowego formatu przy uruchomieniu okna "
+                               "albo poleceniem: Velkora --data-dir %1 --migrate")
+                               .arg(QDir::toNativeSeparators(katalog))
+                        << Qt::endl;
+    return 1;
 }
 
 bool przejdzNaNowyFormat(const Postep& postep)

@@ -103,11 +103,13 @@ chown -R "$uzytkownik:$grupa" "$katalog"
   </dev/null >"$katalog/log/cupsd.out" 2>&1 &
 echo $! >"$katalog/cupsd.pid"
 export CUPS_SERVER="$katalog/cups.sock"
-for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
+# lpstat -r exits 0 whether or not the scheduler answers: its words tell.
+dziala() { [ -S "$katalog/cups.sock" ] && LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; }
+for _ in $(seq 200); do
+  dziala && break
   sleep 0.1
 done
-if ! lpstat -r >/dev/null 2>&1; then
+if ! dziala; then
   echo "The test CUPS scheduler did not start:" >&2
   cat "$katalog/log/error_log" >&2 || true
   exit 1

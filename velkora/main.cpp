@@ -1,7 +1,8 @@
 // Velkora: the address book and form-printing program.
-#include "backup/KopiaWsadowa.h"
 #include "MigracjaWsadowa.h"
 #include "StartMigracji.h"
+#include "backup/KopiaWsadowa.h"
+#include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
 #include "dispatch/DrukKsiazkiWsadowy.h"
@@ -10,10 +11,22 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
+    // Every mode but the migration itself refuses tables of the old format, saying so.
+    const bool bezOkna = velkora::kopia::trybKopii(argc, argv) ||
+                         velkora::druk::trybWsadowy(argc, argv) ||
+                         velkora::druk::trybKsiazki(argc, argv);
+    if (bezOkna) {
+        // Without --data-dir the data lies beside the program (no QApplication yet to ask).
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString katalog = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, katalog))
+            return kod;
+    }
     // A nightly job's backup: no window, no display.
     if (velkora::kopia::trybKopii(argc, argv))
         return velkora::kopia::uruchomKopieWsadowa(argc, argv);
@@ -24,6 +37,12 @@ int main(int argc, char** argv)
         return velkora::druk::uruchomDrukKsiazki(argc, argv);
     if (migracja::trybMigracji(argc, argv))
         return migracja::uruchomMigracjeWsadowa(argc, argv);
+    if (const int kod = core::sprawdzArgumentyOkna(
+            argc, argv,
+            {QStringLiteral("Velkora"),
+             {velkora::druk::kArgumentDruku, velkora::druk::kArgumentKsiazki,
+              velkora::kopia::kArgumentKopii, migracja::kArgumentMigracji}}))
+        return kod;
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();

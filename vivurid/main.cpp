@@ -2,19 +2,27 @@
 #include "StartMigracji.h"
 #include "ZestawienieWsadowe.h"
 #include "baza/Baza.h"
+#include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "uVederov.h"
 #include "ui/StartProgramu.h"
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     // The listing for scheduled jobs: no window, no display, no single-instance lock.
-    if (vivurid::trybZestawienia(argc, argv))
+    if (vivurid::trybZestawienia(argc, argv)) {
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+            return kod;
         return vivurid::uruchomZestawienie(argc, argv);
+    }
+    if (const int kod = core::sprawdzArgumentyOkna(
+            argc, argv, {QStringLiteral("Vivurid"), {vivurid::kArgumentZestawienia}}))
+        return kod;
 
     QApplication app(argc, argv);
     ui::wczytajTlumaczenieQt();

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
@@ -58,20 +60,77 @@ QString dekodujCp1250(const QByteArray& bajty)
     return wynik;
 }
 
-std::optional<QStringList> wczytajLinie(const QString& sciezka, QString* blad)
+std::optional<BladOdczytu> bladPlikuDoOdczytu(const QString& sciezka, qint64 najwiekszy)
 {
-    QFile plik(sciezka);
-    if (!plik.exists())
-        return std::nullopt;
-    if (!plik.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = plik.errorString();
+    const QFileInfo info(sciezka);
+    if (!info.exists()) {
+        if (!info.absoluteDir().exists())
+            return BladOdczytu{false, QString::fromUtf8("Folder \"%1\" nie istnieje.")
+                                          .arg(QDir::toNativeSeparators(info.absolutePath()))};
+        return BladOdczytu{false, QString::fromUtf8("Plik nie istnieje.")};
+    }
+    if (info.isDir())
+        return BladOdczytu{true, QString::fromUtf8("To jest folder, nie plik.")};
+    if (!info.isFile())
+        return BladOdczytu{
+            true, QString::fromUtf8("To nie jest zwykły plik (urządzenie lub kolejka FIFO).")};
+    if (najwiekszy >= 0 && info.size() > najwiekszy)
+        return BladOdczytu{true, QString::fromUtf8("Plik jest za duży (%1 bajtów, najwyżej %2).")
+                                     .arg(info.size())
+                                     .arg(najwiekszy)};
+    return std::nullopt;
+}
+
+QString powodBleduOdczytu(const QString& sciezka)
+{
+    if (const auto b = bladPlikuDoOdczytu(sciezka))
+        return b->tekst;
+    if (!QFileInfo(sciezka).isReadable())
+        return QString::fromUtf8("Brak uprawnień do odczytu pliku.");
+    return QString::fromUtf8("Błąd odczytu pliku (uszkodzony nośnik lub plik zmieniony w czasie "
+                             "odczytu).");
+}
+
+QString powodBleduZapisu(const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QString::fromUtf8("Folder \"%1\" nie istnieje.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (!folder.isDir())
+        return QString::fromUtf8("\"%1\" nie jest folderem.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (info.isDir())
+        return QString::fromUtf8("W tym miejscu jest folder.");
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return QString::fromUtf8("Brak uprawnień do zapisu.");
+    // A write that failed on a volume with hardly any room left failed for want of it.
+    const QStorageInfo dysk(folder.absoluteFilePath());
+    if (dysk.isValid() && dysk.isReadOnly())
+        return QString::fromUtf8("Dysk jest tylko do odczytu.");
+    if (dysk.isValid() && dysk.bytesAvailable() < 1024 * 1024)
+        return QString::fromUtf8("Brak miejsca na dysku.");
+    return QString::fromUtf8("Błąd zapisu na dysku.");
+}
+
+std::optional<QStringList> wczytajLinie(const QString& sciezka, QString* blad, qint64 najwiekszy)
+{
+    if (const auto b = bladPlikuDoOdczytu(sciezka, najwiekszy)) {
+        if (blad && b->istnieje)
+            *blad = b->tekst;
         return std::nullopt;
     }
-    const QByteArray dane = plik.readAll();
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        if (blad)
+            *blad = powodBleduOdczytu(sciezka);
+        return std::nullopt;
+    }
+    const QByteArray dane = plik.read(najwiekszy >= 0 ? najwiekszy : plik.size());
     if (plik.error() != QFileDevice::NoError) {
         if (blad)
-            *blad = plik.errorString();
+            *blad = powodBleduOdczytu(sciezka);
         return std::nullopt;
     }
     QStringList linie;
@@ -105,7 +164,7 @@ bool zapiszLinie(const QString& sciezka, const QStringList& linie, QString* blad
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit()) {
         if (blad)
-            *blad = plik.errorString();
+            *blad = powodBleduZapisu(sciezka);
         return false;
     }
     return true;
@@ -123,10 +182,10 @@ QStringList wczytajListe(const QString& nazwaPliku)
     return *linie;
 }
 
-QString bladZapisuPliku(const QString& sciezka, const QString& powod)
+QString bladZapisuPliku(const QString& sciezka)
 {
     return QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
-        .arg(QDir::toNativeSeparators(sciezka), powod);
+        .arg(QDir::toNativeSeparators(sciezka), powodBleduZapisu(sciezka));
 }
 
 bool ZapiszZmianyDoPliku(const QString& nazwaPliku, const QStringList& elementy)
@@ -134,7 +193,7 @@ bool ZapiszZmianyDoPliku(const QString& nazwaPliku, const QStringList& elementy)
     const QString sciezka = sciezkaDanych("Config/" + nazwaPliku);
     QString blad;
     if (!zapiszLinie(sciezka, elementy, &blad)) {
-        komunikaty().blad(bladZapisuPliku(sciezka, blad));
+        komunikaty().blad(bladZapisuPliku(sciezka));
         return false;
     }
     return true;

@@ -33,4 +33,13 @@ void sortujPolsku(QStringList& lista, Qt::CaseSensitivity wielkosc)
                      [&](const QString& a, const QString& b) { return polski.compare(a, b) < 0; });
 }
 
+QString doKomunikatu(const QString& tekst, int najwiecej)
+{
+    QString w = tekst.left(najwiecej);
+    for (QChar& c : w)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return tekst.size() > najwiecej ? w + QStringLiteral("...") : w;
+}
+
 } // namespace core

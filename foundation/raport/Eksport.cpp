@@ -3,6 +3,7 @@
 #include "Jednostki.h"
 #include "Renderer.h"
 #include "core/Komunikaty.h"
+#include "core/PlikTekstowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ QString natywna(const QString& sciezka)
 Wynik dopchnij(Wynik wynik, QFileDevice& plik, const QString& opis)
 {
     if (wynik.udany && (!plik.flush() || plik.error() != QFileDevice::NoError))
-        wynik = Wynik::porazka(bladZapisu(opis, plik.errorString()));
+        wynik = Wynik::porazka(bladZapisu(opis, core::powodBleduZapisu(opis)));
     return wynik;
 }
 
@@ -77,6 +78,9 @@ QString bladZapisu(const QString& opis, const QString& powod)
 QString bladMiejscaZapisu(const QString& sciezka)
 {
     const QFileInfo miejsce(sciezka);
+    // A folder that is not there is a mistyped path, told before anything is read or written.
+    if (!QFileInfo(miejsce.absolutePath()).isDir())
+        return bladZapisu(natywna(sciezka), core::powodBleduZapisu(sciezka));
     if (!miejsce.exists() || miejsce.isFile())
         return {};
     return bladZapisu(natywna(sciezka),
@@ -111,7 +115,7 @@ Wynik zapiszPdfZeStron(const QString& tytul, const PisanieStron& pisz, QIODevice
         const auto* f = qobject_cast<const QFileDevice*>(&plik);
         return Wynik::porazka(bladZapisu(
             opis, f && f->error() != QFileDevice::NoError
-                      ? f->errorString()
+                      ? core::powodBleduZapisu(opis)
                       : QStringLiteral("Nie wszystkie dane zostały zapisane: brak miejsca na "
                                        "dysku albo błąd nośnika.")));
     }
@@ -128,14 +132,14 @@ Wynik zapiszAtomowo(const QString& sciezka,
         return Wynik::porazka(blad);
     QSaveFile plik(cel);
     if (!plik.open(QIODevice::WriteOnly))
-        return Wynik::porazka(bladZapisu(natywna(cel), plik.errorString()));
+        return Wynik::porazka(bladZapisu(natywna(cel), core::powodBleduZapisu(natywna(cel))));
     const Wynik wynik = dopchnij(zapis(plik, natywna(cel)), plik, natywna(cel));
     if (!wynik.udany) {
         plik.cancelWriting(); // the temporary file goes, the earlier file stays
         return wynik;
     }
     if (!plik.commit())
-        return Wynik::porazka(bladZapisu(natywna(cel), plik.errorString()));
+        return Wynik::porazka(bladZapisu(natywna(cel), core::powodBleduZapisu(natywna(cel))));
     return Wynik::sukces(cel);
 }
 
@@ -183,12 +187,14 @@ Wynik zapiszPdfNowy(const QString& tytul, const PisanieStron& pisz, const QStrin
     const QString pierwsza = QFileInfo(nazwy.front()).absoluteFilePath();
     QFile plik;
     if (!otworzTymczasowy(plik, pierwsza))
-        return Wynik::porazka(bladZapisu(natywna(pierwsza), plik.errorString()));
+        return Wynik::porazka(
+            bladZapisu(natywna(pierwsza), core::powodBleduZapisu(natywna(pierwsza))));
     Wynik wynik = dopchnij(zapiszPdfZeStron(tytul, pisz, plik, natywna(pierwsza)), plik,
                            natywna(pierwsza));
     plik.close();
     if (wynik.udany && plik.error() != QFileDevice::NoError)
-        wynik = Wynik::porazka(bladZapisu(natywna(pierwsza), plik.errorString()));
+        wynik = Wynik::porazka(
+            bladZapisu(natywna(pierwsza), core::powodBleduZapisu(natywna(pierwsza))));
     if (wynik.udany) {
         // Renaming never replaces a file, so a job of another program that took a name
         // meanwhile keeps it and this one takes the next.

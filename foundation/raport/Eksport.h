@@ -38,8 +38,8 @@ Wynik zapiszPdf(const Raport& raport, QIODevice& plik, const QString& opis, int 
 // "Nie można zapisać pliku ..." with the reason, as the writers above report it.
 QString bladZapisu(const QString& opis, const QString& powod);
 // The refusal of the writers above when something other than a regular file stands at
-// `sciezka` (a folder, a device, a pipe): putting a file in its place would be wrong. Empty
-// when the path is free or a regular file.
+// `sciezka` (a folder, a device, a pipe): putting a file in its place would be wrong; or when
+// the folder it names does not exist. Empty when the path is free or a regular file.
 QString bladMiejscaZapisu(const QString& sciezka);
 
 // The page on white paper at `dpi` dots per inch.

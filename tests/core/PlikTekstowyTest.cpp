@@ -21,6 +21,22 @@ void zapiszBajty(const QString& sciezka, const QByteArray& b)
     f.write(b);
 }
 
+// Failures are told in Polish, naming what is wrong, never in the system's English.
+TEST(PlikTekstowy, ReasonsForFailuresAreInPolish)
+{
+    KatalogTestowy k;
+    QString blad;
+    EXPECT_FALSE(core::zapiszLinie(k.sciezka("nie-ma/a.vek"), {"a"}, &blad));
+    EXPECT_TRUE(blad.contains("nie-ma") && blad.contains("nie istnieje")) << blad.toStdString();
+    EXPECT_FALSE(core::zapiszLinie(k.sciezka("Config"), {"a"}, &blad));
+    EXPECT_EQ(blad, QString::fromUtf8("W tym miejscu jest folder."));
+    EXPECT_EQ(core::bladZapisuPliku(k.sciezka("nie-ma/a.vek")),
+              QString::fromUtf8("Nie można zapisać pliku \"%1\".\nFolder \"%2\" nie istnieje.")
+                  .arg(k.sciezka("nie-ma/a.vek"), k.sciezka("nie-ma")));
+    EXPECT_FALSE(core::wczytajLinie(k.sciezka("Config"), &blad));
+    EXPECT_EQ(blad, QString::fromUtf8("To jest folder, nie plik."));
+}
+
 TEST(PlikTekstowy, WritesCp1250WithCrLfAndReadsItBack)
 {
     KatalogTestowy k;

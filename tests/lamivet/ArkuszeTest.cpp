@@ -172,7 +172,7 @@ TEST_F(Arkusze, CorrectionRenamesTheSelectedRecordAndAcceptsAnExistingName)
 
     // A name that another record has: the first record of that name is corrected.
     msg.wyczysc();
-    EXPECT_TRUE(Korekta(db(), pola("A4 2x8", "105,00", "37,00"), "nic").zapisane);
+    EXPECT_TRUE(Korekta(db(), pola("A4 2x8", "70,00", "37,00"), "nic").zapisane);
     EXPECT_EQ(wczytajArkusze(db()).size(), baza::katalogEtykiet().size());
 
     // No record qualifies: nothing changes, silently.

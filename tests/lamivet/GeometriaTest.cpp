@@ -1,9 +1,12 @@
 // Where things go: the miniature, the label page, the sample and its lines.
+#include "GraniceArkusza.h"
 #include "Miniatura.h"
 #include "Probka.h"
 #include "StronaEtykiet.h"
 #include "UkladOkna.h"
+#include "baza/KatalogEtykiet.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace lamivet;
@@ -51,6 +54,49 @@ TEST(Miniatura, PositionsStandAtTheirMillimetres)
     EXPECT_EQ(std::get<UkladMiniatury>(ukladMiniatury(k3x8)).pozycje.size(), 24);
     const auto duzo = ukladMiniatury(arkusz("10", "10", "150", "10", "0", "0", "10"));
     EXPECT_EQ(std::get<UkladMiniatury>(duzo).pozycje.size(), 100);
+}
+
+// A sheet that cannot land on A4 is refused before anything is placed: blank or cut labels
+// are wasted sheets. Every sheet the catalogue ships lies within the limits.
+TEST(GraniceArkusza, ImpossibleSheetsAreRefusedNamingThem)
+{
+    for (const QStringList& r : baza::katalogEtykiet()) {
+        const TypArkusza a = TypArkusza::zPol(r);
+        EXPECT_EQ(odmowaArkusza(a), std::nullopt) << a.Nazwa.toStdString();
+    }
+    EXPECT_EQ(odmowaArkusza(arkusz("10", "10", "100", "10", "0", "0", "10")), std::nullopt);
+    EXPECT_EQ(odmowaArkusza(arkusz("210", "297", "1", "1", "0", "0", "0")), std::nullopt);
+    const struct {
+        const char* opis;
+        TypArkusza a;
+    } przypadki[] = {
+        {"width 0", arkusz("0", "37", "24", "3", "0", "0", "70")},
+        {"width negative", arkusz("-70", "37", "24", "3", "0", "0", "70")},
+        {"height negative", arkusz("70", "-37", "24", "3", "0", "0", "70")},
+        {"height 99 999 999 999", arkusz("70", "99999999999", "24", "3", "0", "0", "70")},
+        {"1 000 columns", arkusz("70", "37", "24", "1000", "0", "0", "70")},
+        {"more columns than labels", arkusz("70", "37", "2", "3", "0", "0", "70")},
+        {"no columns", arkusz("70", "37", "24", "0", "0", "0", "70")},
+        {"count 0", arkusz("70", "37", "0", "1", "0", "0", "70")},
+        {"count 101", arkusz("10", "2", "101", "1", "0", "0", "10")},
+        {"count 2 000 000 000", arkusz("70", "37", "2000000000", "3", "0", "0", "70")},
+        {"count not whole", arkusz("70", "37", "24,5", "3", "0", "0", "70")},
+        {"negative top margin", arkusz("70", "37", "24", "3", "-1", "0", "70")},
+        {"negative left margin", arkusz("70", "37", "24", "3", "0", "-1", "70")},
+        {"one row too many for A4", arkusz("70", "37", "27", "3", "0,5", "0", "70")},
+        {"columns past the right edge", arkusz("71", "37", "24", "3", "0", "0", "71")},
+        {"a fourth column of the rest", arkusz("70", "37", "10", "3", "0", "0", "70")},
+        {"not a number", arkusz("siedem", "37", "24", "3", "0", "0", "70")},
+    };
+    for (const auto& p : przypadki) {
+        const auto o = odmowaArkusza(p.a);
+        ASSERT_TRUE(o) << p.opis;
+        EXPECT_TRUE(o->contains(QString::fromUtf8("„T”"))) << p.opis;
+        // The miniature and the page still place it without overflowing: the editor shows it.
+        ukladMiniatury(p.a);
+        if (const auto g = geometria(p.a))
+            miejscePozycji(*g, 100, INT_MAX);
+    }
 }
 
 TEST(Miniatura, ASheetThatCannotBeLaidOutGivesAMessage)

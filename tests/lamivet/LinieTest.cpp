@@ -169,9 +169,11 @@ TEST(ImportKsiazki, AddresseesFromTheLastEightCharactersAndVelkorasChoice)
     const QString kn = k.sciezka("Nadawcze/ksiazka.kn");
     QDir().mkpath(k.sciezka("Nadawcze"));
     ASSERT_TRUE(
-        core::zapiszLinie(kn, {QString(248, ' ') + "00000157", QString(248, 'x') + "00000003"}));
-    EXPECT_EQ(adresaciKsiazki(kn), (QList<qint64>{157, 3}));
-    EXPECT_TRUE(adresaciKsiazki(k.sciezka("Nadawcze/brak.kn")).isEmpty());
+        core::zapiszLinie(kn, {QString(248, ' ') + "00000157", QString(248, 'x') + "     003"}));
+    EXPECT_EQ(adresaciKsiazki(kn).adresaci, (QList<qint64>{157, 3}));
+    const AdresaciKsiazki brak = adresaciKsiazki(k.sciezka("Nadawcze/brak.kn"));
+    EXPECT_TRUE(brak.adresaci.isEmpty());
+    EXPECT_FALSE(brak.odczyt.istnieje);
 
     const QString id = k.sciezka("Config/index.id");
     ASSERT_TRUE(core::zapiszLinie(id, {"4", "17", "5", "x"}));

@@ -1,10 +1,14 @@
 // Label schemes: the 75 lines written and read back, short and broken files.
 #include "KatalogTestowy.h"
 #include "SchematEtykiet.h"
+#include "StronaEtykiet.h"
 #include "core/PlikTekstowy.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace lamivet;
@@ -132,6 +136,54 @@ TEST(Schemat, AlignmentCodesAndSizesAsTheFileGivesThem)
         EXPECT_EQ(wczytajSchemat(linie, p, l), std::nullopt);
         EXPECT_EQ(p.linie[0].format.punkty, punkty) << tekst.toStdString();
     }
+}
+
+// Offsets beyond a page would move every label off the sheet, and the sums that place a line
+// overflow an int at the extremes: they are held to a page's height, as sizes are held.
+TEST(Schemat, OffsetsAndSizesAreHeldToThePageAndPlaceLinesWithoutOverflow)
+{
+    const std::pair<QString, int> przesuniecia[] = {
+        {"-3", -3},
+        {"1123", kNajwiekszePrzesuniecie},
+        {"100000", kNajwiekszePrzesuniecie},
+        {"2147483647", kNajwiekszePrzesuniecie},
+        {"-2147483647", -kNajwiekszePrzesuniecie},
+        {"-2147483648", -kNajwiekszePrzesuniecie},
+    };
+    const auto g =
+        *geometria(TypArkusza::zPol({"T", "70,00", "37,00", "24", "3", "0,50", "0,00", "70,00"}));
+    for (const auto& [tekst, wynik] : przesuniecia) {
+        QStringList linie = zapisSchematu(Probka{}, {});
+        linie[72] = tekst;
+        linie[12] = "2147483647";
+        Probka p;
+        ListySchematu l;
+        EXPECT_EQ(wczytajSchemat(linie, p, l), std::nullopt) << tekst.toStdString();
+        EXPECT_EQ(p.przesuniecie, wynik) << tekst.toStdString();
+        EXPECT_EQ(l.przesuniecie, QString::number(wynik));
+        EXPECT_EQ(p.linie[0].format.punkty, kNajwiekszyRozmiar);
+        p.Kerning([](const FormatLinii&, const QString&) { return 0.0; });
+        const MiejscePozycji m = miejscePozycji(g, 24, p.przesuniecie);
+        EXPECT_LE(std::abs(m.gora), 4000) << tekst.toStdString();
+    }
+    // Placing never overflows, whatever shift the caller holds.
+    for (int s : {INT_MAX, INT_MIN, INT_MAX - 1})
+        EXPECT_LE(std::abs(miejscePozycji(g, 100, s).gora), 4000) << s;
+}
+
+// A binary line is named printably and briefly, never echoed raw to a terminal.
+TEST(Schemat, AnUnreadableValueIsQuotedPrintably)
+{
+    QStringList linie = zapisSchematu(Probka{}, {});
+    linie[72] = QString("\x1b[2J") + QString(500, QChar(0x07));
+    Probka p;
+    ListySchematu l;
+    const auto b = wczytajSchemat(linie, p, l);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(std::all_of(b->begin(), b->end(), [](QChar c) { return c.isPrint(); }))
+        << b->toStdString();
+    EXPECT_LT(b->size(), 120);
+    EXPECT_TRUE(b->contains("wiersz 73"));
 }
 
 TEST(Schemat, BrokenFilesEndInAnErrorNeverInACrash)

@@ -2,6 +2,7 @@
 #include "../raport/Poppler.h"
 #include "Arkusze.h"
 #include "EtykietyWsadowe.h"
+#include "ImportKsiazki.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "LinieEtykiety.h"
@@ -9,6 +10,7 @@
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaKsiazki.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
 #include "uEdytor.h"
@@ -152,19 +154,32 @@ TEST_F(Okno, TheDispatchBookMarksPositionKForLineK)
     QDir().mkpath(katalog.sciezka("Nadawcze"));
     const QString kn = katalog.sciezka("Nadawcze/ksiazka.kn");
     const auto linia = [](qint64 id) {
-        return QString(248, ' ') + QString("%1").arg(id, 8, 10, QChar('0'));
+        return core::kn::zapiszLinie({"Adresat"}, QString::number(id));
     };
     ASSERT_TRUE(core::zapiszLinie(kn, {linia(a1), linia(a3), linia(9999), linia(a2)}));
     auto o = start();
     wybierzArkusz(*o, k3x8);
     o->ShapeMouseDown(2); // already marked: the import clears it
+    msg.wyczysc();
     o->ImportKsiazki(kn);
     EXPECT_TRUE(o->strona().zaznaczona(1));
     EXPECT_EQ(o->strona().linia(2).tekst, "Alfa");
     EXPECT_FALSE(o->strona().zaznaczona(2));
-    // An addressee that no longer exists ends the import.
+    // An addressee that no longer exists is skipped and counted, as without a window.
     EXPECT_FALSE(o->strona().zaznaczona(3));
-    EXPECT_FALSE(o->strona().zaznaczona(4));
+    EXPECT_TRUE(o->strona().zaznaczona(4));
+    EXPECT_EQ(msg.teksty(), QStringList{kPominieciAdresaci.arg(1)});
+
+    // A damaged line refuses the whole book: nothing is marked, the line is named.
+    ASSERT_TRUE(core::zapiszLinie(kn, {linia(a1), linia(a1).left(200)}));
+    auto o2 = start();
+    wybierzArkusz(*o2, k3x8);
+    msg.wyczysc();
+    o2->ImportKsiazki(kn);
+    EXPECT_FALSE(o2->strona().zaznaczona(1));
+    ASSERT_EQ(msg.teksty().size(), 1);
+    EXPECT_TRUE(msg.teksty()[0].startsWith("Błędna linia nr 2 w pliku"))
+        << msg.teksty()[0].toStdString();
 }
 
 TEST_F(Okno, BoldOnLineThreeFormatsThatLineOnly)
@@ -220,24 +235,34 @@ TEST_F(Okno, VelkorasArgumentsChooseGroupAndAddressee)
     EXPECT_EQ(o->Edit[1]->text(), QString::fromUtf8("Urząd Skarbowy"));
 }
 
-TEST_F(Okno, ASheetWithNoColumnsIsReportedAndKeepsTheMarks)
+// A sheet that cannot be printed (no columns; labels past the page's edge) stays in the list,
+// so that the editor can correct it, but is refused naming it when chosen, and the marks stay.
+TEST_F(Okno, ASheetWithNoColumnsOrOutsideItsLimitsIsReportedAndKeepsTheMarks)
 {
-    auto o = start();
-    wybierzArkusz(*o, k3x8);
-    o->ShapeMouseDown(4);
-    ASSERT_TRUE(dodajArkusz(
-        o->polaczenie().db(),
-        TypArkusza::zPol({"Zero", "70,00", "37,00", "24", "0", "0,00", "0,00", "70,00"})));
-    o->WczytajListeEtykiet();
-    wybierzArkusz(*o, "Zero  70,00 x 37,00 mm");
-    ASSERT_EQ(msg.wszystkie().size(), 1);
-    EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
-    EXPECT_EQ(o->miniatura().ilosc, 24);
-    EXPECT_TRUE(o->strona().zaznaczona(4));
-    // Marking on it reports the same and marks nothing.
-    o->ShapeMouseDown(5);
-    EXPECT_EQ(msg.wszystkie().size(), 2);
-    EXPECT_FALSE(o->strona().zaznaczona(5));
+    const QStringList arkusze[] = {
+        {"Zero", "70,00", "37,00", "24", "0", "0,00", "0,00", "70,00"},
+        {"Szeroki", "90,00", "37,00", "24", "3", "0,00", "0,00", "90,00"},
+    };
+    for (const QStringList& pola : arkusze) {
+        auto o = start();
+        wybierzArkusz(*o, k3x8);
+        o->ShapeMouseDown(4);
+        const TypArkusza typ = TypArkusza::zPol(pola);
+        ASSERT_TRUE(dodajArkusz(o->polaczenie().db(), typ));
+        o->WczytajListeEtykiet();
+        EXPECT_GE(o->Lista_etykiet->findText(typ.wpis()), 0) << typ.Nazwa.toStdString();
+        msg.wyczysc();
+        wybierzArkusz(*o, typ.wpis());
+        ASSERT_EQ(msg.wszystkie().size(), 1) << typ.Nazwa.toStdString();
+        EXPECT_EQ(msg.wszystkie()[0].rodzaj, Komunikat::Rodzaj::Blad);
+        EXPECT_TRUE(msg.teksty()[0].contains(QString::fromUtf8("„%1”").arg(typ.Nazwa)));
+        EXPECT_EQ(o->miniatura().ilosc, 24);
+        EXPECT_TRUE(o->strona().zaznaczona(4));
+        // Marking on it reports the same and marks nothing.
+        o->ShapeMouseDown(5);
+        EXPECT_EQ(msg.wszystkie().size(), 2);
+        EXPECT_FALSE(o->strona().zaznaczona(5));
+    }
 }
 
 TEST_F(Okno, HoldingAnArrowRepeatsItsStepUntilReleased)

@@ -1,12 +1,15 @@
 // Serial labels without a window: arguments, exit codes, the pages written.
 #include "EtykietyWsadowe.h"
+#include "ImportKsiazki.h"
 #include "KatalogTestowy.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "core/LiniaKsiazki.h"
 #include "core/PlikTekstowy.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lamivet;
@@ -75,15 +78,66 @@ TEST_F(Wsadowo, AGroupPrintsOneLabelEachIntoOnePdf)
     EXPECT_EQ(stron("c.pdf"), 2);
 }
 
-TEST_F(Wsadowo, ADispatchBookPrintsInItsOrder)
+QString liniaKsiazki(qint64 id)
+{
+    return core::kn::zapiszLinie({"linia ksiazki", "Warszawa"}, QString::number(id));
+}
+
+TEST_F(Wsadowo, ADispatchBookPrintsInItsOrderSkippingAndCountingMissingAddressees)
 {
     QStringList linie;
     for (int i = 0; i < 3; ++i)
-        linie << QString("linia ksiazki").leftJustified(140) + QString::number(ids[i]).rightJustified(8);
+        linie << liniaKsiazki(ids[i]);
+    linie << liniaKsiazki(99999) << liniaKsiazki(99998);
     ASSERT_TRUE(core::zapiszLinie(katalog.sciezka("k.kn"), linie));
     EXPECT_EQ(uruchom(podstawa() << "--book" << "k.kn" << "--pdf" << "k.pdf"), 0)
         << bledy.toStdString();
     EXPECT_EQ(stron("k.pdf"), 1);
+    EXPECT_EQ(bledy.trimmed(), kPominieciAdresaci.arg(2));
+}
+
+// Labels from half a book, or from numbers read out of a broken line, go to the wrong people:
+// every damaged book is refused whole, naming its line, and nothing is written.
+TEST_F(Wsadowo, ADamagedDispatchBookPrintsNothing)
+{
+    const QString dobra = liniaKsiazki(ids[0]);
+    QByteArray losowe(2 * 1024 * 1024, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (char& c : losowe)
+        c = char((x = x * 1103515245u + 12345u) >> 24);
+    struct Przypadek {
+        const char* opis;
+        QByteArray tresc;
+        int linia;
+    };
+    const auto cp = [](const QString& t) { return core::kodujCp1250(t); };
+    const Przypadek przypadki[] = {
+        {"ID not a number", cp(dobra + "\r\n" + dobra.left(248) + "0000x157\r\n"), 2},
+        {"ID of blanks", cp(dobra.left(248) + "        \r\n"), 1},
+        {"short line", cp(dobra + "\r\n" + dobra.left(100) + "00000157\r\n"), 2},
+        {"cut last line", cp(dobra + "\r\n" + dobra.left(200)), 2},
+        {"mixed widths", cp(dobra + "\r\n" + QString(148, ' ') + "00000157\r\n" + dobra), 2},
+        {"control characters", cp(dobra + "\r\n" + QString(dobra).replace(3, 1, QChar(0))), 2},
+        {"random bytes", losowe, 1},
+        {"one endless line", QByteArray(2 * 1024 * 1024, '1'), 1},
+    };
+    QTemporaryDir obok;
+    const QString zla = obok.path() + "/zla.kn";
+    const auto przed = katalog.migawka();
+    for (const Przypadek& p : przypadki) {
+        QFile f(zla);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(p.tresc);
+        f.close();
+        EXPECT_EQ(uruchom(podstawa() << "--book" << zla << "--pdf"
+                                     << "x.pdf"),
+                  1)
+            << p.opis;
+        EXPECT_TRUE(bledy.contains(QString("Błędna linia nr %1 ").arg(p.linia)))
+            << p.opis << ": " << bledy.toStdString();
+        EXPECT_FALSE(QFile::exists(katalog.sciezka("x.pdf"))) << p.opis;
+        EXPECT_EQ(katalog.migawka(), przed) << p.opis;
+    }
 }
 
 TEST_F(Wsadowo, RefusalsAndFailuresGiveTheirExitCodes)
@@ -130,6 +184,8 @@ TEST_F(Wsadowo, RefusalsAndFailuresGiveTheirExitCodes)
     const qint64 pusta = *baza::dodajGrupe(p.db(), "PUSTA");
     p.zamknij();
     EXPECT_EQ(uruchom(podstawa() << "--group" << QString::number(pusta) << "--pdf" << "x.pdf"), 1);
+    // Said once, as what it is: not a file that could not be written.
+    EXPECT_EQ(bledy.trimmed(), QString::fromUtf8("Brak adresatów do wydrukowania."));
 }
 
 } // namespace

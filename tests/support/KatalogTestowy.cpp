@@ -2,7 +2,11 @@
 
 #include "core/KatalogDanych.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 KatalogTestowy::KatalogTestowy()
 {
@@ -13,3 +17,20 @@ KatalogTestowy::KatalogTestowy()
 }
 
 QString KatalogTestowy::sciezka(const QString& wzgledna) const { return katalog_ + wzgledna; }
+
+std::map<QString, QByteArray> migawkaKatalogu(const QString& katalog)
+{
+    std::map<QString, QByteArray> wynik;
+    const QDir korzen(katalog);
+    QDirIterator it(katalog, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString plik = it.next();
+        QFile f(plik);
+        QByteArray skrot = "?";
+        if (QFileInfo(plik).isFile() && f.open(QIODevice::ReadOnly))
+            skrot = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+        wynik[korzen.relativeFilePath(plik)] = skrot;
+    }
+    return wynik;
+}

@@ -10,6 +10,7 @@
 #include "core/Formaty.h"
 #include "core/KatalogDanych.h"
 #include "core/OpcjeProgramu.h"
+#include "core/PlikTekstowy.h"
 #include "core/Ustawienia.h"
 #include "printing/TrybBezOkna.h"
 #include "printing/WartosciKarty.h"
@@ -226,9 +227,9 @@ std::variant<ArgumentyKsiazki, BladWsadowy> czytajArgumentyKsiazki(const QString
         if (!ok || w.kopie < 1 || w.kopie > 99)
             return zle(QStringLiteral("Błędna liczba kopii: \"%1\" (1-99).").arg(kopie));
     }
-    if (!QFileInfo(w.plik).isFile())
+    if (const auto b = core::bladPlikuDoOdczytu(w.plik))
         return zle(
-            QStringLiteral("Plik książki %1 nie istnieje.").arg(QDir::toNativeSeparators(w.plik)));
+            QStringLiteral("Plik książki %1: %2").arg(QDir::toNativeSeparators(w.plik), b->tekst));
     if (const QString blad = raport::bladMiejscaZapisu(w.pdf); !w.pdf.isEmpty() && !blad.isEmpty())
         return zle(blad);
     return w;

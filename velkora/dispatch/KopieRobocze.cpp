@@ -2,6 +2,7 @@
 
 #include "PlikKsiazki.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaKsiazki.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ void KopieRobocze::wczytaj(Ksiazka& k, int kopia)
 {
     const QString plik = sciezka(kopia);
     const bool bylaPusta = k.pusta();
-    const OdczytKsiazki o = czytajKsiazke(plik, k.liczba() + 1);
+    const OdczytKsiazki o = czytajKsiazke(plik, k.liczba() + 1, core::kn::kNajwiekszaKsiazkaOkna);
     if (!o.istnieje) {
         zgodna_[kopia] = false;
         return;

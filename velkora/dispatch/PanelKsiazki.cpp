@@ -7,6 +7,7 @@
 #include "SiatkaZestawienia.h"
 #include "core/Formaty.h"
 #include "core/Komunikaty.h"
+#include "core/LiniaKsiazki.h"
 #include "core/Pomoc.h"
 #include "uEdycjaKsiazki.h"
 #include "uEdycjaZestawienia.h"
@@ -491,7 +492,8 @@ void PanelKsiazki::WczytajKsiazkeNadawcza(int rodzaj)
     // A book chosen outside Nadawcze/ is loaded from where it was chosen.
     const QString plik = podglad.wybranyPlik();
     ksiazka::UsunWszystkoZKsiazkiNadawczej(ksiazka_, true);
-    const OdczytKsiazki o = czytajKsiazke(plik, ksiazka_.liczba() + 1);
+    const OdczytKsiazki o =
+        czytajKsiazke(plik, ksiazka_.liczba() + 1, core::kn::kNajwiekszaKsiazkaOkna);
     if (o.istnieje && !o.kompletny())
         core::komunikaty().blad(komunikatOdczytu(plik, o));
     dolacz(ksiazka_, o.wiersze);

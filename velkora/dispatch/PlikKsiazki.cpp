@@ -45,63 +45,38 @@ QString zRozszerzeniemKn(const QString& sciezka)
     return QFileInfo(sciezka).suffix().isEmpty() ? sciezka + QStringLiteral(".kn") : sciezka;
 }
 
-CzytnikKsiazki::CzytnikKsiazki(const QString& sciezka, int pierwszy)
-    : plik_(sciezka), numer_(pierwszy)
-{
-    if (!plik_.exists())
-        istnieje_ = false;
-    else if (!plik_.open(QIODevice::ReadOnly))
-        blad_ = plik_.errorString();
-}
-
 bool CzytnikKsiazki::nastepny(Wiersz& w)
 {
-    if (!plik_.isOpen() || !blad_.isEmpty() || zlaLinia_ > 0 || plik_.atEnd())
+    const auto linia = plik_.nastepna();
+    if (!linia)
         return false;
-    QByteArray linia = plik_.readLine();
-    if (plik_.error() != QFileDevice::NoError) {
-        blad_ = plik_.errorString();
-        return false;
-    }
-    ++linia_;
-    if (linia.endsWith('\n'))
-        linia.chop(1);
-    if (linia.endsWith('\r'))
-        linia.chop(1);
-    const auto wiersz = wierszZLinii(core::dekodujCp1250(linia), numer_);
-    if (!wiersz) {
-        zlaLinia_ = linia_;
-        return false;
-    }
-    w = *wiersz;
-    ++numer_;
+    w = wierszZLinii(*linia, numer_++);
     return true;
 }
 
-OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy)
+OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy, qint64 najwiekszy)
 {
-    CzytnikKsiazki czytnik(sciezka, pierwszy);
     OdczytKsiazki o;
-    Wiersz w;
-    while (czytnik.nastepny(w))
-        o.wiersze.append(w);
-    o.istnieje = czytnik.istnieje();
-    o.zlaLinia = czytnik.zlaLinia();
-    o.bladPliku = czytnik.bladPliku();
+    const core::kn::Odczyt odczyt = core::kn::czytajPlik(
+        sciezka,
+        [&](const core::kn::LiniaKsiazki& l, int) {
+            o.wiersze.append(wierszZLinii(l, pierwszy + int(o.wiersze.size())));
+            return true;
+        },
+        najwiekszy);
+    o.istnieje = odczyt.istnieje;
+    o.zlaLinia = odczyt.zlaLinia;
+    o.bladPliku = odczyt.istnieje ? odczyt.bladPliku : QString();
     return o;
 }
 
 QString komunikatOdczytu(const QString& sciezka, const OdczytKsiazki& o)
 {
-    const QString plik = QDir::toNativeSeparators(sciezka);
-    if (!o.bladPliku.isEmpty())
-        return QString::fromUtf8("Nie można odczytać pliku \"%1\".\n%2").arg(plik, o.bladPliku);
-    if (o.zlaLinia > 0)
-        return QString::fromUtf8("Błędna linia nr %2 w pliku \"%1\".\n"
-                                 "Wczytano tylko wiersze zapisane przed nią.")
-            .arg(plik)
-            .arg(o.zlaLinia);
-    return {};
+    const QString tekst = core::kn::komunikat(
+        sciezka, {.istnieje = true, .zlaLinia = o.zlaLinia, .bladPliku = o.bladPliku});
+    if (o.bladPliku.isEmpty() && o.zlaLinia > 0)
+        return tekst + QString::fromUtf8("\nWczytano tylko wiersze zapisane przed nią.");
+    return tekst;
 }
 
 void dolacz(Ksiazka& k, const QList<Wiersz>& wiersze)
@@ -116,7 +91,7 @@ bool zapiszKsiazke(const QString& sciezka, const QList<Wiersz>& wiersze, QString
     const QByteArray bajty = bajtyWierszy(wiersze);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty) != bajty.size() || !plik.commit()) {
         if (blad)
-            *blad = core::bladZapisuPliku(sciezka, plik.errorString());
+            *blad = core::bladZapisuPliku(sciezka);
         return false;
     }
     return true;
@@ -127,16 +102,15 @@ bool dopiszWiersz(const QString& sciezka, const Wiersz& w, QString* blad)
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadWrite | QIODevice::Append)) {
         if (blad)
-            *blad = core::bladZapisuPliku(sciezka, plik.errorString());
+            *blad = core::bladZapisuPliku(sciezka);
         return false;
     }
     const qint64 rozmiar = plik.size();
     const QByteArray bajty = bajtyWierszy({w});
     if (plik.write(bajty) != bajty.size() || !plik.flush()) {
-        const QString powod = plik.errorString();
         plik.resize(rozmiar);
         if (blad)
-            *blad = core::bladZapisuPliku(sciezka, powod);
+            *blad = core::bladZapisuPliku(sciezka);
         return false;
     }
     return true;

@@ -2,9 +2,9 @@
 // Book files (.kn) in Nadawcze/ of the data directory: Windows-1250, one 256-character line per
 // row, CR LF. Whole files are replaced atomically; one row may be appended.
 #include "Ksiazka.h"
+#include "core/LiniaKsiazki.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -28,26 +28,26 @@ struct OdczytKsiazki {
     QString bladPliku; // the file could not be opened or read
     bool kompletny() const { return istnieje && zlaLinia == 0 && bladPliku.isEmpty(); }
 };
-// Rows are numbered from `pierwszy`.
-OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy = 1);
+// Rows are numbered from `pierwszy`. A file larger than `najwiekszy` bytes (negative: no limit)
+// is refused unread; the windows pass core::kn::kNajwiekszaKsiazkaOkna.
+OdczytKsiazki czytajKsiazke(const QString& sciezka, int pierwszy = 1, qint64 najwiekszy = -1);
 
-// A book file read one line at a time, for a book too long to hold: nastepny() gives the rows
-// up to the first unreadable line, then says why it stopped as OdczytKsiazki does.
+// A book file read one row at a time, for a book too long to hold: nastepny() gives the rows up
+// to the first unreadable line, then tells why it stopped as OdczytKsiazki does.
 class CzytnikKsiazki {
 public:
-    explicit CzytnikKsiazki(const QString& sciezka, int pierwszy = 1);
+    explicit CzytnikKsiazki(const QString& sciezka, int pierwszy = 1)
+        : plik_(sciezka), numer_(pierwszy)
+    {
+    }
     bool nastepny(Wiersz& w);
-    bool istnieje() const { return istnieje_; }
-    int zlaLinia() const { return zlaLinia_; }
-    const QString& bladPliku() const { return blad_; }
+    bool istnieje() const { return plik_.stan().istnieje; }
+    int zlaLinia() const { return plik_.stan().zlaLinia; }
+    QString bladPliku() const { return istnieje() ? plik_.stan().bladPliku : QString(); }
 
 private:
-    QFile plik_;
+    core::kn::CzytnikPliku plik_;
     int numer_;
-    int linia_ = 0;
-    int zlaLinia_ = 0;
-    bool istnieje_ = true;
-    QString blad_;
 };
 // The message for an incomplete reading: the file, and the line that stopped it.
 QString komunikatOdczytu(const QString& sciezka, const OdczytKsiazki& o);

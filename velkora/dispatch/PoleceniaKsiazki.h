@@ -3,6 +3,7 @@
 // removing and clearing, the popup menu, the row editor and the title caption. Messages and
 // questions go through core::komunikaty(); the one-field input dialog through a callback.
 #include "Ksiazka.h"
+#include "core/LiniaKsiazki.h"
 
 #include <QKeyCombination>
 #include <QStringList>
@@ -90,8 +91,8 @@ using PytanieOTekst = std::function<std::optional<QString>(const QString& tytul)
 // two questions). Returns whether the book changed.
 bool wykonaj(Ksiazka& k, Polecenie p, const PytanieOTekst& zapytaj);
 
-// Dispatch numbers are kept as their digits: the post's run to 20 and more.
-inline constexpr int kCyfryNumeru = 25; // the positions of "####################00000"
+// The positions of "####################00000".
+inline constexpr int kCyfryNumeru = core::kn::kCyfryNumeru;
 // "+1" and "-1" results: at least five digits with leading zeros.
 QString formatujNumer(int numer);
 // A typed dispatch number: 1..25 digits, blanks dropped (also between groups of digits), padded

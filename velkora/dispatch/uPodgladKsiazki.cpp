@@ -2,6 +2,7 @@
 
 #include "PlikKsiazki.h"
 #include "SiatkaKsiazki.h"
+#include "core/LiniaKsiazki.h"
 #include "ui/Kontrolki.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ void TfPodgladKsiazki::FileListBox1Click(const QString& nazwa)
 void TfPodgladKsiazki::pokaz(const QString& plik)
 {
     // The rows up to a bad line; loading the book reports the line.
-    wypelnijSiatke(Ksiazka_SG, czytajKsiazke(plik).wiersze);
+    wypelnijSiatke(Ksiazka_SG, czytajKsiazke(plik, 1, core::kn::kNajwiekszaKsiazkaOkna).wiersze);
     ustawSzerokosci(Ksiazka_SG);
 }
 
