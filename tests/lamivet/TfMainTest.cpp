@@ -1,5 +1,5 @@
 // Lamivet's main window on a data directory with two groups of addressees.
-#include "../raport/Poppler.h"
+#include "Poppler.h"
 #include "Arkusze.h"
 #include "EtykietyWsadowe.h"
 #include "ImportKsiazki.h"

@@ -1,5 +1,5 @@
 // The main window's backup at exit and the restore started from the program options.
-#include "../ui/DialogiSkrypt.h"
+#include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "backup/Kopie.h"

@@ -1,6 +1,6 @@
 // The program options window: loading into its controls, the font list, the choice rules,
 // closing with and without changes, live hints, layout.
-#include "../ui/DialogiSkrypt.h"
+#include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "core/PlikTekstowy.h"

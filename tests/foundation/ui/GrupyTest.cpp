@@ -1,6 +1,6 @@
 #include "ui/Grupy.h"
 
-#include "../baza/BazaTestowa.h"
+#include "BazaTestowa.h"
 #include "DialogiSkrypt.h"
 #include "baza/TabeleAdresowe.h"
 #include "ui/Klawiatura.h"

@@ -1,5 +1,5 @@
 // The option windows as the main window starts them and opens them.
-#include "../ui/DialogiSkrypt.h"
+#include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "core/PlikTekstowy.h"

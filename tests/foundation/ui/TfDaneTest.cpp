@@ -1,4 +1,4 @@
-#include "../baza/BazaTestowa.h"
+#include "BazaTestowa.h"
 #include "DialogiSkrypt.h"
 #include "KsiazkaKodowaPx.h"
 #include "baza/TabeleAdresowe.h"

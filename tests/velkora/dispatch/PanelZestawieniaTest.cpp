@@ -3,7 +3,7 @@
 // the print's printer, confirmation and copies on a real PDF.
 #include "dispatch/PanelKsiazki.h"
 
-#include "../raport/Poppler.h"
+#include "Poppler.h"
 #include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"

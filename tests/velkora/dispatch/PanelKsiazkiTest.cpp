@@ -1,6 +1,6 @@
 #include "dispatch/PanelKsiazki.h"
 
-#include "../raport/Poppler.h"
+#include "Poppler.h"
 #include "DialogiSkrypt.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"

@@ -3,7 +3,7 @@
 // the working copies' sender line and the blanked lower copy.
 #include "dispatch/UkladKsiazki.h"
 
-#include "../raport/Poppler.h"
+#include "Poppler.h"
 #include "raport/Eksport.h"
 #include "raport/Jednostki.h"
 #include "raport/Renderer.h"
