@@ -79,6 +79,11 @@ QString opisPapieru(const Strona& s)
     return QStringLiteral("%1 x %2 mm").arg(qRound(naMm(r.width()))).arg(qRound(naMm(r.height())));
 }
 
+QString bladPapieru(const Strona& s)
+{
+    return QStringLiteral("Nie można ustawić papieru %1 na drukarce.").arg(opisPapieru(s));
+}
+
 QString odmowaDrukarki(const QString& nazwa, const QString& powod)
 {
     return QStringLiteral("Drukarka \"%1\" nie przyjęła wydruku. %2").arg(nazwa, powod).trimmed();

@@ -34,6 +34,8 @@ QString papierDrukarki(const QString& nazwa, const Strona& strona);
 
 // "148 x 105 mm": the sheet's paper as a message names it.
 QString opisPapieru(const Strona& strona);
+// "Nie można ustawić papieru 148 x 105 mm na drukarce."
+QString bladPapieru(const Strona& strona);
 // "Drukarka "X" nie przyjęła wydruku." with the reason.
 QString odmowaDrukarki(const QString& nazwa, const QString& powod);
 

@@ -86,8 +86,7 @@ Wynik drukujNaDrukarce(const QString& nazwa, const QString& tytul, int kopie,
                                   .arg(nazwa));
     const QString papier = papierDrukarki(nazwa, pierwsza);
     if (papier.isEmpty())
-        return Wynik::porazka(odmowaDrukarki(
-            nazwa, QStringLiteral("Nie można ustawić papieru %1 na drukarce.").arg(opisPapieru(pierwsza))));
+        return Wynik::porazka(odmowaDrukarki(nazwa, bladPapieru(pierwsza)));
 
     const Info info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, cel.get()));
     if (!info)

@@ -27,8 +27,7 @@ Wynik drukujNaDrukarce(const QString& nazwa, const QString& tytul, int kopie,
         return Wynik::porazka(
             QStringLiteral("Drukarka \"%1\" nie jest gotowa do drukowania.").arg(nazwa));
     if (!ustawPapierDrukarki(drukarka, pierwsza))
-        return odmowa(
-            QStringLiteral("Nie można ustawić papieru %1 na drukarce.").arg(opisPapieru(pierwsza)));
+        return odmowa(bladPapieru(pierwsza));
     drukarka.setDocName(tytul);
     drukarka.setCopyCount(kopie);
     drukarka.setCollateCopies(true);

@@ -186,7 +186,7 @@ bool RysowanieStron::dodaj(const Strona& s)
         return false;
     if (stron_ == 0) {
         if (!ustawPapier(urzadzenie_, s))
-            blad_ = QStringLiteral("Nie można ustawić papieru %1 na drukarce.").arg(opisPapieru(s));
+            blad_ = bladPapieru(s);
         else if (!painter_.begin(&urzadzenie_))
             blad_ = QStringLiteral("Nie można rozpocząć wydruku.");
     } else if (!ustawPapier(urzadzenie_, s) || !urzadzenie_.newPage()) {

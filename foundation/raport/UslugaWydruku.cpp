@@ -221,8 +221,9 @@ Wynik UslugaWydruku::naDrukarke(const Raport& raport) const
     if (nazwa.isEmpty())
         return Wynik::porazka(bladBrakuDrukarki());
     const Strona& wzor = raport.strony.front();
-    if (!bezOkna() && bladNazwyDrukarki(nazwa).isEmpty() && papierDrukarki(nazwa, wzor).isEmpty() &&
-        !naA4(wzor)) {
+    // Asked only for a sheet not on A4, of a printer that exists: cheapest first.
+    if (!bezOkna() && !naA4(wzor) && papierDrukarki(nazwa, wzor).isEmpty() &&
+        bladNazwyDrukarki(nazwa).isEmpty()) {
         // A form of its own size on a printer without that paper: the clerk may put A4 in.
         const auto odpowiedz = core::komunikaty().pytanie(
             QStringLiteral("Drukarka \"%1\" nie ma papieru %2.\nCzy wydrukować na arkuszu A4, "

@@ -10,6 +10,16 @@ QString naglowekAdresata(int n)
     return QStringLiteral("Adresat : %1").arg(n);
 }
 
+NastepnyWiersz wierszeListy(const QList<Wiersz>& wiersze)
+{
+    return [&wiersze, i = qsizetype(0)](Wiersz& w) mutable {
+        if (i >= wiersze.size())
+            return false;
+        w = wiersze[i++];
+        return true;
+    };
+}
+
 QStringList naglowki(int n)
 {
     return {QStringLiteral("Lp."),

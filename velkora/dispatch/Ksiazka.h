@@ -27,6 +27,8 @@ using Wiersz = std::array<QString, kKolumny>;
 // The next row of a book being read, false when there is none: a book of any length taken one
 // row at a time.
 using NastepnyWiersz = std::function<bool(Wiersz& w)>;
+// The rows of a list one at a time; the list outlives the reading.
+NastepnyWiersz wierszeListy(const QList<Wiersz>& wiersze);
 
 // The last dispatch number of a book that has none yet.
 inline const QString kNumerZero = QStringLiteral("00000");

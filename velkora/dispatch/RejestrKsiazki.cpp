@@ -17,16 +17,7 @@ WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejes
                                                     const std::function<void()>& wylaczRewers,
                                                     const QDateTime& teraz)
 {
-    qsizetype i = 0;
-    return DodajDoVederovuKsiazkeNadawcza(
-        k,
-        [&](Wiersz& w) {
-            if (i >= wiersze.size())
-                return false;
-            w = wiersze[i++];
-            return true;
-        },
-        nadawca, wylaczRewers, teraz);
+    return DodajDoVederovuKsiazkeNadawcza(k, wierszeListy(wiersze), nadawca, wylaczRewers, teraz);
 }
 
 WynikRejestruKsiazki DodajDoVederovuKsiazkeNadawcza(const rejestr::KontekstRejestru& k,

@@ -481,14 +481,7 @@ raport::Raport raportKsiazki(const QList<Wiersz>& wiersze, const UstawieniaWydru
 {
     raport::Raport r{tytul, {}};
     r.strony.reserve(liczbaStron(int(wiersze.size())));
-    qsizetype i = 0;
-    const NastepnyWiersz nastepny = [&](Wiersz& w) {
-        if (i >= wiersze.size())
-            return false;
-        w = wiersze[i++];
-        return true;
-    };
-    stronyKsiazki(nastepny, u, 1)([&r](const Strona& s) {
+    stronyKsiazki(wierszeListy(wiersze), u, 1)([&r](const Strona& s) {
         r.strony.push_back(s);
         return true;
     });

@@ -469,8 +469,9 @@ TEST(EdytorWiersza, EnterPrzechodziPolaIZatwierdza)
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(d.Edit3->text(), "7,00");
-        if (!p.zestawienie)
+        if (!p.zestawienie) {
             EXPECT_EQ(d.Edit7->text(), "1,250");
+        }
     }
 }
 
