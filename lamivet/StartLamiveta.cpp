@@ -4,7 +4,7 @@ namespace lamivet {
 
 ui::OpisProgramu opisProgramu()
 {
-    return {QStringLiteral("Lamivet"), core::ZrodloKatalogu::BiezacyKatalog};
+    return {QStringLiteral("Lamivet")};
 }
 
 QStringList argumentyVelkory(const QStringList& argumenty)

@@ -8,12 +8,14 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include "core/KatalogDanych.h"
+
 #include <QDir>
 
 int main(int argc, char** argv)
 {
     if (lamivet::wsadowo::trybWsadowy(argc, argv)) {
-        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, core::katalogDomyslny()))
             return kod;
         return lamivet::wsadowo::uruchom(argc, argv);
     }

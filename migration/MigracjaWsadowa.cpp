@@ -2,6 +2,7 @@
 
 #include "Migracja.h"
 #include "core/BezOkna.h"
+#include "core/KatalogDanych.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ bool trybMigracji(int argc, char** argv)
 }
 
 ArgumentyMigracji czytajArgumentyMigracji(const QStringList& argumenty, const QDir& start,
-                                          const QString& katalogProgramu)
+                                          const QString& domyslny)
 {
     ArgumentyMigracji a;
     QString katalog;
@@ -31,7 +32,7 @@ ArgumentyMigracji czytajArgumentyMigracji(const QStringList& argumenty, const QD
     }
     if (katalog.isEmpty() && argumenty.contains("--data-dir"))
         return {{}, "Brak nazwy katalogu danych po --data-dir."};
-    a.katalog = katalog.isEmpty() ? katalogProgramu : start.absoluteFilePath(katalog);
+    a.katalog = katalog.isEmpty() ? domyslny : start.absoluteFilePath(katalog);
     if (!QFileInfo(a.katalog).isDir())
         return {{}, QString("Katalog danych %1 nie istnieje.").arg(a.katalog)};
     a.katalog = QDir(a.katalog).absolutePath();
@@ -42,7 +43,7 @@ int migrujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
                   const QString& czytnik)
 {
     const ArgumentyMigracji a =
-        czytajArgumentyMigracji(argumenty, QDir::current(), QCoreApplication::applicationDirPath());
+        czytajArgumentyMigracji(argumenty, QDir::current(), core::katalogDomyslny());
     if (!a.blad.isEmpty()) {
         bledy << a.blad << Qt::endl;
         return 2;

@@ -12,13 +12,14 @@ inline const QString kArgumentMigracji = QStringLiteral("--migrate");
 
 bool trybMigracji(int argc, char** argv);
 
-// The data directory named by the arguments (relative to `start`), or the reason they are bad.
+// The data directory named by the arguments (relative to `start`; `domyslny` without one), or
+// the reason they are bad.
 struct ArgumentyMigracji {
     QString katalog;
     QString blad;
 };
 ArgumentyMigracji czytajArgumentyMigracji(const QStringList& argumenty, const QDir& start,
-                                          const QString& katalogProgramu);
+                                          const QString& domyslny);
 
 int migrujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,
                   const QString& czytnik = {});

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build, test and run, when any is missing.
+# "scripts/zaleznosci.sh --testy" (./test) adds what the package test needs.
 set -euo pipefail
 
 PAKIETY=(
@@ -14,6 +15,14 @@ PAKIETY=(
 # generic PDF printer, the generic PCL laser sample driver); without what these recommend
 # (network discovery, colour management), which a scheduler on a socket does not use.
 PAKIETY_CUPS=(cups-daemon cups-client cups-filters cups)
+
+# Building the Debian package and checking it (scripts/pakiet_testowy.sh): dpkg-shlibdeps and
+# the file type tool it uses, lintian, the desktop-entry and AppStream validators, and xdotool to
+# find the unpacked program's window.
+PAKIETY_TESTU=(dpkg-dev file lintian desktop-file-utils appstream xdotool)
+if [ "${1:-}" = "--testy" ]; then
+  PAKIETY+=("${PAKIETY_TESTU[@]}")
+fi
 
 brakujace() {
   for p in "$@"; do

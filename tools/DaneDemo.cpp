@@ -4,16 +4,14 @@
 #include "baza/Rejestr.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
+#include "core/DaneWspolne.h"
 #include "core/KatalogDanych.h"
 #include "core/Nrb.h"
 #include "core/PlikTekstowy.h"
-#include "core/Pomoc.h"
 #include "core/RekordAdresowy.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <random>
@@ -105,13 +103,6 @@ const Bank kBanki[] = {
 };
 
 // Folders of the data directory filled from the repository's data/ (source, target).
-const std::pair<const char*, QString> kFolderyProgramu[] = {
-    {"Mini", "Mini"},
-    {"Druki", "Druki"},
-    {"Symbole", "Symbole"},
-    {"pomoc", core::kKatalogPomocy},
-};
-
 const char* const kStanowiska[] = {"", "Dyrektor", "Kierownik działu", "Księgowa",
                                    "Prezes Zarządu"};
 
@@ -205,20 +196,6 @@ core::RekordAdresowy adresat(qint64 grupa, std::mt19937& los, std::mt19937& losK
         a.Rachunek = k.rachunek;
     }
     return a;
-}
-
-bool zapiszPlik(const QString& zrodlo, const QString& cel, QString* blad)
-{
-    QFile wejscie(zrodlo);
-    QSaveFile wyjscie(cel);
-    if (wejscie.open(QIODevice::ReadOnly) && wyjscie.open(QIODevice::WriteOnly) &&
-        wyjscie.write(wejscie.readAll()) == wejscie.size() && wyjscie.commit())
-        return true;
-    *blad = QString("nie można zapisać %1: %2")
-                .arg(QDir::toNativeSeparators(cel),
-                     wejscie.error() != QFile::NoError ? wejscie.errorString()
-                                                       : wyjscie.errorString());
-    return false;
 }
 
 // Plain prepared statements inside one transaction: the large set must take seconds.
@@ -359,7 +336,7 @@ QStringList tabeleZDanymi()
 
 QString zrodloDomyslne()
 {
-    return QStringLiteral(DANE_ZRODLOWE);
+    return core::katalogDanychWspolnych();
 }
 
 KontoDemo kontoDemo(unsigned los)
@@ -377,39 +354,17 @@ namespace {
 // Checked before anything is written, so a wrong source leaves the directory untouched.
 bool zrodloKompletne(const QString& zrodlo, QString* blad)
 {
-    for (const auto& folder : kFolderyProgramu) {
-        const QString sciezka = QDir(zrodlo).filePath(QLatin1String(folder.first));
-        if (!QFileInfo(sciezka).isDir()) {
-            *blad = QString("brak katalogu %1 (inne źródło wskaże --zrodlo KATALOG)")
-                        .arg(QDir::toNativeSeparators(sciezka));
-            return false;
-        }
-    }
-    return true;
+    if (core::daneWspolneKompletne(zrodlo, blad))
+        return true;
+    *blad += QString(" (inne źródło wskaże --zrodlo KATALOG)");
+    return false;
 }
 
 } // namespace
 
 bool zapiszPlikiProgramu(const QString& zrodlo, QString* blad)
 {
-    if (!zrodloKompletne(zrodlo, blad))
-        return false;
-    for (const auto& [skad, dokad] : kFolderyProgramu) {
-        const QDir wejscie(QDir(zrodlo).filePath(QLatin1String(skad)));
-        QDirIterator pliki(wejscie.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (pliki.hasNext()) {
-            const QString plik = pliki.next();
-            const QString cel = core::sciezkaDanych(dokad + '/' + wejscie.relativeFilePath(plik));
-            if (!QDir().mkpath(QFileInfo(cel).path())) {
-                *blad = QString("nie można utworzyć katalogu %1")
-                            .arg(QDir::toNativeSeparators(QFileInfo(cel).path()));
-                return false;
-            }
-            if (!zapiszPlik(plik, cel, blad))
-                return false;
-        }
-    }
-    return true;
+    return zrodloKompletne(zrodlo, blad) && core::kopiujDaneWspolne(zrodlo, blad);
 }
 
 bool zapiszDaneDemo(const Opcje& opcje, QString* blad)

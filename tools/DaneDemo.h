@@ -5,7 +5,7 @@
 
 namespace demo {
 
-// The repository's data/ folder this tool was built from.
+// The shared data installed beside this tool (../share/velkora).
 QString zrodloDomyslne();
 
 struct Opcje {

@@ -11,6 +11,8 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include "core/KatalogDanych.h"
+
 #include <QFileInfo>
 #include <QTimer>
 
@@ -21,10 +23,7 @@ int main(int argc, char** argv)
                          velkora::druk::trybWsadowy(argc, argv) ||
                          velkora::druk::trybKsiazki(argc, argv);
     if (bezOkna) {
-        // Without --data-dir the data lies beside the program (no QApplication yet to ask).
-        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        const QString katalog = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
-        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, katalog))
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, core::katalogDomyslny()))
             return kod;
     }
     // A nightly job's backup: no window, no display.
@@ -51,7 +50,7 @@ int main(int argc, char** argv)
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
     if (!ui::rozpocznijProgram(
-            {QApplication::applicationName(), core::ZrodloKatalogu::PlikWykonywalny}, instancja,
+            {QApplication::applicationName()}, instancja,
             QApplication::arguments()))
         return 1;
     if (!migracja::przejdzNaNowyFormatZOknem())

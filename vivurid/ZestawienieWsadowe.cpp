@@ -57,8 +57,7 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
     const Argumenty& a = std::get<Argumenty>(wynik);
     if (const auto brak = core::brakBaz(a.katalog))
         return zle(*brak);
-    core::ustalKatalogDanych({QStringLiteral("--data-dir"), a.katalog},
-                             core::ZrodloKatalogu::BiezacyKatalog);
+    core::ustalKatalogDanych({QStringLiteral("--data-dir"), a.katalog});
 
     baza::Polaczenie polaczenie(QStringLiteral("zestawienie_wsadowe"));
     if (!polaczenie.otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Vederov}))
@@ -137,8 +136,9 @@ std::variant<ArgumentyZestawienia, BladZestawienia> czytajArgumentyZestawienia(c
     }
     if (!zestawienie)
         return zle(QStringLiteral("Brak argumentu %1.").arg(kArgumentZestawienia));
-    // Without --data-dir the directory the command was started in, as for the window.
-    w.katalog = QDir::cleanPath(start.absoluteFilePath(katalog));
+    // Without --data-dir the directory the window would use.
+    w.katalog = QDir::cleanPath(katalog.isEmpty() ? core::katalogDomyslny()
+                                                  : start.absoluteFilePath(katalog));
     for (auto [tekst, cel, opis] : {std::tuple{&nadawca, &w.filtry.nadawca, "nadawcy"},
                                     std::tuple{&adresat, &w.filtry.adresat, "adresata"}}) {
         if (tekst->isEmpty())

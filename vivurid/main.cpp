@@ -9,6 +9,8 @@
 #include "ui/TlumaczenieQt.h"
 
 #include <QApplication>
+#include "core/KatalogDanych.h"
+
 #include <QDir>
 #include <QTimer>
 
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
 {
     // The listing for scheduled jobs: no window, no display, no single-instance lock.
     if (vivurid::trybZestawienia(argc, argv)) {
-        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, QDir::currentPath()))
+        if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, core::katalogDomyslny()))
             return kod;
         return vivurid::uruchomZestawienie(argc, argv);
     }
@@ -31,7 +33,7 @@ int main(int argc, char** argv)
 
     core::PojedynczaInstancja instancja(QApplication::applicationName());
     if (!ui::rozpocznijProgram(
-            {QApplication::applicationName(), core::ZrodloKatalogu::BiezacyKatalog}, instancja,
+            {QApplication::applicationName()}, instancja,
             QApplication::arguments()))
         return 1;
     if (migracja::odmowaStaregoFormatu())

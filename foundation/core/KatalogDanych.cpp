@@ -1,10 +1,13 @@
 #include "KatalogDanych.h"
 
-#include "Ustawienia.h"
-
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace core {
 namespace {
@@ -17,11 +20,89 @@ QString zUkosnikiem(QString k)
         k += '/';
     return k;
 }
+
+// Group members of a shared folder must be able to write what one of them created: the umask
+// loses its group bits there, and returns to the one the process started with elsewhere.
+void uprawnieniaPlikow(const QString& katalog)
+{
+#ifdef Q_OS_UNIX
+    static const mode_t poczatkowa = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    ::umask(folderWspolny(katalog) ? (poczatkowa & ~mode_t(S_IRWXG)) : poczatkowa);
+#else
+    Q_UNUSED(katalog);
+#endif
+}
 } // namespace
+
+WybranyKatalog wybierzKatalogDanych(const MiejscaKatalogu& m)
+{
+    if (!m.argument.isEmpty())
+        return {zUkosnikiem(m.argument), ZrodloKatalogu::Argument};
+    if (!m.systemowy.isEmpty())
+        return {zUkosnikiem(m.systemowy), ZrodloKatalogu::Systemowy};
+    if (!m.programu.isEmpty() && QFileInfo(QDir(m.programu).filePath("Bazy")).isDir())
+        return {zUkosnikiem(m.programu), ZrodloKatalogu::Program};
+    return {zUkosnikiem(m.uzytkownika), ZrodloKatalogu::Uzytkownika};
+}
+
+QString katalogSystemowy()
+{
+    QString katalogi = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (katalogi.isEmpty())
+        katalogi = QStringLiteral("/etc/xdg");
+    for (const QString& k : katalogi.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString plik = QDir(k).filePath(kPlikUstawieniaSystemowego);
+        if (!QFileInfo(plik).isFile())
+            continue;
+        const QString wartosc =
+            QSettings(plik, QSettings::IniFormat).value("KatalogDanych").toString().trimmed();
+        if (!wartosc.isEmpty())
+            return QDir::cleanPath(QDir(QFileInfo(plik).path()).absoluteFilePath(wartosc));
+    }
+    return {};
+}
+
+QString katalogUzytkownika()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(kFolderSuity);
+}
+
+QString katalogProgramu()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+#ifdef Q_OS_LINUX
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!program.isEmpty())
+        return QFileInfo(program).absolutePath();
+#endif
+    return {};
+}
+
+MiejscaKatalogu miejscaKatalogu(const QStringList& argumenty, const QDir& start)
+{
+    const QString argument = argumentKataloguDanych(argumenty);
+    return {argument.isEmpty() ? QString() : start.absoluteFilePath(argument), katalogSystemowy(),
+            katalogProgramu(), katalogUzytkownika()};
+}
+
+QString katalogDomyslny()
+{
+    return wybierzKatalogDanych(miejscaKatalogu({})).sciezka;
+}
 
 const QString& katalogDanych() { return g_katalog; }
 
-void ustawKatalogDanych(const QString& katalog) { g_katalog = zUkosnikiem(katalog); }
+void ustawKatalogDanych(const QString& katalog)
+{
+    g_katalog = zUkosnikiem(katalog);
+    uprawnieniaPlikow(g_katalog);
+}
 
 QString sciezkaDanych(const QString& wzgledna)
 {
@@ -42,23 +123,25 @@ QString argumentKataloguDanych(const QStringList& argumenty)
     return {};
 }
 
-QString ustalKatalogDanych(const QStringList& argumenty, ZrodloKatalogu zrodlo)
+WybranyKatalog ustalKatalogDanych(const QStringList& argumenty)
 {
-    QString katalog = argumentKataloguDanych(argumenty);
-    if (katalog.isEmpty()) {
-        if (zrodlo == ZrodloKatalogu::PlikWykonywalny) {
-            auto s = ustawienia();
-            s->setValue("Path", zUkosnikiem(QCoreApplication::applicationDirPath()));
-            s->sync();
-            katalog = s->value("Path").toString();
-        } else {
-            katalog = QDir::currentPath();
-        }
-    }
-    ustawKatalogDanych(katalog);
-    QDir().mkpath(g_katalog);
-    QDir::setCurrent(g_katalog);
-    return g_katalog;
+    const WybranyKatalog w = wybierzKatalogDanych(miejscaKatalogu(argumenty));
+    ustawKatalogDanych(w.sciezka);
+    if (QFileInfo(g_katalog).isDir())
+        QDir::setCurrent(g_katalog);
+    return w;
+}
+
+bool folderWspolny(const QString& katalog)
+{
+#ifdef Q_OS_UNIX
+    struct stat s {};
+    return ::stat(QFile::encodeName(katalog).constData(), &s) == 0 && S_ISDIR(s.st_mode) &&
+           (s.st_mode & S_IWGRP);
+#else
+    Q_UNUSED(katalog);
+    return false;
+#endif
 }
 
 } // namespace core

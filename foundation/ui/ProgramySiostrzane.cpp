@@ -37,14 +37,25 @@ QString nazwaPlikuWykonywalnego(const QString& nazwa)
 #endif
 }
 
-QString sciezkaSiostry(Siostra s, const QString& katalogDanych)
+bool programSuity(Siostra s)
 {
-    return QDir(katalogDanych).filePath(opisSiostry(s).plik);
+    return s == Siostra::Velkora || s == Siostra::Vederov || s == Siostra::Lamivet;
 }
 
-bool siostraZainstalowana(Siostra s, const QString& katalogDanych)
+QString sciezkaSiostry(Siostra s, const QString& katalogDanych, const QString& katalogProgramu)
 {
-    return QFileInfo(sciezkaSiostry(s, katalogDanych)).isFile();
+    const QString plik = opisSiostry(s).plik;
+    if (programSuity(s) && !katalogProgramu.isEmpty()) {
+        const QString obok = QDir(katalogProgramu).filePath(plik);
+        if (QFileInfo(obok).isFile())
+            return obok;
+    }
+    return QDir(katalogDanych).filePath(plik);
+}
+
+bool siostraZainstalowana(Siostra s, const QString& katalogDanych, const QString& katalogProgramu)
+{
+    return QFileInfo(sciezkaSiostry(s, katalogDanych, katalogProgramu)).isFile();
 }
 
 std::optional<QStringList> argumentyLamivet(int indeksGrupy, const QString& liniaListy)
@@ -57,16 +68,20 @@ std::optional<QStringList> argumentyLamivet(int indeksGrupy, const QString& lini
 }
 
 Uruchomienie zaplanujUruchomienie(Siostra s, bool uruchomiony, const QString& katalogDanych,
-                                  const std::optional<QStringList>& argumenty)
+                                  const std::optional<QStringList>& argumenty,
+                                  const QString& katalogProgramu)
 {
     using R = Uruchomienie::Rodzaj;
     if (uruchomiony)
         return {R::Ostrzezenie, kSiostraUruchomiona, {}, {}, {}};
-    if (!siostraZainstalowana(s, katalogDanych))
+    if (!siostraZainstalowana(s, katalogDanych, katalogProgramu))
         return {R::Informacja, opisSiostry(s).brakPliku, {}, {}, {}};
     if (!argumenty)
         return {R::Informacja, kPustaLista, {}, {}, {}};
-    return {R::Uruchom, {}, sciezkaSiostry(s, katalogDanych), *argumenty, katalogDanych};
+    QStringList a = *argumenty;
+    if (programSuity(s))
+        a = QStringList{QStringLiteral("--data-dir"), katalogDanych} + a;
+    return {R::Uruchom, {}, sciezkaSiostry(s, katalogDanych, katalogProgramu), a, katalogDanych};
 }
 
 void wykonaj(const Uruchomienie& u)

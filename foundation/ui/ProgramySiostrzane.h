@@ -1,5 +1,7 @@
 #pragma once
 // The programs started from the "Włącz" menu: which one, with what, or which message instead.
+#include "core/KatalogDanych.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,8 +19,15 @@ const OpisSiostry& opisSiostry(Siostra s);
 
 // "Lamivet" on Linux, "Lamivet.exe" on Windows.
 QString nazwaPlikuWykonywalnego(const QString& nazwa);
-QString sciezkaSiostry(Siostra s, const QString& katalogDanych);
-bool siostraZainstalowana(Siostra s, const QString& katalogDanych);
+// Velkora, Vivurid and Lamivet: installed side by side, started on the same data directory.
+bool programSuity(Siostra s);
+// The suite's programs are looked for beside the running one first (/usr/bin, a portable
+// folder), then in the data directory; the others (code book, group overview) in the data
+// directory.
+QString sciezkaSiostry(Siostra s, const QString& katalogDanych,
+                       const QString& katalogProgramu = core::katalogProgramu());
+bool siostraZainstalowana(Siostra s, const QString& katalogDanych,
+                          const QString& katalogProgramu = core::katalogProgramu());
 
 // Lamivet opens the same group (its index in the group box) and record (the ID of the selected
 // list line); std::nullopt when the line carries no number.
@@ -37,9 +46,11 @@ inline const QString kSiostraUruchomiona = QString::fromUtf8(
 inline const QString kPustaLista = QString::fromUtf8("Lista jest pusta.");
 
 // What starting s comes to. uruchomiony: the sibling's single instance is held. argumenty:
-// std::nullopt when they could not be formed (Lamivet on an empty list).
+// std::nullopt when they could not be formed (Lamivet on an empty list). A program of the
+// suite gets --data-dir of katalogDanych first, so all three work on the same data.
 Uruchomienie zaplanujUruchomienie(Siostra s, bool uruchomiony, const QString& katalogDanych,
-                                  const std::optional<QStringList>& argumenty = QStringList());
+                                  const std::optional<QStringList>& argumenty = QStringList(),
+                                  const QString& katalogProgramu = core::katalogProgramu());
 
 // Shows the message, or makes the data directory current and starts the program detached.
 void wykonaj(const Uruchomienie& u);

@@ -6,7 +6,10 @@
 #include "PomocQt.h"
 #include "StylSuity.h"
 #include "baza/Sterownik.h"
+#include "core/DaneWspolne.h"
 #include "core/Komunikaty.h"
+#include "core/Ustawienia.h"
+
 
 namespace ui {
 
@@ -31,7 +34,18 @@ bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& inst
         core::komunikaty().ostrzezenie(QString::fromUtf8("Program jest już uruchomiony."));
         return false;
     }
-    core::ustalKatalogDanych(argumenty, opis.zrodlo);
+    core::ustalKatalogDanych(argumenty);
+    const core::ZalozenieKatalogu z = core::zalozKatalogDanych(core::katalogDanychWspolnych());
+    if (!z.nowy && !z.blad.isEmpty()) {
+        core::komunikaty().blad(z.blad);
+        return false;
+    }
+    if (z.nowy)
+        core::komunikaty().informacja(core::komunikatNowegoKatalogu(core::katalogDanych()));
+    if (!z.blad.isEmpty()) // the pictures and help are missing; the data work without them
+        core::komunikaty().ostrzezenie(z.blad);
+    // Where the data of this session lie, as the programs have always recorded it.
+    core::ustawienia()->setValue(QStringLiteral("Path"), core::katalogDanych());
     return true;
 }
 

@@ -9,8 +9,7 @@
 namespace ui {
 
 struct OpisProgramu {
-    QString tytul;             // application title, also the single-instance name
-    core::ZrodloKatalogu zrodlo;
+    QString tytul; // application title, also the single-instance name
 };
 
 // Installs the services a person sees: message boxes (or standard error when
@@ -18,7 +17,8 @@ struct OpisProgramu {
 // for help, the suite's style and the keyboard rules of Klawiatura.h.
 void ustawUslugiProgramu();
 
-// Runs the checks in order; false when the program must end (its message already shown).
+// Runs the checks in order; false when the program must end (its message already shown). A data
+// directory that does not exist yet is made with the shared data, and the clerk told where.
 // The instance guard stays taken in `instancja` until the program releases it.
 bool rozpocznijProgram(const OpisProgramu& opis, core::PojedynczaInstancja& instancja,
                        const QStringList& argumenty);

@@ -149,15 +149,8 @@ TEST(Podpowiedzi, HintSettingsFromVelkorasOptions)
             << (p.linie ? p.linie->join('|').toStdString() : "none");
 }
 
-TEST(StartLamiveta, TheDataDirectoryIsTheWorkingDirectory)
+TEST(StartLamiveta, TitleAndVelkorasArguments)
 {
-    QTemporaryDir tmp;
-    const QString poprzedni = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(tmp.path()));
-    const QString katalog = core::ustalKatalogDanych({"Lamivet"}, opisProgramu().zrodlo);
-    QDir::setCurrent(poprzedni);
-    EXPECT_EQ(QDir(katalog).canonicalPath(), QDir(tmp.path()).canonicalPath());
-    EXPECT_TRUE(katalog.endsWith('/'));
     EXPECT_EQ(opisProgramu().tytul, "Lamivet");
     EXPECT_EQ(argumentyVelkory({"Lamivet", "--data-dir", "/x", "2", "157"}),
               (QStringList{"2", "157"}));

@@ -3,19 +3,16 @@
 #include "core/BezOkna.h"
 #include "core/KatalogDanych.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velkora::druk {
 
 std::optional<BladWsadowy> ustalKatalogWsadowy(const QString& podany)
 {
-    const QString katalog = podany.isEmpty() ? QCoreApplication::applicationDirPath() : podany;
+    const QString katalog = podany.isEmpty() ? core::katalogDomyslny() : podany;
     if (const auto brak = core::brakBaz(katalog))
         return BladWsadowy{kBladArgumentow, *brak};
-    core::ustalKatalogDanych(podany.isEmpty() ? QStringList()
-                                              : QStringList{QStringLiteral("--data-dir"), podany},
-                             core::ZrodloKatalogu::PlikWykonywalny);
+    core::ustalKatalogDanych({QStringLiteral("--data-dir"), katalog});
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -58,7 +59,37 @@ TEST_P(Siostry, MessagesAndStart)
     EXPECT_EQ(u.rodzaj, R::Uruchom);
     EXPECT_EQ(u.program, katalog.sciezka(p.plik));
     EXPECT_EQ(u.katalogRoboczy, katalog.katalog());
-    EXPECT_TRUE(u.argumenty.isEmpty());
+    // The suite's own programs work on the data directory of the one that starts them.
+    EXPECT_EQ(u.argumenty, ui::programSuity(p.siostra)
+                               ? QStringList({"--data-dir", katalog.katalog()})
+                               : QStringList());
+}
+
+// An installed suite stands in /usr/bin, its data elsewhere: a sibling beside the running program
+// is started, on the same data directory, before one a data directory may hold; the code book
+// is the office's own and only ever in the data directory.
+TEST(Siostry, OursBesideTheRunningProgramFirst)
+{
+    KatalogTestowy katalog;
+    QTemporaryDir bin;
+    const auto wBin = [&](const QString& plik) { return QDir(bin.path()).filePath(plik); };
+    for (const QString& plik : {nazwaPlikuWykonywalnego("Vivurid"),
+                                nazwaPlikuWykonywalnego("Lamivet"),
+                                nazwaPlikuWykonywalnego("Velkora"), QString(kProgramKsiazkiKodowej)})
+        utworzPlik(wBin(plik));
+    utworzPlik(katalog.sciezka(nazwaPlikuWykonywalnego("Lamivet")));
+
+    for (Siostra s : {Siostra::Vederov, Siostra::Lamivet, Siostra::Velkora}) {
+        const Uruchomienie u = zaplanujUruchomienie(s, false, katalog.katalog(),
+                                                    QStringList{"2", "15"}, bin.path());
+        EXPECT_EQ(u.rodzaj, R::Uruchom);
+        EXPECT_EQ(u.program, wBin(opisSiostry(s).plik));
+        EXPECT_EQ(u.argumenty, (QStringList{"--data-dir", katalog.katalog(), "2", "15"}));
+    }
+    EXPECT_FALSE(siostraZainstalowana(Siostra::Kody, katalog.katalog(), bin.path()));
+    // Not beside the program: the data directory's copy, as a portable folder has it.
+    EXPECT_EQ(sciezkaSiostry(Siostra::Lamivet, katalog.katalog(), katalog.sciezka("brak")),
+              katalog.sciezka(nazwaPlikuWykonywalnego("Lamivet")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
