@@ -139,6 +139,8 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
                 utworzone_ << t;
             ok = utworzona && ok;
         }
+    for (Tabela t : tabele)
+        core::udostepnijGrupie(core::sciezkaDanych(plikTabeli(t)));
     zerujZmianeDanych();
     return ok;
 }

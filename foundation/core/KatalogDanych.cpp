@@ -144,4 +144,19 @@ bool folderWspolny(const QString& katalog)
 #endif
 }
 
+void udostepnijGrupie(const QString& plik)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray nazwa = QFile::encodeName(plik);
+    struct stat s {};
+    if (!folderWspolny(QFileInfo(plik).path()) || ::stat(nazwa.constData(), &s) != 0 ||
+        (s.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP))
+        return;
+    // Only the owner may; another member's file stays as its owner made it.
+    (void)::chmod(nazwa.constData(), (s.st_mode & 07777) | S_IRGRP | S_IWGRP);
+#else
+    Q_UNUSED(plik);
+#endif
+}
+
 } // namespace core

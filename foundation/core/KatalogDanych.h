@@ -69,5 +69,8 @@ WybranyKatalog ustalKatalogDanych(const QStringList& argumenty);
 // A folder group members may write into (group-writable; a set-group-ID folder gives new files
 // its group): files created there are made group-writable too, SQLite's journals included.
 bool folderWspolny(const QString& katalog);
+// SQLite creates its files for the owner to write whatever the umask, and each journal takes its
+// database's permissions: in a shared folder the group is given the right to write them.
+void udostepnijGrupie(const QString& plik);
 
 } // namespace core

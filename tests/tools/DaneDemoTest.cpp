@@ -51,7 +51,8 @@ protected:
 
 TEST_F(DaneDemo, EmptyFolderGetsDataPicturesAndHelp)
 {
-    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog}, &blad)) << blad.toStdString();
+    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
+        << blad.toStdString();
     const QDir d(katalog);
     EXPECT_TRUE(d.exists("Bazy/adresat.db"));
     EXPECT_TRUE(d.exists("Bazy/nadawca.db"));
@@ -73,7 +74,8 @@ TEST_F(DaneDemo, EmptyFolderGetsDataPicturesAndHelp)
 
 TEST_F(DaneDemo, EverySenderAndPartOfTheAddresseesHaveValidAccounts)
 {
-    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog}, &blad)) << blad.toStdString();
+    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
+        << blad.toStdString();
     const QStringList nadawcy = rachunki(katalog + "/Bazy/nadawca.db", "nadawca");
     const QStringList adresaci = rachunki(katalog + "/Bazy/adresat.db", "adresat");
     ASSERT_FALSE(nadawcy.isEmpty());
@@ -101,7 +103,8 @@ TEST_F(DaneDemo, EverySenderAndPartOfTheAddresseesHaveValidAccounts)
 // one of them, so each can be found.
 TEST_F(DaneDemo, EveryRegisterEntryHasAKindTheFilterOffers)
 {
-    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog}, &blad)) << blad.toStdString();
+    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
+        << blad.toStdString();
     QStringList rodzaje =
         kolumna(katalog + "/Bazy/druki.db", "SELECT DISTINCT Blankiet FROM druki");
     rodzaje << QString::fromUtf8("przesyłka polecona");
@@ -114,7 +117,8 @@ TEST_F(DaneDemo, EveryRegisterEntryHasAKindTheFilterOffers)
 
 TEST_F(DaneDemo, OnlyFilesRefreshesPicturesAndHelpAndKeepsTheData)
 {
-    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog}, &blad)) << blad.toStdString();
+    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
+        << blad.toStdString();
     const QString strona = core::plikPomocy();
     const QString baza = katalog + "/Bazy/adresat.db";
     const qint64 rozmiarBazy = QFileInfo(baza).size();
@@ -124,10 +128,11 @@ TEST_F(DaneDemo, OnlyFilesRefreshesPicturesAndHelpAndKeepsTheData)
         f.write("stara strona");
     }
     // Without --tylko-pliki a directory holding data is refused and left alone.
-    EXPECT_FALSE(demo::zapiszDaneDemo({.katalog = katalog}, &blad));
+    EXPECT_FALSE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad));
     EXPECT_EQ(QFileInfo(strona).size(), 12);
 
-    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .tylkoPliki = true}, &blad))
+    ASSERT_TRUE(
+        demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo, .tylkoPliki = true}, &blad))
         << blad.toStdString();
     EXPECT_EQ(QFileInfo(strona).size(), QFileInfo(kZrodlo + "/pomoc/index.html").size());
     EXPECT_EQ(QFileInfo(baza).size(), rozmiarBazy);

@@ -170,7 +170,8 @@ TEST_F(Wsadowe, ListingToPdfWithTheFiltersAndExitCodes)
                                        "2024-01-31", "--pdf", "styczen.pdf"},
                                       wyjscie, bledy);
     const int nieznany = drukujZestawienie(
-        {"Vivurid", "--listing", "--sender", "77", "--pdf", "x.pdf"}, wyjscie, bledy);
+        {"Vivurid", "--listing", "--data-dir", ".", "--sender", "77", "--pdf", "x.pdf"}, wyjscie,
+        bledy);
     const int bezBaz = drukujZestawienie(
         {"Vivurid", "--listing", "--data-dir", "nie-ma", "--pdf", "x.pdf"}, wyjscie, bledy);
     QDir::setCurrent(stary);

@@ -42,6 +42,7 @@ TEST(FolderWspolny, FilesFoldersAndJournalsAreGroupWritable)
     ASSERT_TRUE(q.exec("COMMIT"));
     p.zamknij();
 
+    ASSERT_TRUE(QDir().mkpath(core::sciezkaDanych("Config")));
     ASSERT_TRUE(core::zapiszLinie(core::sciezkaDanych("Config/lista.txt"), {"a"}));
     for (const char* plik : {"Bazy", "Config", "Bazy/grupy.db", "Bazy/nadawca.db", "Config/lista.txt"})
         EXPECT_TRUE(tryb(core::sciezkaDanych(plik)) & S_IWGRP) << plik;

@@ -225,7 +225,8 @@ TEST_F(Okno, LamivetGetsGroupIndexAndRecordInDataDirectory)
         QTest::qWait(20);
     QFile wynik(katalog.sciezka("argumenty.txt"));
     ASSERT_TRUE(wynik.open(QIODevice::ReadOnly)) << "Lamivet did not run in the data directory";
-    EXPECT_EQ(wynik.readAll(), QByteArray("2\n15\n"));
+    // On the same data directory, whatever the directory Lamivet would find alone.
+    EXPECT_EQ(wynik.readAll(), ("--data-dir\n" + katalog.katalog() + "\n2\n15\n").toUtf8());
 }
 #endif
 
