@@ -22,7 +22,7 @@ sprzatanie() {
 trap sprzatanie EXIT
 
 # Errors fail; warnings and notes are shown.
-lintian --no-tag-display-limit "$DEB" >"$TMP/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$DEB" >"$TMP/lintian.txt" 2>&1 || true
 cat "$TMP/lintian.txt"
 if grep -q '^E:' "$TMP/lintian.txt"; then
   echo "lintian: błędy w pakiecie" >&2
