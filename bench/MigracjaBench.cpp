@@ -86,6 +86,8 @@ BENCHMARK(BM_Migracja)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The reader stands beside the programs in build/bin, not beside this benchmark.
+    qputenv("VELKORA_CZYTNIK_MIGRACJI", CZYTNIK_MIGRACJI);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv) || !przygotuj(katalogDanych()))
         return 1;

@@ -197,7 +197,9 @@ QString sciezkaCzytnika()
         QCoreApplication::applicationDirPath() + "/" + QStringLiteral(MIGRACJA_CZYTNIK_NAZWA);
     if (QFileInfo(obok).isExecutable())
         return obok;
-    return QStringLiteral(MIGRACJA_CZYTNIK_BUDOWY);
+    // Test and benchmark programs stand elsewhere in the build tree and name the reader.
+    const QString podany = qEnvironmentVariable("VELKORA_CZYTNIK_MIGRACJI");
+    return podany.isEmpty() ? obok : podany;
 }
 
 } // namespace migracja

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/pakiet_testowy.sh: builds the Debian package, checks it with lintian (an error fails),
 # unpacks it into a temporary root and runs what it holds there: the window-less modes (a form,
-# a dispatch book, labels, a backup) on a new data directory, and Velkora's window under Xvfb
-# until it shows. Whatever the package forgot fails here. BUDOWA names the build directory.
+# a dispatch book, labels, the listing, a backup) on a new data directory, a migration of an
+# old-format one, and Velkora's window under Xvfb until it shows. Whatever the package forgot fails here. BUDOWA names the build directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUDOWA="${BUDOWA:-build}"
@@ -74,6 +74,9 @@ oczekuj 0 "$BIN/Lamivet" --data-dir "$D" --print-labels --sheet "A4 3x8  70,00 x
   --group 1 --pdf "$W/etykiety.pdf"
 oczekuj 0 "$BIN/Vivurid" --data-dir "$D" --listing --pdf "$W/zestawienie.pdf"
 oczekuj 0 "$BIN/Velkora" --data-dir "$D" --backup
+# The migration's reader comes with the package: an old-format directory taken over.
+oczekuj 0 "$BIN/stare_bazy" --data-dir "$TMP/stare" --adresaci 20 --wpisy 50
+oczekuj 0 "$BIN/Velkora" --data-dir "$TMP/stare" --migrate
 for f in przelew.pdf ksiazka.pdf etykiety.pdf zestawienie.pdf; do
   [ -s "$W/$f" ] || { echo "pakiet: brak $f" >&2; exit 1; }
 done

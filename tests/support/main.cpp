@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (dom.path() + "/config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (dom.path() + "/run").toUtf8());
     QStandardPaths::setTestModeEnabled(true);
+    if (!qEnvironmentVariableIsSet("VELKORA_CZYTNIK_MIGRACJI"))
+        qputenv("VELKORA_CZYTNIK_MIGRACJI", CZYTNIK_MIGRACJI);
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     core::nazwijProgram("Velkora");
