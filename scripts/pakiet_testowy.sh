@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUDOWA="${BUDOWA:-build}"
 scripts/buduj.sh Velkora Vivurid Lamivet velkora_migracja_czytnik dane_demo stare_bazy \
-  ksiazka_kodowa changelog_debian
+  ksiazka_kodowa pliki_pakietu
 rm -f "$BUDOWA"/pakiet/velkora_*.deb
 (cd "$BUDOWA" && cpack -G DEB >/dev/null)
 DEB="$(ls "$BUDOWA"/pakiet/velkora_*.deb)"
@@ -83,13 +83,15 @@ done
 [ -d "$D/Bazy/001" ] || { echo "pakiet: kopia zapasowa nie powstała" >&2; exit 1; }
 
 # The window, without --data-dir: the user's data location is made from the shared data.
-EKRAN=":$((30 + RANDOM % 50 + 100))"
-Xvfb "$EKRAN" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/ekran.txt" >/dev/null 2>&1 &
 PIDY+=($!)
-for _ in $(seq 1 20); do
-  DISPLAY="$EKRAN" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+for _ in $(seq 1 40); do
+  [ -s "$TMP/ekran.txt" ] && break
   sleep 0.5
 done
+[ -s "$TMP/ekran.txt" ] || { echo "pakiet: Xvfb nie wystartował" >&2; exit 1; }
+EKRAN=":$(head -n1 "$TMP/ekran.txt")"
 DISPLAY="$EKRAN" QT_QPA_PLATFORM=xcb "$BIN/Velkora" >"$TMP/okno.txt" 2>&1 &
 PIDY+=($!)
 okno=""
