@@ -5,6 +5,7 @@
 #include "RejestrTestowy.h"
 #include "ZestawienieWsadowe.h"
 #include "ZrodloZestawienia.h"
+#include "core/KatalogDanych.h"
 #include "raport/Jednostki.h"
 
 #include <QDir>
@@ -148,6 +149,11 @@ TEST(ZestawienieWsadowe, BadArgumentsAreRefused)
     EXPECT_EQ(a.filtry.nadawca, 4);
     EXPECT_EQ(a.filtry.fraza, QString::fromUtf8("ŁÓDŹ"));
     EXPECT_EQ(a.filtry.zakres, ZakresFrazy::Adres);
+    // Without --data-dir the directory the window would use, not the one the command started in.
+    const auto bez = czytajArgumentyZestawienia({"Vivurid", "--listing", "--pdf", "a.pdf"}, start);
+    ASSERT_TRUE(std::holds_alternative<ArgumentyZestawienia>(bez));
+    EXPECT_EQ(std::get<ArgumentyZestawienia>(bez).katalog,
+              QDir::cleanPath(core::katalogDomyslny()));
 }
 
 class Wsadowe : public RejestrTestowy {};
