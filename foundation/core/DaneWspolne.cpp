@@ -25,10 +25,10 @@ bool kopiujPlik(const QString& zrodlo, const QString& cel, QString* blad)
     if (wejscie.open(QIODevice::ReadOnly) && wyjscie.open(QIODevice::WriteOnly) &&
         wyjscie.write(wejscie.readAll()) == wejscie.size() && wyjscie.commit())
         return true;
-    *blad = QString::fromUtf8("nie można zapisać %1: %2")
-                .arg(QDir::toNativeSeparators(cel),
-                     wejscie.error() != QFile::NoError ? wejscie.errorString()
-                                                       : wyjscie.errorString());
+    *blad =
+        QString::fromUtf8("nie można zapisać %1: %2")
+            .arg(QDir::toNativeSeparators(cel),
+                 wejscie.error() != QFile::NoError ? wejscie.errorString() : wyjscie.errorString());
     return false;
 }
 

@@ -96,7 +96,10 @@ QString katalogDomyslny()
     return wybierzKatalogDanych(miejscaKatalogu({})).sciezka;
 }
 
-const QString& katalogDanych() { return g_katalog; }
+const QString& katalogDanych()
+{
+    return g_katalog;
+}
 
 void ustawKatalogDanych(const QString& katalog)
 {

@@ -22,7 +22,7 @@ enum class ZrodloKatalogu {
 
 // What each source offers; an empty text is a source that is not there.
 struct MiejscaKatalogu {
-    QString argument;    // already absolute
+    QString argument; // already absolute
     QString systemowy;
     QString programu;
     QString uzytkownika;

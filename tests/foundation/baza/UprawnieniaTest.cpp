@@ -44,7 +44,8 @@ TEST(FolderWspolny, FilesFoldersAndJournalsAreGroupWritable)
 
     ASSERT_TRUE(QDir().mkpath(core::sciezkaDanych("Config")));
     ASSERT_TRUE(core::zapiszLinie(core::sciezkaDanych("Config/lista.txt"), {"a"}));
-    for (const char* plik : {"Bazy", "Config", "Bazy/grupy.db", "Bazy/nadawca.db", "Config/lista.txt"})
+    for (const char* plik :
+         {"Bazy", "Config", "Bazy/grupy.db", "Bazy/nadawca.db", "Config/lista.txt"})
         EXPECT_TRUE(tryb(core::sciezkaDanych(plik)) & S_IWGRP) << plik;
     // New folders keep the set-group-ID bit, so their files get the office's group too.
     EXPECT_TRUE(tryb(core::sciezkaDanych("Config")) & S_ISGID);

@@ -1,6 +1,7 @@
 // Which data directory a program works on, and the one a first window start makes.
-#include "core/DaneWspolne.h"
 #include "core/KatalogDanych.h"
+
+#include "core/DaneWspolne.h"
 #include "core/Pomoc.h"
 
 #include <QDir>
@@ -12,7 +13,10 @@ using namespace core;
 
 namespace {
 
-QString zUkosnikiem(const QString& k) { return QDir::cleanPath(k) + '/'; }
+QString zUkosnikiem(const QString& k)
+{
+    return QDir::cleanPath(k) + '/';
+}
 
 // Each source present or absent; the executable's folder counts only when it holds Bazy/.
 TEST(KatalogDanych, OrderOfTheSources)
@@ -33,9 +37,13 @@ TEST(KatalogDanych, OrderOfTheSources)
         {"no argument", {{}, sys, przenosny, uzyt}, sys, ZrodloKatalogu::Systemowy},
         {"portable copy", {{}, {}, przenosny, uzyt}, przenosny, ZrodloKatalogu::Program},
         {"installed program", {{}, {}, instalacja, uzyt}, uzyt, ZrodloKatalogu::Uzytkownika},
-        {"argument over an installed program", {arg, {}, instalacja, uzyt}, arg,
+        {"argument over an installed program",
+         {arg, {}, instalacja, uzyt},
+         arg,
          ZrodloKatalogu::Argument},
-        {"system setting over a portable copy", {{}, sys, przenosny, {}}, sys,
+        {"system setting over a portable copy",
+         {{}, sys, przenosny, {}},
+         sys,
          ZrodloKatalogu::Systemowy},
         {"executable's folder unknown", {{}, {}, {}, uzyt}, uzyt, ZrodloKatalogu::Uzytkownika},
     };
@@ -87,8 +95,8 @@ TEST(KatalogDanych, FirstStartMakesTheDirectoryFromTheSharedData)
     const ZalozenieKatalogu z = zalozKatalogDanych(zrodlo);
     EXPECT_TRUE(z.nowy);
     EXPECT_TRUE(z.blad.isEmpty()) << z.blad.toStdString();
-    for (const QString& f : {QString("Bazy"), QString("Mini"), QString("Druki"), QString("Symbole"),
-                             kKatalogPomocy})
+    for (const QString& f :
+         {QString("Bazy"), QString("Mini"), QString("Druki"), QString("Symbole"), kKatalogPomocy})
         EXPECT_TRUE(QFileInfo(tmp.filePath("nowy/dane/" + f)).isDir()) << f.toStdString();
     EXPECT_TRUE(QFile::exists(plikPomocy()));
     EXPECT_TRUE(komunikatNowegoKatalogu(katalogDanych()).contains(tmp.filePath("nowy/dane")));

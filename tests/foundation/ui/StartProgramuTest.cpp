@@ -1,9 +1,10 @@
 // A window start on a data directory that does not exist yet: made, and the clerk told where.
+#include "ui/StartProgramu.h"
+
 #include "KomunikatySkrypt.h"
 #include "core/DaneWspolne.h"
 #include "core/KatalogDanych.h"
 #include "core/Ustawienia.h"
-#include "ui/StartProgramu.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,8 @@ TEST(StartProgramu, ANewDataDirectoryIsMadeOnceAndTheClerkToldWhere)
         KomunikatySkrypt komunikaty;
         core::PojedynczaInstancja instancja(QStringLiteral("Velkora test startu"));
         ASSERT_TRUE(ui::rozpocznijProgram({"Velkora"}, instancja, argumenty));
-        EXPECT_TRUE(komunikaty.wszystkie().isEmpty()) << komunikaty.teksty().join('\n').toStdString();
+        EXPECT_TRUE(komunikaty.wszystkie().isEmpty())
+            << komunikaty.teksty().join('\n').toStdString();
     }
     QDir::setCurrent(poprzedni);
 }
