@@ -38,7 +38,7 @@ Kodowanie wykryjKodowanie(const QByteArray& poczatek)
         return Kodowanie::Utf8;
     // Stateful: a character cut at the end of the sample is no error.
     QStringDecoder d(QStringDecoder::Utf8);
-    (void)d.decode(poczatek);
+    const QString tekst = d.decode(poczatek);
     return d.hasError() ? Kodowanie::Windows1250 : Kodowanie::Utf8;
 }
 
