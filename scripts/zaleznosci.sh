@@ -8,6 +8,7 @@ PAKIETY=(
   libgtest-dev libbenchmark-dev
   qt6-translations-l10n
   poppler-utils fonts-liberation2 xvfb xauth
+  libqrencode-dev zbar-tools
 )
 
 # The tests' own CUPS scheduler and the printer descriptions its queues are made from (the

@@ -1,5 +1,7 @@
 #include "Baza.h"
 
+#include "KatalogDrukow.h"
+
 #include "BledySilnika.h"
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
@@ -139,6 +141,8 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
                 utworzone_ << t;
             ok = utworzona && ok;
         }
+    if (ok && tabele.contains(Tabela::Druki))
+        ok = uzupelnijKatalogDrukow(db);
     zerujZmianeDanych();
     return ok;
 }
