@@ -19,14 +19,14 @@ QStringDecoder dekoder(Kodowanie k)
                                 : QStringDecoder("windows-1250");
 }
 
-bool formula(const QString& t)
+template <typename Tekst> bool formula(const Tekst& t)
 {
     qsizetype i = 0;
-    while (i < t.size() && t[i] == '\'')
+    while (i < qsizetype(t.size()) && t[i] == '\'')
         ++i;
-    if (i == t.size())
+    if (i == qsizetype(t.size()))
         return false;
-    const QChar c = t[i];
+    const auto c = t[i];
     return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
@@ -192,27 +192,40 @@ Pisarz::Pisarz(QIODevice& plik)
 
 void Pisarz::wiersz(const QStringList& pola)
 {
-    QString linia;
-    for (qsizetype i = 0; i < pola.size(); ++i) {
-        if (i > 0)
-            linia += ';';
-        const QString& p = pola[i];
-        bool cytuj = false;
-        for (const QChar c : p)
-            if (c == ';' || c == '"' || c == '\n' || c == '\r') {
-                cytuj = true;
-                break;
-            }
-        if (cytuj) {
-            QString t = p;
-            t.replace('"', QLatin1String("\"\""));
-            linia += '"' + t + '"';
-        } else {
-            linia += p;
-        }
+    for (const QString& p : pola) {
+        const QByteArray utf8 = p.toUtf8();
+        poleUtf8({utf8.constData(), size_t(utf8.size())}, false);
     }
-    linia += QLatin1String("\r\n");
-    bufor_ += linia.toUtf8();
+    koniecWiersza();
+}
+
+void Pisarz::poleUtf8(std::string_view pole, bool tekst)
+{
+    if (!poczatekWiersza_)
+        bufor_ += ';';
+    poczatekWiersza_ = false;
+    const bool apostrof = tekst && formula(pole);
+    if (pole.find_first_of(";\"\r\n") == std::string_view::npos) {
+        if (apostrof)
+            bufor_ += '\'';
+        bufor_.append(pole.data(), qsizetype(pole.size()));
+        return;
+    }
+    bufor_ += '"';
+    if (apostrof)
+        bufor_ += '\'';
+    for (const char c : pole) {
+        if (c == '"')
+            bufor_ += '"';
+        bufor_ += c;
+    }
+    bufor_ += '"';
+}
+
+void Pisarz::koniecWiersza()
+{
+    bufor_ += "\r\n";
+    poczatekWiersza_ = true;
     if (bufor_.size() >= kPorcja)
         wypisz();
 }
@@ -252,6 +265,30 @@ QString zapiszPlik(const QString& sciezka, const std::function<bool(Pisarz&)>& p
     if (!pisarz.udany() || !plik.commit())
         return blad();
     return {};
+}
+
+std::string komorkaKwotyUtf8(std::string_view kwota)
+{
+    std::string_view t = kwota;
+    if (!t.empty() && t.front() == '=')
+        t.remove_prefix(1);
+    // The register's own form, "123,45" (or "123,5", "123"): written without a detour.
+    const size_t przecinek = t.find_first_of(",.");
+    const std::string_view calosc = t.substr(0, przecinek);
+    const std::string_view ulamek =
+        przecinek == std::string_view::npos ? std::string_view() : t.substr(przecinek + 1);
+    const auto cyfry = [](std::string_view c) {
+        return c.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!calosc.empty() && calosc.size() < 13 && cyfry(calosc) && cyfry(ulamek) &&
+        ulamek.size() <= 2 && (przecinek == std::string_view::npos || !ulamek.empty())) {
+        std::string w(calosc);
+        w += ',';
+        w += ulamek;
+        w.append(2 - ulamek.size(), '0');
+        return w;
+    }
+    return komorkaKwoty(QString::fromUtf8(kwota.data(), qsizetype(kwota.size()))).toStdString();
 }
 
 QString komorkaLiczby(const QString& liczba)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class QIODevice;
 
@@ -64,6 +65,10 @@ class Pisarz {
 public:
     explicit Pisarz(QIODevice& plik);
     void wiersz(const QStringList& pola);
+    // The same field by field, for rows read as UTF-8 straight from the engine: `tekst` makes
+    // the field a text cell (komorkaTekstowa); koniecWiersza() ends the record.
+    void poleUtf8(std::string_view pole, bool tekst = true);
+    void koniecWiersza();
     // Writes what is buffered: whether every byte so far was taken by the device.
     bool udany();
 
@@ -73,6 +78,7 @@ private:
     QIODevice& plik_;
     QByteArray bufor_;
     bool udany_ = true;
+    bool poczatekWiersza_ = true;
 };
 
 // Writes a CSV file under a temporary name in its folder, renamed over `sciezka` only when
@@ -81,6 +87,9 @@ private:
 // reason too when `pisz` gave up after saying why itself: then `przerwany` is set).
 QString zapiszPlik(const QString& sciezka, const std::function<bool(Pisarz&)>& pisz,
                    bool* przerwany = nullptr);
+
+// An amount as komorkaKwoty gives it, for UTF-8 text straight from the engine.
+std::string komorkaKwotyUtf8(std::string_view kwota);
 
 // A number as typed (a weight, a value) with the decimal comma, or a text cell when it is none.
 QString komorkaLiczby(const QString& liczba);
