@@ -3,7 +3,7 @@
 #include "baza/AdresaciCsv.h"
 #include "baza/BledySilnika.h"
 #include "core/Csv.h"
-#include "core/LiniaKsiazki.h"
+#include "dispatch/PlikKsiazki.h"
 #include "core/RekordAdresowy.h"
 
 namespace velkora::csv {
@@ -44,30 +44,39 @@ QString eksportujGrupe(QSqlDatabase db, qint64 grupa, const QString& sciezka)
     return przerwany ? bledy.ostatni() : blad;
 }
 
+QString eksportujKsiazke(const ksiazka::NastepnyWiersz& nastepny, const QString& sciezka,
+                         const std::function<bool()>& kompletna)
+{
+    return core::csv::zapiszPlik(sciezka, [&](core::csv::Pisarz& p) {
+        p.wiersz(naglowekKsiazki());
+        ksiazka::Wiersz w;
+        while (nastepny(w)) {
+            using namespace ksiazka;
+            QStringList pola;
+            for (int k = kAdresat; k < kId; ++k) {
+                const bool liczba = k == kWartosc || k == kPobranie || k == kOplata || k == kMasa;
+                pola << (liczba ? core::csv::komorkaLiczby(w[k]) : core::csv::komorkaTekstowa(w[k]));
+            }
+            pola << QString::number(w[kId].trimmed().toLongLong());
+            p.wiersz(pola);
+        }
+        return !kompletna || kompletna();
+    });
+}
+
 QString eksportujKsiazke(const QString& plikKsiazki, const QString& sciezka)
 {
-    core::kn::Odczyt odczyt;
-    bool przerwany = false;
-    const QString blad = core::csv::zapiszPlik(
-        sciezka,
-        [&](core::csv::Pisarz& p) {
-            p.wiersz(naglowekKsiazki());
-            odczyt = core::kn::czytajPlik(plikKsiazki, [&](const core::kn::LiniaKsiazki& l, int) {
-                using namespace core::kn;
-                QStringList pola;
-                for (int i = 0; i < kPol; ++i) {
-                    const bool liczba = i == Wartosc || i == Pobranie || i == Oplata || i == Masa;
-                    pola << (liczba ? core::csv::komorkaLiczby(l.pola[i])
-                                    : core::csv::komorkaTekstowa(l.pola[i]));
-                }
-                pola << QString::number(l.id);
-                p.wiersz(pola);
-                return true;
-            });
-            return odczyt.kompletny();
-        },
-        &przerwany);
-    return przerwany ? core::kn::komunikat(plikKsiazki, odczyt) : blad;
+    ksiazka::CzytnikKsiazki czytnik(plikKsiazki);
+    const auto kompletna = [&] { return czytnik.zlaLinia() == 0 && czytnik.bladPliku().isEmpty(); };
+    const QString blad = eksportujKsiazke(
+        [&](ksiazka::Wiersz& w) { return czytnik.nastepny(w); }, sciezka, kompletna);
+    if (!kompletna()) {
+        ksiazka::OdczytKsiazki o;
+        o.zlaLinia = czytnik.zlaLinia();
+        o.bladPliku = czytnik.bladPliku();
+        return ksiazka::komunikatOdczytu(plikKsiazki, o);
+    }
+    return blad;
 }
 
 } // namespace velkora::csv

@@ -6,6 +6,7 @@
 #include "baza/AdresaciCsv.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "dispatch/PlikKsiazki.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -227,6 +228,42 @@ TEST_F(Csv, GroupToFileToNewGroupGivesTheSameRecords)
         po[i].Grupa = przed[i].Grupa;
         EXPECT_EQ(po[i], przed[i]) << i;
     }
+}
+
+TEST_F(Csv, DispatchBookAsCsvAndADamagedBookWritesNothing)
+{
+    using namespace velkora::ksiazka;
+    Wiersz w;
+    w[kAdresat] = QString::fromUtf8("Żak Anna");
+    w[kMiasto] = "90-113 Łódź";
+    w[kWartosc] = "1234,5";
+    w[kPobranie] = "";
+    w[kUwagi] = "=ZPO";
+    w[kNrNadawczy] = "00659007734101234567";
+    w[kOplata] = "8,50";
+    w[kMasa] = "0,350";
+    w[kId] = "00000042";
+    const QString kn = katalog.sciezka("ksiazka.kn");
+    ASSERT_TRUE(zapiszKsiazke(kn, {w}));
+    const QString f = katalog.sciezka("ksiazka.csv");
+    ASSERT_EQ(uruchom({"--export-csv", f, "--print-book", kn}), 0);
+    QFile plikCsv(f);
+    ASSERT_TRUE(plikCsv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(plikCsv.readAll()),
+              QString::fromUtf8("\uFEFFAdresat;Miasto, poczta;Wartość;Pobranie;Uwagi;Nr nadawczy;"
+                                "Opłata;Masa;ID adresata\r\nŻak Anna;90-113 Łódź;1234,5;;'=ZPO;"
+                                "00659007734101234567;8,50;0,350;42\r\n"));
+    plikCsv.close();
+
+    QFile uszkodzona(kn);
+    ASSERT_TRUE(uszkodzona.open(QIODevice::Append));
+    uszkodzona.write("za krotka linia\r\n");
+    uszkodzona.close();
+    const QString g = katalog.sciezka("uszkodzona.csv");
+    QString bledy;
+    EXPECT_EQ(uruchom({"--export-csv", g, "--print-book", kn}, nullptr, &bledy), 1);
+    EXPECT_TRUE(bledy.contains("2")) << bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(g));
 }
 
 } // namespace
