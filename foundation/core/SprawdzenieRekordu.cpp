@@ -23,6 +23,11 @@ const QStringList& nazwyPol()
 
 } // namespace
 
+QString nazwaPola(int kolumna)
+{
+    return nazwyPol().value(kolumna);
+}
+
 int najdluzszyTekst(int kolumna)
 {
     // Stanowisko Imie Nazwisko Firma NIP Ulica Nr_posesji Nr_lokalu Kod_pocztowy Miasto

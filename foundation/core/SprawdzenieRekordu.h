@@ -11,6 +11,9 @@ namespace core {
 // RekordAdresowy::kolumnyTekstowe()); 0: no limit.
 int najdluzszyTekst(int kolumna);
 
+// The editor's caption of each text column ("Imię", "Kod pocztowy", "Numer rachunku", ...).
+QString nazwaPola(int kolumna);
+
 // Whether the account has 26 digits (after removing spaces, hyphens and a leading "PL") and
 // their check digits are wrong: a mistyped account, which the editor warns about. Other text
 // (a foreign account, an empty field) is not judged.

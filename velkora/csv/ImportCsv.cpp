@@ -34,22 +34,17 @@ const QHash<QString, int>& naglowki()
     static const QHash<QString, int> h = [] {
         QHash<QString, int> m;
         const QStringList& k = RekordAdresowy::kolumnyTekstowe();
-        for (int i = 0; i < k.size(); ++i)
+        for (int i = 0; i < k.size(); ++i) {
             m.insert(klucz(k[i]), i);
-        // The record editor's captions (a sender's "Inne" is its ZUS identifier).
-        const std::pair<const char*, const char*> podpisy[] = {
-            {"Imię", "Imie"},
-            {"Kod pocztowy", "Kod_pocztowy"},
-            {"Miejscowość", "Miasto"},
-            {"Nr", "Nr_posesji"},
+            m.insert(klucz(core::nazwaPola(i)), i); // the record editor's caption
+        }
+        // Spelled out where the editor abbreviates; a sender's "Inne" is its ZUS identifier.
+        const std::pair<const char*, const char*> inne[] = {
             {"Nr posesji", "Nr_posesji"},
-            {"Lok.", "Nr_lokalu"},
             {"Nr lokalu", "Nr_lokalu"},
-            {"Numer rachunku", "Rachunek"},
-            {"Inne informacje", "Inne"},
             {"Identyfikator (ZUS)", "Inne"},
         };
-        for (const auto& [podpis, kolumna] : podpisy)
+        for (const auto& [podpis, kolumna] : inne)
             m.insert(klucz(QString::fromUtf8(podpis)), k.indexOf(QLatin1String(kolumna)));
         return m;
     }();
@@ -91,11 +86,10 @@ QString odmowaPliku(QIODevice& plik)
     return {};
 }
 
-// The mapping of a header: every column named, a name column among them, none twice.
+// The mapping of a header: every column named, then as bladMapowania.
 std::variant<Mapowanie, QString> mapowanieZNaglowka(const QStringList& naglowek)
 {
     Mapowanie m;
-    QSet<int> uzyte;
     for (const QString& n : naglowek) {
         const int k = kolumnaWgNaglowka(n);
         if (k < 0)
@@ -103,20 +97,37 @@ std::variant<Mapowanie, QString> mapowanieZNaglowka(const QStringList& naglowek)
                                      "w tabeli adresatów (Firma, Imie, Nazwisko, Ulica, "
                                      "Nr_posesji, Kod_pocztowy, Miasto, …).")
                 .arg(n);
-        if (uzyte.contains(k))
-            return QString::fromUtf8("Kolumna „%1” występuje w nagłówku dwa razy.").arg(n);
-        uzyte.insert(k);
         m << k;
     }
-    const QStringList& k = RekordAdresowy::kolumnyTekstowe();
-    if (!uzyte.contains(k.indexOf("Firma")) && !uzyte.contains(k.indexOf("Nazwisko")) &&
-        !uzyte.contains(k.indexOf("Imie")))
-        return QString::fromUtf8("Brak kolumny z nazwą adresata: nagłówek musi mieć kolumnę "
-                                 "Firma, Nazwisko lub Imie.");
+    if (const QString b = bladMapowania(m); !b.isEmpty())
+        return b;
     return m;
 }
 
 } // namespace
+
+QString bladMapowania(const Mapowanie& m)
+{
+    QSet<int> uzyte;
+    for (const int k : m) {
+        if (k < 0)
+            continue;
+        if (uzyte.contains(k))
+            return QString::fromUtf8("Pole „%1” przypisano dwóm kolumnom.").arg(podpisKolumny(k));
+        uzyte.insert(k);
+    }
+    const QStringList& k = RekordAdresowy::kolumnyTekstowe();
+    if (!uzyte.contains(k.indexOf("Firma")) && !uzyte.contains(k.indexOf("Nazwisko")) &&
+        !uzyte.contains(k.indexOf("Imie")))
+        return QString::fromUtf8("Brak kolumny z nazwą adresata: potrzebna jest kolumna Firma, "
+                                 "Nazwisko lub Imie.");
+    return {};
+}
+
+QString podpisKolumny(int kolumna)
+{
+    return core::nazwaPola(kolumna);
+}
 
 int kolumnaWgNaglowka(const QString& naglowek)
 {
@@ -131,9 +142,9 @@ Mapowanie mapowanieNaglowka(const QStringList& naglowek)
     return m;
 }
 
-Podglad podgladPliku(QIODevice& plik, const UstawieniaImportu& u, int ile)
+PodgladPliku podgladPliku(QIODevice& plik, const UstawieniaImportu& u, int ile)
 {
-    Podglad p;
+    PodgladPliku p;
     p.odmowa = odmowaPliku(plik);
     if (!p.odmowa.isEmpty())
         return p;
@@ -283,6 +294,37 @@ WynikImportu importuj(QSqlDatabase db, QIODevice& plik, const UstawieniaImportu&
     if (postep)
         postep(rozmiar, rozmiar);
     return w;
+}
+
+QString listaWierszy(const QList<WierszImportu>& wiersze, int ile)
+{
+    QStringList linie;
+    for (qsizetype i = 0; i < wiersze.size() && i < ile; ++i)
+        linie << QString::fromUtf8("Wiersz %1: %2").arg(wiersze[i].linia).arg(wiersze[i].opis);
+    if (wiersze.size() > ile)
+        linie << QString::fromUtf8("… i jeszcze %1.").arg(wiersze.size() - ile);
+    return linie.join('\n');
+}
+
+QString pytanieOBledneWiersze(const WynikImportu& w)
+{
+    return QString::fromUtf8("Błędne wiersze pliku (%1):\n\n%2\n\nPominąć je i dodać pozostałe "
+                             "wiersze (%3)? „Nie” nie dodaje niczego.")
+        .arg(w.bledne.size())
+        .arg(listaWierszy(w.bledne, 15))
+        .arg(w.dodane);
+}
+
+QString podsumowanieImportu(const WynikImportu& w, const QString& grupa)
+{
+    QString t = QString::fromUtf8("Do grupy „%1” dodano adresatów: %2.").arg(grupa).arg(w.dodane);
+    if (w.pominiete > 0)
+        t += QString::fromUtf8("\nPominięto błędnych wierszy: %1.").arg(w.pominiete);
+    if (w.duplikaty > 0)
+        t += QString::fromUtf8("\nNie dodano adresatów, którzy już są w grupie (%1):\n")
+                 .arg(w.duplikaty) +
+             listaWierszy(w.powtorzone, 10);
+    return t;
 }
 
 } // namespace velkora::csv

@@ -25,6 +25,13 @@ using Mapowanie = QList<int>;
 int kolumnaWgNaglowka(const QString& naglowek);
 Mapowanie mapowanieNaglowka(const QStringList& naglowek);
 
+// What is wrong with a mapping: a field given to two columns, or no name column (Firma,
+// Nazwisko or Imie) at all; empty when it can be imported.
+QString bladMapowania(const Mapowanie& m);
+
+// The editor's caption of each text column, for the window's column boxes.
+QString podpisKolumny(int kolumna);
+
 struct UstawieniaImportu {
     std::optional<core::csv::Kodowanie> kodowanie; // detected when not given
     std::optional<QChar> separator;                 // detected when not given
@@ -62,13 +69,13 @@ using PostepImportu = std::function<bool(qint64 przeczytane, qint64 rozmiar)>;
 
 // The first rows of the file as a table, for the window's preview, with the encoding and
 // separator it would be read with; odmowa when it cannot be read.
-struct Podglad {
+struct PodgladPliku {
     QList<QStringList> wiersze;
     core::csv::Kodowanie kodowanie = core::csv::Kodowanie::Utf8;
     QChar separator = ';';
     QString odmowa;
 };
-Podglad podgladPliku(QIODevice& plik, const UstawieniaImportu& u, int ile);
+PodgladPliku podgladPliku(QIODevice& plik, const UstawieniaImportu& u, int ile);
 
 // Reads the whole file once. With `zapisz` false only checks (nothing is written, the counts
 // say what would be done); otherwise writes every good row in one transaction, or nothing when
@@ -76,5 +83,13 @@ Podglad podgladPliku(QIODevice& plik, const UstawieniaImportu& u, int ile);
 // The file must be open for reading at its start.
 WynikImportu importuj(QSqlDatabase db, QIODevice& plik, const UstawieniaImportu& u,
                       const CelImportu& cel, bool zapisz, const PostepImportu& postep = {});
+
+// The rows as the window lists them, "Wiersz N: ..." a line, at most `ile` of them and then how
+// many more.
+QString listaWierszy(const QList<WierszImportu>& wiersze, int ile);
+// The window's question after the check found bad rows (skip them, or add nothing).
+QString pytanieOBledneWiersze(const WynikImportu& w);
+// The window's summary after the rows went in.
+QString podsumowanieImportu(const WynikImportu& w, const QString& grupa);
 
 } // namespace velkora::csv
