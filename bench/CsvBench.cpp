@@ -1,10 +1,9 @@
 // The CSV import: 100 000 addressees from one file into a new group, checked row by row and
 // written in one transaction.
-#include "csv/ImportCsv.h"
-
 #include "baza/Baza.h"
 #include "baza/Schemat.h"
 #include "core/KatalogDanych.h"
+#include "csv/ImportCsv.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -95,8 +95,8 @@ Czytnik::Czytnik(QIODevice& plik, std::optional<Kodowanie> kodowanie,
         separator_ = *separator;
     } else {
         QStringDecoder d = dekoder(kodowanie_);
-        separator_ = wykryjSeparator(d.decode(poczatek.startsWith(kBom) ? poczatek.mid(3)
-                                                                        : poczatek));
+        separator_ =
+            wykryjSeparator(d.decode(poczatek.startsWith(kBom) ? poczatek.mid(3) : poczatek));
     }
 }
 
@@ -114,8 +114,7 @@ bool Czytnik::doczytaj()
     pozycja_ = 0;
     bufor_ += dekoder_.decode(porcja);
     if (dekoder_.hasError()) {
-        blad_ = QString::fromUtf8("niepoprawny znak UTF-8 w okolicy wiersza %1")
-                    .arg(biezacaLinia_);
+        blad_ = QString::fromUtf8("niepoprawny znak UTF-8 w okolicy wiersza %1").arg(biezacaLinia_);
         koniecPliku_ = true;
         bufor_.clear();
         return false;
@@ -184,8 +183,7 @@ std::optional<QStringList> Czytnik::nastepny()
     }
 }
 
-Pisarz::Pisarz(QIODevice& plik)
-    : plik_(plik)
+Pisarz::Pisarz(QIODevice& plik) : plik_(plik)
 {
     bufor_ = kBom;
 }

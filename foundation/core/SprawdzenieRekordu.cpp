@@ -11,13 +11,22 @@ namespace {
 // The editor's field names, as its captions say them.
 const QStringList& nazwyPol()
 {
-    static const QStringList n = {
-        QStringLiteral("Stanowisko"), QString::fromUtf8("Imię"), QStringLiteral("Nazwisko"),
-        QStringLiteral("Firma"), QStringLiteral("NIP"), QStringLiteral("Ulica"),
-        QStringLiteral("Nr"), QStringLiteral("Lok."), QStringLiteral("Kod pocztowy"),
-        QString::fromUtf8("Miejscowość"), QString::fromUtf8("Województwo"),
-        QString::fromUtf8("Państwo"), QStringLiteral("Bank"), QStringLiteral("Numer rachunku"),
-        QStringLiteral("Telefon"), QStringLiteral("Inne informacje")};
+    static const QStringList n = {QStringLiteral("Stanowisko"),
+                                  QString::fromUtf8("Imię"),
+                                  QStringLiteral("Nazwisko"),
+                                  QStringLiteral("Firma"),
+                                  QStringLiteral("NIP"),
+                                  QStringLiteral("Ulica"),
+                                  QStringLiteral("Nr"),
+                                  QStringLiteral("Lok."),
+                                  QStringLiteral("Kod pocztowy"),
+                                  QString::fromUtf8("Miejscowość"),
+                                  QString::fromUtf8("Województwo"),
+                                  QString::fromUtf8("Państwo"),
+                                  QStringLiteral("Bank"),
+                                  QStringLiteral("Numer rachunku"),
+                                  QStringLiteral("Telefon"),
+                                  QStringLiteral("Inne informacje")};
     return n;
 }
 
@@ -34,7 +43,8 @@ int najdluzszyTekst(int kolumna)
     // Wojewodztwo Panstwo Bank Rachunek Telefon Inne. The street box takes a street of any
     // length; the postal code field takes a code and its town pasted together before it
     // splits them, a code alone stays within 10.
-    static constexpr int kLimity[] = {30, 20, 40, 80, 20, 0, 10, 10, 10, 40, 30, 30, 50, 40, 50, 255};
+    static constexpr int kLimity[] = {30, 20, 40, 80, 20, 0,  10, 10,
+                                      10, 40, 30, 30, 50, 40, 50, 255};
     return kolumna >= 0 && kolumna < int(std::size(kLimity)) ? kLimity[kolumna] : 0;
 }
 

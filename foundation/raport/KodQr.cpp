@@ -8,8 +8,8 @@ namespace raport {
 std::vector<Element> kodQr(const QString& nazwa, const QByteArray& dane, QPointF rog, double bok)
 {
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> kod(
-        QRcode_encodeData(int(dane.size()), reinterpret_cast<const unsigned char*>(dane.data()),
-                          0, QR_ECLEVEL_M),
+        QRcode_encodeData(int(dane.size()), reinterpret_cast<const unsigned char*>(dane.data()), 0,
+                          QR_ECLEVEL_M),
         &QRcode_free);
     if (!kod)
         return {};

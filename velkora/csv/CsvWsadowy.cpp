@@ -96,8 +96,8 @@ std::variant<Argumenty, BladWsadowy> czytaj(const QStringList& a, const QDir& st
         if (jestNowa && w.nowaGrupa.isEmpty())
             return zle(QString::fromUtf8("Nazwa nowej grupy nie może być pusta."));
         if (const auto b = core::bladPlikuDoOdczytu(w.import))
-            return zle(QString::fromUtf8("Plik %1: %2")
-                           .arg(QDir::toNativeSeparators(w.import), b->tekst));
+            return zle(
+                QString::fromUtf8("Plik %1: %2").arg(QDir::toNativeSeparators(w.import), b->tekst));
     } else {
         const bool opcjeImportu = jestNowa || w.ustawienia.separator || w.ustawienia.kodowanie ||
                                   w.ustawienia.pomijajBledne || w.ustawienia.dopuszczajDuplikaty;
@@ -154,10 +154,9 @@ std::optional<BladWsadowy> wykonaj(const Argumenty& a, QTextStream& wyjscie, QTe
 
     QFile plik(a.import);
     if (!plik.open(QIODevice::ReadOnly))
-        return BladWsadowy{kBladWydruku,
-                           QString::fromUtf8("Nie można odczytać pliku %1: %2")
-                               .arg(QDir::toNativeSeparators(a.import),
-                                    core::powodBleduOdczytu(a.import))};
+        return BladWsadowy{kBladWydruku, QString::fromUtf8("Nie można odczytać pliku %1: %2")
+                                             .arg(QDir::toNativeSeparators(a.import),
+                                                  core::powodBleduOdczytu(a.import))};
     const WynikImportu w =
         importuj(db, plik, a.ustawienia, {a.grupa, a.nowaGrupa}, /*zapisz=*/true);
     wypiszWiersze(w.bledne, {}, bledy);

@@ -3,8 +3,8 @@
 #include "baza/AdresaciCsv.h"
 #include "baza/BledySilnika.h"
 #include "core/Csv.h"
-#include "dispatch/PlikKsiazki.h"
 #include "core/RekordAdresowy.h"
+#include "dispatch/PlikKsiazki.h"
 
 namespace velkora::csv {
 
@@ -15,12 +15,11 @@ const QStringList& naglowekAdresatow()
 
 const QStringList& naglowekKsiazki()
 {
-    static const QStringList n = {
-        QStringLiteral("Adresat"),     QString::fromUtf8("Miasto, poczta"),
-        QString::fromUtf8("Wartość"),  QStringLiteral("Pobranie"),
-        QStringLiteral("Uwagi"),       QStringLiteral("Nr nadawczy"),
-        QString::fromUtf8("Opłata"),   QStringLiteral("Masa"),
-        QStringLiteral("ID adresata")};
+    static const QStringList n = {QStringLiteral("Adresat"),    QString::fromUtf8("Miasto, poczta"),
+                                  QString::fromUtf8("Wartość"), QStringLiteral("Pobranie"),
+                                  QStringLiteral("Uwagi"),      QStringLiteral("Nr nadawczy"),
+                                  QString::fromUtf8("Opłata"),  QStringLiteral("Masa"),
+                                  QStringLiteral("ID adresata")};
     return n;
 }
 
@@ -55,7 +54,8 @@ QString eksportujKsiazke(const ksiazka::NastepnyWiersz& nastepny, const QString&
             QStringList pola;
             for (int k = kAdresat; k < kId; ++k) {
                 const bool liczba = k == kWartosc || k == kPobranie || k == kOplata || k == kMasa;
-                pola << (liczba ? core::csv::komorkaLiczby(w[k]) : core::csv::komorkaTekstowa(w[k]));
+                pola << (liczba ? core::csv::komorkaLiczby(w[k])
+                                : core::csv::komorkaTekstowa(w[k]));
             }
             pola << QString::number(w[kId].trimmed().toLongLong());
             p.wiersz(pola);
@@ -68,8 +68,8 @@ QString eksportujKsiazke(const QString& plikKsiazki, const QString& sciezka)
 {
     ksiazka::CzytnikKsiazki czytnik(plikKsiazki);
     const auto kompletna = [&] { return czytnik.zlaLinia() == 0 && czytnik.bladPliku().isEmpty(); };
-    const QString blad = eksportujKsiazke(
-        [&](ksiazka::Wiersz& w) { return czytnik.nastepny(w); }, sciezka, kompletna);
+    const QString blad = eksportujKsiazke([&](ksiazka::Wiersz& w) { return czytnik.nastepny(w); },
+                                          sciezka, kompletna);
     if (!kompletna()) {
         ksiazka::OdczytKsiazki o;
         o.zlaLinia = czytnik.zlaLinia();

@@ -54,8 +54,8 @@ const QHash<QString, int>& naglowki()
 // Name and address: what makes two rows the same addressee.
 QString kluczAdresata(const RekordAdresowy& r)
 {
-    return QStringList{r.Firma, r.Imie, r.Nazwisko, r.Ulica, r.Nr_posesji, r.Nr_lokalu,
-                       r.Kod_pocztowy, r.Miasto}
+    return QStringList{r.Firma,      r.Imie,      r.Nazwisko,     r.Ulica,
+                       r.Nr_posesji, r.Nr_lokalu, r.Kod_pocztowy, r.Miasto}
         .join(QChar(0x1F))
         .toCaseFolded();
 }
@@ -240,10 +240,10 @@ WynikImportu importuj(QSqlDatabase db, QIODevice& plik, const UstawieniaImportu&
             continue; // an empty line
         const int linia = czytnik.linia();
         if (pola->size() != kolumn) {
-            w.bledne << WierszImportu{
-                linia, QString::fromUtf8("wiersz ma %1 kolumn, a powinien mieć %2")
-                           .arg(pola->size())
-                           .arg(kolumn)};
+            w.bledne << WierszImportu{linia,
+                                      QString::fromUtf8("wiersz ma %1 kolumn, a powinien mieć %2")
+                                          .arg(pola->size())
+                                          .arg(kolumn)};
             pisz = pisz && u.pomijajBledne;
             continue;
         }
@@ -269,7 +269,8 @@ WynikImportu importuj(QSqlDatabase db, QIODevice& plik, const UstawieniaImportu&
             obecni.insert(k);
         }
         if (pisz && !wstawianie->dodaj(r)) {
-            w.odmowa = QString::fromUtf8("Błąd zapisu do bazy adresatów: %1").arg(wstawianie->blad());
+            w.odmowa =
+                QString::fromUtf8("Błąd zapisu do bazy adresatów: %1").arg(wstawianie->blad());
             return w;
         }
         ++w.dodane;
@@ -283,8 +284,8 @@ WynikImportu importuj(QSqlDatabase db, QIODevice& plik, const UstawieniaImportu&
     if (!zapisz)
         return w;
     if (!w.bledne.isEmpty() && !u.pomijajBledne) {
-        w.odmowa = QString::fromUtf8("Plik ma błędne wiersze (%1): nic nie dodano.")
-                       .arg(w.bledne.size());
+        w.odmowa =
+            QString::fromUtf8("Plik ma błędne wiersze (%1): nic nie dodano.").arg(w.bledne.size());
         return w;
     }
     if (!transakcja->zatwierdz()) {

@@ -34,7 +34,7 @@ QString podpisKolumny(int kolumna);
 
 struct UstawieniaImportu {
     std::optional<core::csv::Kodowanie> kodowanie; // detected when not given
-    std::optional<QChar> separator;                 // detected when not given
+    std::optional<QChar> separator;                // detected when not given
     // Empty: the first row is a header naming every column, and the mapping comes from it.
     Mapowanie mapowanie;
     // With a mapping given: whether the first row is a header (and not imported).

@@ -71,8 +71,8 @@ TfImportCsv::TfImportCsv(QSqlDatabase db, QWidget* parent) : QDialog(parent), db
     plik->addWidget(LabelPlik, 1);
     plik->addWidget(BitBtnPlik);
     auto* opcje = new QHBoxLayout;
-    for (auto [opis, lista] : {std::pair{"&Kodowanie:", ComboKodowanie},
-                               std::pair{"&Separator:", ComboSeparator}}) {
+    for (auto [opis, lista] :
+         {std::pair{"&Kodowanie:", ComboKodowanie}, std::pair{"&Separator:", ComboSeparator}}) {
         auto* l = new QLabel(QString::fromUtf8(opis), this);
         l->setBuddy(lista);
         opcje->addWidget(l);
@@ -94,7 +94,8 @@ TfImportCsv::TfImportCsv(QSqlDatabase db, QWidget* parent) : QDialog(parent), db
     calosc->addLayout(plik);
     calosc->addLayout(opcje);
     calosc->addWidget(new QLabel(
-        QString::fromUtf8("Pierwsze wiersze pliku; nad każdą kolumną wybierz pole adresata:"), this));
+        QString::fromUtf8("Pierwsze wiersze pliku; nad każdą kolumną wybierz pole adresata:"),
+        this));
     calosc->addWidget(Podglad, 1);
     calosc->addLayout(grupy);
     calosc->addWidget(CheckPowtorzone);
@@ -108,8 +109,8 @@ TfImportCsv::TfImportCsv(QSqlDatabase db, QWidget* parent) : QDialog(parent), db
         else
             reject();
     });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
-            BitBtnAnuluj, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, BitBtnAnuluj,
+            &QPushButton::click);
     for (QComboBox* c : {ComboKodowanie, ComboSeparator})
         connect(c, &QComboBox::currentIndexChanged, this, &TfImportCsv::odswiezPodglad);
     connect(CheckNaglowek, &QCheckBox::toggled, this, &TfImportCsv::odswiezPodglad);
@@ -151,8 +152,8 @@ void TfImportCsv::odswiezPodglad()
         return;
     QFile f(sciezka_);
     if (!f.open(QIODevice::ReadOnly)) {
-        core::komunikaty().blad(
-            QString::fromUtf8("Nie można odczytać pliku %1.").arg(QDir::toNativeSeparators(sciezka_)));
+        core::komunikaty().blad(QString::fromUtf8("Nie można odczytać pliku %1.")
+                                    .arg(QDir::toNativeSeparators(sciezka_)));
         return;
     }
     UstawieniaImportu u = ustawienia();
@@ -166,8 +167,8 @@ void TfImportCsv::odswiezPodglad()
         kolumn = std::max(kolumn, int(w.size()));
     Podglad->setColumnCount(kolumn);
     Podglad->setRowCount(int(p.wiersze.size()) + 1);
-    const Mapowanie z = u.naglowek && !p.wiersze.isEmpty() ? mapowanieNaglowka(p.wiersze.first())
-                                                          : Mapowanie{};
+    const Mapowanie z =
+        u.naglowek && !p.wiersze.isEmpty() ? mapowanieNaglowka(p.wiersze.first()) : Mapowanie{};
     for (int k = 0; k < kolumn; ++k) {
         auto* c = new QComboBox(Podglad);
         c->addItem(kPomin);
@@ -207,8 +208,8 @@ WynikImportu TfImportCsv::przebieg(const UstawieniaImportu& u, const CelImportu&
     QFile f(sciezka_);
     if (!f.open(QIODevice::ReadOnly)) {
         WynikImportu w;
-        w.odmowa =
-            QString::fromUtf8("Nie można odczytać pliku %1.").arg(QDir::toNativeSeparators(sciezka_));
+        w.odmowa = QString::fromUtf8("Nie można odczytać pliku %1.")
+                       .arg(QDir::toNativeSeparators(sciezka_));
         return w;
     }
     trwa_ = true;
@@ -265,8 +266,7 @@ void TfImportCsv::BitBtnImportClick()
     }
     UstawieniaImportu zapis = u;
     if (!sprawdzenie.bledne.isEmpty()) {
-        if (core::komunikaty().pytanie(pytanieOBledneWiersze(sprawdzenie)) !=
-            core::Odpowiedz::Tak)
+        if (core::komunikaty().pytanie(pytanieOBledneWiersze(sprawdzenie)) != core::Odpowiedz::Tak)
             return;
         zapis.pomijajBledne = true;
     }

@@ -4,8 +4,8 @@
 #include "csv/EksportCsv.h"
 #include "csv/uImportCsv.h"
 #include "dispatch/PanelKsiazki.h"
-#include "ui/Dialogi.h"
 #include "uMain.h"
+#include "ui/Dialogi.h"
 
 #include <QComboBox>
 #include <QDir>

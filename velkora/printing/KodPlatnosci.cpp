@@ -67,8 +67,8 @@ void umiescKodPlatnosci(RaportOgolny& r, const DaneWydruku& d, const TekstyWydru
 {
     if (!nalezy(d.druk, {22, 25}) || !d.opcje[kOpcjaKoduQr - 1])
         return;
-    const QString nazwa = t.odbiorcy(Pole::Firma).isEmpty() ? t.odbiorcy(Pole::Nazwa)
-                                                            : t.odbiorcy(Pole::Firma);
+    const QString nazwa =
+        t.odbiorcy(Pole::Firma).isEmpty() ? t.odbiorcy(Pole::Nazwa) : t.odbiorcy(Pole::Firma);
     const auto tekst = tekstKoduPlatnosci(t.odbiorcy(Pole::Nip), t.odbiorcy(Pole::Rachunek),
                                           d.kwota, nazwa, t.tytul);
     if (!tekst)

@@ -1,6 +1,7 @@
 // The record checks the editor and the CSV import share, and the formula-safe CSV cells.
-#include "core/Csv.h"
 #include "core/SprawdzenieRekordu.h"
+
+#include "core/Csv.h"
 
 #include <gtest/gtest.h>
 

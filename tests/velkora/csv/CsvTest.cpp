@@ -1,11 +1,10 @@
 // Addressees in and out of CSV files: the window-less import over a table of files, nothing
 // written on a refusal, and a group written and read back as the same records.
-#include "csv/CsvWsadowy.h"
-
 #include "KatalogTestowy.h"
 #include "baza/AdresaciCsv.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "csv/CsvWsadowy.h"
 #include "dispatch/PlikKsiazki.h"
 
 #include <QFile>
@@ -48,9 +47,8 @@ protected:
     {
         QString w, b;
         QTextStream sw(&w), sb(&b);
-        const int kod = csvWsadowo(QStringList{"Velkora", "--data-dir", katalog.katalog()} +
-                                       argumenty,
-                                   sw, sb);
+        const int kod =
+            csvWsadowo(QStringList{"Velkora", "--data-dir", katalog.katalog()} + argumenty, sw, sb);
         if (wyjscie)
             *wyjscie = w;
         if (bledy)
@@ -90,44 +88,102 @@ TEST_F(Csv, ImportsTheRowsOrRefusesTheWholeFile)
         QByteArray dane;
         QStringList opcje;
         int kod;
-        int dodane;       // new addressees in the group after the run
+        int dodane;        // new addressees in the group after the run
         const char* tekst; // on standard error (refusal) or standard output (done)
     } przypadki[] = {
-        {"utf-8 ;", utf8("Firma;Kod_pocztowy;Miasto\r\nŁódzka Sp.;90-001;Łódź\r\n"), {}, 0, 1,
+        {"utf-8 ;",
+         utf8("Firma;Kod_pocztowy;Miasto\r\nŁódzka Sp.;90-001;Łódź\r\n"),
+         {},
+         0,
+         1,
          "Dodano: 1"},
         {"utf-8 BOM ,", utf8("Firma,Miasto\nA,Kraków\nB,Gdańsk\n", true), {}, 0, 2, "Dodano: 2"},
-        {"windows-1250 tab", cp1250("Nazwisko\tImię\tMiejscowość\nŻak\tŁucja\tŚrem\n"), {}, 0,
-         1, "Dodano: 1"},
-        {"quoted separator, quote, line break",
-         utf8("Firma;Inne\r\n\"A; B\";\"rzekł \"\"tak\"\"\r\ndruga linia\"\r\n"), {}, 0, 1,
+        {"windows-1250 tab",
+         cp1250("Nazwisko\tImię\tMiejscowość\nŻak\tŁucja\tŚrem\n"),
+         {},
+         0,
+         1,
          "Dodano: 1"},
-        {"editor captions", utf8("Firma . . .;Kod pocztowy;Numer rachunku\nX;30-001;") + kKonto +
-                                "\n",
-         {}, 0, 1, "Dodano: 1"},
-        {"forced separator", utf8("Firma,Miasto;x\nA,B;C\n"), {"--separator", ","}, 1, 0,
+        {"quoted separator, quote, line break",
+         utf8("Firma;Inne\r\n\"A; B\";\"rzekł \"\"tak\"\"\r\ndruga linia\"\r\n"),
+         {},
+         0,
+         1,
+         "Dodano: 1"},
+        {"editor captions",
+         utf8("Firma . . .;Kod pocztowy;Numer rachunku\nX;30-001;") + kKonto + "\n",
+         {},
+         0,
+         1,
+         "Dodano: 1"},
+        {"forced separator",
+         utf8("Firma,Miasto;x\nA,B;C\n"),
+         {"--separator", ","},
+         1,
+         0,
          "Nieznana kolumna"},
-        {"duplicate of the group", utf8("Firma;Kod_pocztowy;Miasto\nŻółw S.A.;00-950;Warszawa\n"),
-         {}, 0, 0, "Powtórzonych: 1"},
-        {"duplicate allowed", utf8("Firma;Kod_pocztowy;Miasto\nŻółw S.A.;00-950;Warszawa\n"),
-         {"--allow-duplicates"}, 0, 1, "Dodano: 1"},
-        {"missing column", utf8("Firma;Miasto\nA;Kraków\nB\n"), {}, 1, 0,
+        {"duplicate of the group",
+         utf8("Firma;Kod_pocztowy;Miasto\nŻółw S.A.;00-950;Warszawa\n"),
+         {},
+         0,
+         0,
+         "Powtórzonych: 1"},
+        {"duplicate allowed",
+         utf8("Firma;Kod_pocztowy;Miasto\nŻółw S.A.;00-950;Warszawa\n"),
+         {"--allow-duplicates"},
+         0,
+         1,
+         "Dodano: 1"},
+        {"missing column",
+         utf8("Firma;Miasto\nA;Kraków\nB\n"),
+         {},
+         1,
+         0,
          "Wiersz 3: wiersz ma 1 kolumn, a powinien mieć 2"},
-        {"missing column skipped", utf8("Firma;Miasto\nA;Kraków\nB\n"), {"--skip-bad"}, 0, 1,
+        {"missing column skipped",
+         utf8("Firma;Miasto\nA;Kraków\nB\n"),
+         {"--skip-bad"},
+         0,
+         1,
          "Pominięto błędnych: 1"},
         {"no name column", utf8("Miasto;Ulica\nKraków;Długa\n"), {}, 1, 0, "Brak kolumny"},
         {"unknown column", utf8("Firma;Faks\nA;1\n"), {}, 1, 0, "Nieznana kolumna „Faks”"},
-        {"bad NIP", utf8("Firma;NIP\nA;526-000-12-46\nB;123-456-78-90\n"), {}, 1, 0,
+        {"bad NIP",
+         utf8("Firma;NIP\nA;526-000-12-46\nB;123-456-78-90\n"),
+         {},
+         1,
+         0,
          "Wiersz 3: NIP jest niepoprawny"},
-        {"bad account", utf8("Firma;Rachunek\nA;") + kZleKonto + "\n", {}, 1, 0,
+        {"bad account",
+         utf8("Firma;Rachunek\nA;") + kZleKonto + "\n",
+         {},
+         1,
+         0,
          "Wiersz 2: numer rachunku ma złe cyfry kontrolne"},
-        {"bad postal code", utf8("Firma;Kod_pocztowy\nA;00950\n"), {}, 1, 0,
+        {"bad postal code",
+         utf8("Firma;Kod_pocztowy\nA;00950\n"),
+         {},
+         1,
+         0,
          "kod pocztowy nie ma postaci NN-NNN"},
-        {"foreign postal code", utf8("Firma;Kod_pocztowy;Panstwo\nA;10115;Niemcy\n"), {}, 0, 1,
+        {"foreign postal code",
+         utf8("Firma;Kod_pocztowy;Panstwo\nA;10115;Niemcy\n"),
+         {},
+         0,
+         1,
          "Dodano: 1"},
-        {"over-long field", utf8("Imie;Nazwisko\n") + QByteArray(21, 'x') + ";Y\n", {}, 1, 0,
+        {"over-long field",
+         utf8("Imie;Nazwisko\n") + QByteArray(21, 'x') + ";Y\n",
+         {},
+         1,
+         0,
          "pole „Imię” ma 21 znaków (najwięcej 20)"},
         {"empty file", {}, {}, 1, 0, "Plik jest pusty."},
-        {"binary file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), {}, 1, 0,
+        {"binary file",
+         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         {},
+         1,
+         0,
          "nie jest plikiem tekstowym"},
         {"unclosed quote", utf8("Firma\n\"A\n"), {}, 1, 0, "niezamknięty cudzysłów"},
     };
@@ -135,11 +191,11 @@ TEST_F(Csv, ImportsTheRowsOrRefusesTheWholeFile)
         SCOPED_TRACE(p.nazwa);
         const int przed = int(adresaci(grupa).size());
         QString wyjscie, bledy;
-        EXPECT_EQ(uruchom(QStringList{"--import-csv", plik(p.dane), "--group",
-                                      QString::number(grupa)} +
-                              p.opcje,
-                          &wyjscie, &bledy),
-                  p.kod)
+        EXPECT_EQ(
+            uruchom(QStringList{"--import-csv", plik(p.dane), "--group", QString::number(grupa)} +
+                        p.opcje,
+                    &wyjscie, &bledy),
+            p.kod)
             << bledy.toStdString();
         EXPECT_TRUE((p.kod == 0 ? wyjscie : bledy).contains(QString::fromUtf8(p.tekst)))
             << wyjscie.toStdString() << bledy.toStdString();
@@ -202,7 +258,7 @@ TEST_F(Csv, GroupToFileToNewGroupGivesTheSameRecords)
     r.NIP = "526-000-12-46";
     r.Kod_pocztowy = "00-001";
     r.Rachunek = kKonto;
-    r.Firma = "=SUMA(A1:A9)";   // would run as a formula
+    r.Firma = "=SUMA(A1:A9)";    // would run as a formula
     r.Inne = "-; \"x\"\r\nnext"; // a minus, a separator, quotes and a line break
     r.Telefon = "'+48 22";       // an apostrophe the file adds must not be lost or doubled
     ASSERT_TRUE(baza::dodajRekord(polaczenie.db(), baza::Tabela::Adresat, r));

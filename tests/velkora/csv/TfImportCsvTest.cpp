@@ -1,11 +1,10 @@
 // The import window: the header matched to the fields, the bad rows skipped or refused at the
 // clerk's word, and the rows in the group the clerk chose.
-#include "csv/uImportCsv.h"
-
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "csv/uImportCsv.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -54,8 +53,7 @@ TEST_F(TfImportCsvTest, HeaderMatchedAndTheFirstRowsShown)
     const QStringList pola = {"Firma", "Kod pocztowy", QString::fromUtf8("Miejscowość"),
                               QString::fromUtf8("(pomiń)")};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(qobject_cast<QComboBox*>(okno.Podglad->cellWidget(0, k))->currentText(),
-                  pola[k]);
+        EXPECT_EQ(qobject_cast<QComboBox*>(okno.Podglad->cellWidget(0, k))->currentText(), pola[k]);
     EXPECT_EQ(okno.Podglad->item(4, 2)->text(), QString::fromUtf8("Kraków"));
     EXPECT_EQ(okno.ustawienia().mapowanie, (Mapowanie{3, 8, 9, -1}));
 }
@@ -94,7 +92,8 @@ TEST_F(TfImportCsvTest, TwoColumnsOnOneFieldAreRefusedBeforeAnyCheck)
     ASSERT_TRUE(okno.wczytajPlik(plik));
     qobject_cast<QComboBox*>(okno.Podglad->cellWidget(0, 3))->setCurrentText("Firma");
     okno.BitBtnImport->click();
-    EXPECT_EQ(msg.teksty(), QStringList{QString::fromUtf8("Pole „Firma” przypisano dwóm kolumnom.")});
+    EXPECT_EQ(msg.teksty(),
+              QStringList{QString::fromUtf8("Pole „Firma” przypisano dwóm kolumnom.")});
     EXPECT_EQ(adresatow(), 0);
 }
 
