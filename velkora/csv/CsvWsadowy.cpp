@@ -60,7 +60,7 @@ std::variant<Argumenty, BladWsadowy> czytaj(const QStringList& a, const QDir& st
         } else if (nazwa == druk::kArgumentKsiazki) {
             w.ksiazka = sciezka;
         } else if (nazwa == QLatin1String("--new-group")) {
-            w.nowaGrupa = wartosc.trimmed();
+            w.nowaGrupa = wartosc;
             jestNowa = true;
         } else if (nazwa == QLatin1String("--group")) {
             bool ok = false;
@@ -93,8 +93,13 @@ std::variant<Argumenty, BladWsadowy> czytaj(const QStringList& a, const QDir& st
     if (!w.import.isEmpty()) {
         if (jestGrupa == jestNowa || !w.ksiazka.isEmpty())
             return zle(QString::fromUtf8("Podaj albo --group NUMER, albo --new-group NAZWA."));
-        if (jestNowa && w.nowaGrupa.isEmpty())
-            return zle(QString::fromUtf8("Nazwa nowej grupy nie może być pusta."));
+        if (jestNowa) {
+            QString blad;
+            const auto nazwa = nazwaNowejGrupy(w.nowaGrupa, &blad);
+            if (!nazwa)
+                return zle(blad);
+            w.nowaGrupa = *nazwa;
+        }
         if (const auto b = core::bladPlikuDoOdczytu(w.import))
             return zle(
                 QString::fromUtf8("Plik %1: %2").arg(QDir::toNativeSeparators(w.import), b->tekst));

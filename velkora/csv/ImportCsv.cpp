@@ -106,6 +106,16 @@ std::variant<Mapowanie, QString> mapowanieZNaglowka(const QStringList& naglowek)
 
 } // namespace
 
+std::optional<QString> nazwaNowejGrupy(const QString& wpisana, QString* blad)
+{
+    const QString nazwa = wpisana.trimmed().toUpper();
+    if (nazwa.size() >= 3)
+        return nazwa;
+    if (blad)
+        *blad = QString::fromUtf8("Nazwa grupy musi mieć długość min. 3 znaków.");
+    return std::nullopt;
+}
+
 QString bladMapowania(const Mapowanie& m)
 {
     QSet<int> uzyte;

@@ -43,6 +43,10 @@ struct UstawieniaImportu {
     bool dopuszczajDuplikaty = false;
 };
 
+// A new group's name as the group editor makes it: in capitals; std::nullopt (said in
+// `blad`) when shorter than 3 characters, as the group editor refuses it.
+std::optional<QString> nazwaNowejGrupy(const QString& wpisana, QString* blad);
+
 // Where the rows go: an existing group by number, or a new group of this name.
 struct CelImportu {
     qint64 grupa = 0;

@@ -57,6 +57,7 @@ TfImportCsv::TfImportCsv(QSqlDatabase db, QWidget* parent) : QDialog(parent), db
     RadioNowa = ui::kontrolka<QRadioButton>(this, "RadioNowa");
     RadioNowa->setText(QString::fromUtf8("Do n&owej grupy:"));
     EditNowa = ui::kontrolka<QLineEdit>(this, "EditNowa");
+    ui::wielkieLitery(EditNowa); // group names are capitals, as the group editor writes them
     CheckPowtorzone = ui::kontrolka<QCheckBox>(this, "CheckPowtorzone");
     CheckPowtorzone->setText(
         QString::fromUtf8("Dodaj także adresatów, którzy już są w grupie (ta sama nazwa i adres)"));
@@ -240,15 +241,16 @@ void TfImportCsv::BitBtnImportClick()
     CelImportu cel;
     QString nazwa;
     if (RadioNowa->isChecked()) {
-        nazwa = EditNowa->text().trimmed();
-        if (nazwa.isEmpty() || baza::idGrupy(db_, nazwa) != 0) {
-            core::komunikaty().informacja(
-                nazwa.isEmpty() ? QString::fromUtf8("Podaj nazwę nowej grupy.")
-                                : QString::fromUtf8("Grupa „%1” już istnieje.").arg(nazwa));
+        QString blad;
+        const auto nowa = nazwaNowejGrupy(EditNowa->text(), &blad);
+        if (nowa && baza::idGrupy(db_, *nowa) != 0)
+            blad = QString::fromUtf8("Grupa „%1” już istnieje.").arg(*nowa);
+        if (!blad.isEmpty()) {
+            core::komunikaty().informacja(blad);
             EditNowa->setFocus();
             return;
         }
-        cel.nowaGrupa = nazwa;
+        nazwa = cel.nowaGrupa = *nowa;
     } else {
         cel.grupa = ComboGrupa->currentData().toLongLong();
         nazwa = ComboGrupa->currentText();

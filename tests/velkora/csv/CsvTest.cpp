@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(polaczenie.otworz({baza::Tabela::Adresat, baza::Tabela::Grupy}));
-        grupa = *baza::dodajGrupe(polaczenie.db(), "Klienci");
+        grupa = *baza::dodajGrupe(polaczenie.db(), "KLIENCI");
         core::RekordAdresowy r;
         r.Grupa = grupa;
         r.Firma = QString::fromUtf8("Żółw S.A.");
@@ -213,9 +213,9 @@ TEST_F(Csv, ReadsTheTextOfBothEncodingsAndQuotedFields)
 {
     ASSERT_EQ(uruchom({"--import-csv",
                        plik(cp1250("Firma;Inne\r\nZakład \"Ś\";\"a;b\r\n\"\"c\"\"\"\r\n")),
-                       "--new-group", "Nowa"}),
+                       "--new-group", "nowa"}),
               0);
-    const qint64 nowa = baza::idGrupy(polaczenie.db(), "Nowa");
+    const qint64 nowa = baza::idGrupy(polaczenie.db(), "NOWA");
     const auto r = adresaci(nowa);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].Firma, QString::fromUtf8("Zakład \"Ś\""));
@@ -231,7 +231,8 @@ TEST_F(Csv, RefusesBadArgumentsBeforeTouchingAnything)
     } przypadki[] = {
         {{"--import-csv", f}, "Podaj albo --group NUMER, albo --new-group NAZWA."},
         {{"--import-csv", f, "--group", "999"}, "Grupa nr 999 nie istnieje."},
-        {{"--import-csv", f, "--new-group", "Klienci"}, "Grupa \"Klienci\" już istnieje"},
+        {{"--import-csv", f, "--new-group", "klienci"}, "Grupa \"KLIENCI\" już istnieje"},
+        {{"--import-csv", f, "--new-group", " ab "}, "min. 3 znaków"},
         {{"--import-csv", f, "--group", "1", "--separator", "|"}, "Błędny separator"},
         {{"--import-csv", f, "--group", "1", "--encoding", "latin1"}, "Błędne kodowanie"},
         {{"--import-csv", katalog.sciezka("brak.csv"), "--group", "1"}, "brak.csv"},
@@ -277,7 +278,7 @@ TEST_F(Csv, GroupToFileToNewGroupGivesTheSameRecords)
     ASSERT_EQ(uruchom({"--import-csv", f, "--new-group", "Kopia"}, nullptr, &bledy), 0)
         << bledy.toStdString();
     auto przed = adresaci(grupa);
-    auto po = adresaci(baza::idGrupy(polaczenie.db(), "Kopia"));
+    auto po = adresaci(baza::idGrupy(polaczenie.db(), "KOPIA"));
     ASSERT_EQ(po.size(), przed.size());
     for (qsizetype i = 0; i < po.size(); ++i) {
         po[i].ID = przed[i].ID;
