@@ -209,6 +209,14 @@ TEST_F(Csv, ImportsTheRowsOrRefusesTheWholeFile)
     }
 }
 
+TEST_F(Csv, ARefusedFileMakesNoNewGroup)
+{
+    EXPECT_EQ(uruchom({"--import-csv", plik(utf8("Firma;NIP\nA;1\n")), "--new-group", "ODRZUCONA"}),
+              1);
+    EXPECT_EQ(baza::idGrupy(polaczenie.db(), "ODRZUCONA"), 0);
+    EXPECT_EQ(baza::wczytajGrupy(polaczenie.db(), false).size(), 1);
+}
+
 TEST_F(Csv, ReadsTheTextOfBothEncodingsAndQuotedFields)
 {
     ASSERT_EQ(uruchom({"--import-csv",
