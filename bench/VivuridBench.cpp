@@ -1,12 +1,15 @@
 // Vivurid on the large data set (1 000 000 register entries): the first screen of the list,
-// its count, a phrase search, a jump to the last row, and a listing of 10 000 entries as PDF.
+// its count, a phrase search, a jump to the last row, a listing of 10 000 entries as PDF, and the
+// whole list written as a CSV file.
 #include "DaneBench.h"
+#include "EksportPrzesylek.h"
 #include "ModelPrzesylek.h"
 #include "Zestawienie.h"
 #include "baza/Baza.h"
 #include "raport/Eksport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -116,11 +119,23 @@ void BM_Zestawienie10000(benchmark::State& stan)
     }
 }
 
+// The whole list (1 000 000 entries) as a CSV file for a spreadsheet.
+void BM_EksportCsv(benchmark::State& stan)
+{
+    const QString plik = QDir(kKatalog).filePath("przesylki.csv");
+    for (auto _ : stan)
+        if (const QString b = vivurid::eksportujPrzesylki(polaczenie().db(), {}, plik);
+            !b.isEmpty())
+            stan.SkipWithError(b.toStdString().c_str());
+    stan.counters["MB"] = double(QFileInfo(plik).size()) / 1e6;
+}
+
 BENCHMARK(BM_PierwszyEkran)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Liczba)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FrazaWszedzie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OstatniWiersz)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Zestawienie10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EksportCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

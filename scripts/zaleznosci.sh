@@ -9,6 +9,7 @@ PAKIETY=(
   libgtest-dev libbenchmark-dev
   qt6-translations-l10n
   poppler-utils fonts-liberation2 xvfb xauth
+  libqrencode-dev
 )
 
 # The tests' own CUPS scheduler and the printer descriptions its queues are made from (the
@@ -18,8 +19,8 @@ PAKIETY_CUPS=(cups-daemon cups-client cups-filters cups)
 
 # Building the Debian package and checking it (scripts/pakiet_testowy.sh): dpkg-shlibdeps and
 # the file type tool it uses, lintian, the desktop-entry and AppStream validators, and xdotool to
-# find the unpacked program's window.
-PAKIETY_TESTU=(dpkg-dev file lintian desktop-file-utils appstream xdotool)
+# find the unpacked program's window; an independent QR decoder for the payment code's test.
+PAKIETY_TESTU=(dpkg-dev file lintian desktop-file-utils appstream xdotool zbar-tools)
 if [ "${1:-}" = "--testy" ]; then
   PAKIETY+=("${PAKIETY_TESTU[@]}")
 fi

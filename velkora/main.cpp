@@ -2,6 +2,7 @@
 #include "MigracjaWsadowa.h"
 #include "StartMigracji.h"
 #include "backup/KopiaWsadowa.h"
+#include "csv/CsvWsadowy.h"
 #include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "mainwindow/uMain.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     // Every mode but the migration itself refuses tables of the old format, saying so.
     const bool bezOkna = velkora::kopia::trybKopii(argc, argv) ||
                          velkora::druk::trybWsadowy(argc, argv) ||
-                         velkora::druk::trybKsiazki(argc, argv);
+                         velkora::druk::trybKsiazki(argc, argv) || velkora::csv::trybCsv(argc, argv);
     if (bezOkna) {
         if (const int kod = migracja::odmowaStaregoFormatuBezOkna(argc, argv, core::katalogDomyslny()))
             return kod;
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
     // A nightly job's backup: no window, no display.
     if (velkora::kopia::trybKopii(argc, argv))
         return velkora::kopia::uruchomKopieWsadowa(argc, argv);
+    // CSV files for scripts; before the book's mode, which --export-csv --print-book names too.
+    if (velkora::csv::trybCsv(argc, argv))
+        return velkora::csv::uruchomCsvWsadowo(argc, argv);
     // Printing from other software's scripts: no window, no display, no single-instance lock.
     if (velkora::druk::trybWsadowy(argc, argv))
         return velkora::druk::uruchomDrukWsadowy(argc, argv);
@@ -40,7 +44,8 @@ int main(int argc, char** argv)
             argc, argv,
             {QStringLiteral("Velkora"),
              {velkora::druk::kArgumentDruku, velkora::druk::kArgumentKsiazki,
-              velkora::kopia::kArgumentKopii, migracja::kArgumentMigracji}}))
+              velkora::kopia::kArgumentKopii, migracja::kArgumentMigracji,
+              velkora::csv::kArgumentImportu, velkora::csv::kArgumentEksportu}}))
         return kod;
 
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "ZestawienieWsadowe.h"
 
+#include "EksportPrzesylek.h"
 #include "ModelPrzesylek.h"
 #include "Zestawienie.h"
 #include "ZrodloZestawienia.h"
@@ -76,6 +77,12 @@ std::optional<Blad> drukuj(const QStringList& argumenty, QTextStream& wyjscie)
         return zle(QStringLiteral("Nieznany adresat nr %1.").arg(*a.filtry.adresat));
     n.rodzaj = a.filtry.rodzaj;
     n.okres = a.filtry.okres;
+    if (!a.csv.isEmpty()) {
+        if (const QString b = eksportujPrzesylki(db, a.filtry, a.csv); !b.isEmpty())
+            return Blad{kBladWydruku, b};
+        wyjscie << QDir::toNativeSeparators(a.csv) << Qt::endl;
+        return std::nullopt;
+    }
     // Rows go from the register onto pages and out one page at a time.
     const raport::PisanieStron strony = stronyZestawienia(db, a.filtry, n);
     if (!a.pdf.isEmpty()) {
@@ -102,12 +109,12 @@ std::variant<ArgumentyZestawienia, BladZestawienia> czytajArgumentyZestawienia(c
                                                                                const QDir& start)
 {
     Argumenty w;
-    QString nadawca, adresat, od, do_, zakres, katalog, pdf;
+    QString nadawca, adresat, od, do_, zakres, katalog, pdf, csv;
     std::optional<QString> rodzaj, fraza, drukarka;
     const std::map<QString, QString*> wartosci = {
         {"--data-dir", &katalog}, {"--sender", &nadawca}, {"--addressee", &adresat},
         {"--from", &od},          {"--to", &do_},         {"--in", &zakres},
-        {"--pdf", &pdf},
+        {"--pdf", &pdf},          {"--export-csv", &csv},
     };
     const std::map<QString, std::optional<QString>*> opcjonalne = {
         {"--kind", &rodzaj}, {"--phrase", &fraza}, {"--printer", &drukarka}};
@@ -183,11 +190,14 @@ std::variant<ArgumentyZestawienia, BladZestawienia> czytajArgumentyZestawienia(c
                            .arg(zakres));
         w.filtry.zakres = z->second;
     }
-    if (pdf.isEmpty() == !drukarka)
-        return zle(QStringLiteral("Podaj dokładnie jedno z: --pdf PLIK albo --printer NAZWA."));
-    if (!pdf.isEmpty()) {
-        w.pdf = QDir::cleanPath(start.absoluteFilePath(pdf));
-        if (const QString b = raport::bladMiejscaZapisu(w.pdf); !b.isEmpty())
+    if (int(!pdf.isEmpty()) + int(bool(drukarka)) + int(!csv.isEmpty()) != 1)
+        return zle(QStringLiteral("Podaj dokładnie jedno z: --pdf PLIK, --printer NAZWA albo "
+                                  "--export-csv PLIK."));
+    for (auto [podany, cel] : {std::pair{&pdf, &w.pdf}, std::pair{&csv, &w.csv}}) {
+        if (podany->isEmpty())
+            continue;
+        *cel = QDir::cleanPath(start.absoluteFilePath(*podany));
+        if (const QString b = raport::bladMiejscaZapisu(*cel); !b.isEmpty())
             return zle(b);
     }
     w.drukarka = drukarka.value_or(QString());

@@ -2,7 +2,7 @@
 // The listing without a window, for scheduled reports:
 // Vivurid --data-dir DIR --listing [--sender ID] [--addressee ID] [--kind TEXT]
 // [--from yyyy-mm-dd --to yyyy-mm-dd] [--phrase TEXT [--in wszedzie|nazwa|adres]]
-// (--pdf FILE | --printer NAME)
+// (--pdf FILE | --printer NAME | --export-csv FILE)
 #include "ZapytaniePrzesylek.h"
 
 #include <QDir>
@@ -21,6 +21,7 @@ struct ArgumentyZestawienia {
     Filtry filtry;
     QString pdf; // absolute; empty: to the printer
     QString drukarka;
+    QString csv; // absolute: the list as a CSV file instead of the listing
 };
 
 struct BladZestawienia {
@@ -34,8 +35,8 @@ czytajArgumentyZestawienia(const QStringList& argumenty, const QDir& start);
 
 bool trybZestawienia(int argc, char** argv);
 
-// Exit codes 0, kBladArgumentow, kBladWydruku; messages in Polish to `bledy`, the PDF written
-// named on `wyjscie`. Needs a running QGuiApplication.
+// Exit codes 0, kBladArgumentow, kBladWydruku; messages in Polish to `bledy`, the PDF or CSV
+// file written named on `wyjscie`. Needs a running QGuiApplication.
 int drukujZestawienie(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy);
 
 // The whole program in this mode, on the offscreen platform, with no single-instance lock.

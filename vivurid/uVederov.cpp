@@ -1,5 +1,6 @@
 #include "uVederov.h"
 
+#include "EksportPrzesylek.h"
 #include "PostepWydruku.h"
 #include "baza/Baza.h"
 #include "baza/Rejestr.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -202,8 +204,10 @@ void TfVederov::utworzKontrolki()
     Label1->setText(kZnaleziono + '0');
     BitBtn3 = ui::przycisk(srodek, "BitBtn3", QStringLiteral("Druk zestawienia <Ctrl+P>"));
     BitBtn4 = ui::przycisk(srodek, "BitBtn4", QStringLiteral("Zamknij <Esc>"));
+    BitBtnCsv = ui::przycisk(srodek, "BitBtnCsv", QStringLiteral("Do pliku CSV"));
     dol->addWidget(BitBtn1);
     dol->addWidget(Label1, 1, Qt::AlignCenter);
+    dol->addWidget(BitBtnCsv);
     dol->addWidget(BitBtn3);
     dol->addWidget(BitBtn4);
     uklad->addLayout(dol);
@@ -222,6 +226,7 @@ void TfVederov::utworzKontrolki()
     connect(BitBtn5, &QPushButton::clicked, this, &TfVederov::BitBtn5Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TfVederov::Dodaj);
     connect(BitBtn3, &QPushButton::clicked, this, &TfVederov::Drukuj);
+    connect(BitBtnCsv, &QPushButton::clicked, this, &TfVederov::DoPlikuCsv);
     connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid2, &QTableView::doubleClicked, this, &TfVederov::Edytuj);
 }
@@ -544,6 +549,27 @@ void TfVederov::Drukuj()
     PostepWydruku postep(this, QStringLiteral("Drukowanie zestawienia..."), wierszy);
     usluga.drukujStronami(kZestawienie, raport::Strona::a4(QPageLayout::Landscape),
                           stronyZestawienia(db, f, n, postep.funkcja()));
+}
+
+void TfVederov::DoPlikuCsv()
+{
+    const QString plik =
+        QFileDialog::getSaveFileName(this, QString::fromUtf8("Lista przesyłek do pliku CSV"),
+                                     QStringLiteral("przesylki.csv"),
+                                     QString::fromUtf8("Pliki CSV (*.csv)"));
+    if (plik.isEmpty())
+        return;
+    QString blad;
+    {
+        PostepWydruku postep(this, QString::fromUtf8("Zapis pliku CSV..."),
+                             model_->policz().value_or(0));
+        blad = eksportujPrzesylki(polaczenie_.db(), model_->filtry(), plik, postep.funkcja());
+    }
+    if (blad.isEmpty())
+        core::komunikaty().informacja(
+            QString::fromUtf8("Zapisano plik %1.").arg(QDir::toNativeSeparators(plik)));
+    else if (blad != kPrzerwanyEksport)
+        core::komunikaty().blad(blad);
 }
 
 void TfVederov::uruchom(int s)

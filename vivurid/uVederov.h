@@ -52,7 +52,7 @@ public:
     QDateEdit *DataOD, *DataDO;
     QLineEdit* Edit1;
     QRadioButton *RadioButton3, *RadioButton4, *RadioButton5;
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtnCsv;
     QLabel* Label1;
     QTableView* DBGrid2;
     QAction *mVelkora, *mLamivet, *mKody;
@@ -67,6 +67,8 @@ public:
     void Dodaj();
     void Usun();
     void Drukuj();
+    // The list with its filters into a CSV file the clerk names, under a bar that cancels.
+    void DoPlikuCsv();
     void SaveConfig();
     void LoadConfig();
 

@@ -1,5 +1,7 @@
 #include "Baza.h"
 
+#include "KatalogDrukow.h"
+
 #include "BledySilnika.h"
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
@@ -141,6 +143,8 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
         }
     for (Tabela t : tabele)
         core::udostepnijGrupie(core::sciezkaDanych(plikTabeli(t)));
+    if (ok && tabele.contains(Tabela::Druki))
+        ok = uzupelnijKatalogDrukow(db);
     zerujZmianeDanych();
     return ok;
 }

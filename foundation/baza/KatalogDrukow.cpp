@@ -1,5 +1,6 @@
 #include "KatalogDrukow.h"
 
+#include "Baza.h"
 #include "Zapytania.h"
 #include "core/Komunikaty.h"
 
@@ -112,6 +113,23 @@ bool wypelnijKatalogDrukow(QSqlDatabase& db, Tabela t)
     default:
         return true;
     }
+}
+
+bool uzupelnijKatalogDrukow(QSqlDatabase& db)
+{
+    constexpr int kWersjaKatalogu = 1;
+    QSqlQuery q(db);
+    if (!OtworzZapytanie(q, QStringLiteral("PRAGMA druki.user_version")) || !q.next())
+        return false;
+    if (q.value(0).toInt() >= kWersjaKatalogu)
+        return true;
+    q.finish();
+    Transakcja t(db);
+    return t.rozpoczeta() &&
+           wykonaj(db, QStringLiteral("UPDATE druki SET Opcja_3 = 1 WHERE ID IN (?, ?)"),
+                   {22, 25}) &&
+           wykonaj(db, QStringLiteral("PRAGMA druki.user_version = %1").arg(kWersjaKatalogu)) &&
+           t.zatwierdz();
 }
 
 } // namespace baza

@@ -30,4 +30,9 @@ const QList<PozycjaKatalogu>& katalogDrukow();
 // placement row per form for it with zero margins and the form's size. Other tables: nothing.
 bool wypelnijKatalogDrukow(QSqlDatabase& db, Tabela t);
 
+// Brings a catalogue made by an earlier version up to this one, once (the file's user_version
+// remembers it): the payment QR code option (Opcja_3) of forms 22 and 25 is switched on, as the
+// shipped catalogue has it. A clerk who later turns it off keeps it off.
+bool uzupelnijKatalogDrukow(QSqlDatabase& db);
+
 } // namespace baza

@@ -37,6 +37,7 @@ std::span<const StronaOkna> stronyOkien()
         {"velkora::ksiazka::TfPodgladKsiazki", "ksiazka_pliki.html"},
         {"velkora::ksiazka::TfRaport", "raporty.html"},
         {"velkora::kopia::TfKopia", "kopie.html"},
+        {"velkora::csv::TfImportCsv", "csv.html"},
         {"vivurid::TfVederov", "vederov.html"},
         {"vivurid::TfAdresat", "przesylka.html"},
         {"lamivet::TfMain", "etykiety.html"},

@@ -5,6 +5,7 @@
 #include "baza/Zapytania.h"
 #include "core/Komunikaty.h"
 #include "core/LiniaListy.h"
+#include "core/SprawdzenieRekordu.h"
 
 #include <QSqlQuery>
 
@@ -42,6 +43,9 @@ PoOperacji ZapiszDane(KontekstEdytora& k, const core::RekordAdresowy& pola, cons
 {
     if (polaPuste(pola))
         return PoOperacji::Zostan;
+    // A slip printed on a mistyped account pays a stranger: warn, but the clerk may know better.
+    if (core::rachunekBledny(pola.Rachunek))
+        core::komunikaty().ostrzezenie(core::kOstrzezenieRachunku);
     if (k.trybEdycji())
         return KorektaDanych(k, pola, grupa);
 

@@ -2,6 +2,7 @@
 #include "uDane.h"
 
 #include "Kontrolki.h"
+#include "core/SprawdzenieRekordu.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,23 +59,23 @@ void TfDane::utworzKontrolki()
     setObjectName("fDane");
     setMinimumSize(560, 560);
 
-    Edit1 = pole(this, "Edit1", 30);
-    Edit2 = pole(this, "Edit2", 20);
-    Edit3 = pole(this, "Edit3", 40);
-    Edit4 = pole(this, "Edit4", 80);
+    Edit1 = pole(this, "Edit1", core::najdluzszyTekst(0));
+    Edit2 = pole(this, "Edit2", core::najdluzszyTekst(1));
+    Edit3 = pole(this, "Edit3", core::najdluzszyTekst(2));
+    Edit4 = pole(this, "Edit4", core::najdluzszyTekst(3));
     // 60 so that a pasted code followed by its town fits before it is split.
     Edit9 = pole(this, "Edit9", 60);
-    ComboBox1 = lista(this, "ComboBox1", 40);
+    ComboBox1 = lista(this, "ComboBox1", core::najdluzszyTekst(9));
     ComboBox5 = lista(this, "ComboBox5", 0);
-    Edit7 = pole(this, "Edit7", 10);
-    Edit8 = pole(this, "Edit8", 10);
-    ComboBox2 = lista(this, "ComboBox2", 30);
-    ComboBox3 = lista(this, "ComboBox3", 30);
-    Edit5 = pole(this, "Edit5", 20);
-    Edit10 = pole(this, "Edit10", 50);
-    Edit11 = pole(this, "Edit11", 40);
-    Edit12 = pole(this, "Edit12", 50);
-    Edit13 = pole(this, "Edit13", 255);
+    Edit7 = pole(this, "Edit7", core::najdluzszyTekst(6));
+    Edit8 = pole(this, "Edit8", core::najdluzszyTekst(7));
+    ComboBox2 = lista(this, "ComboBox2", core::najdluzszyTekst(10));
+    ComboBox3 = lista(this, "ComboBox3", core::najdluzszyTekst(11));
+    Edit5 = pole(this, "Edit5", core::najdluzszyTekst(4));
+    Edit10 = pole(this, "Edit10", core::najdluzszyTekst(12));
+    Edit11 = pole(this, "Edit11", core::najdluzszyTekst(13));
+    Edit12 = pole(this, "Edit12", core::najdluzszyTekst(14));
+    Edit13 = pole(this, "Edit13", core::najdluzszyTekst(15));
     ComboBox4 = lista(this, "ComboBox4", 0, false);
 
     BitBtn2 = przyciskListy(this, "BitBtn2");

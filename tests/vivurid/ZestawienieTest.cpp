@@ -130,6 +130,7 @@ TEST(ZestawienieWsadowe, BadArgumentsAreRefused)
         {"--listing", "--pdf", "a.pdf", "--kind"},
         {"--listing", "--pdf", "a.pdf", "--colour", "red"},
         {"--listing", "--pdf", "a.pdf", "--pdf", "b.pdf"},
+        {"--listing", "--pdf", "a.pdf", "--export-csv", "a.csv"}, // two outputs
     };
     for (const QStringList& a : zle) {
         SCOPED_TRACE(a.join(' ').toStdString());
@@ -193,6 +194,35 @@ TEST_F(Wsadowe, ListingToPdfWithTheFiltersAndExitCodes)
     EXPECT_TRUE(t.contains("za okres od 2024.01.01 do 2024.01.31"));
     EXPECT_TRUE(t.contains(QString::fromUtf8("Żabka")));
     EXPECT_FALSE(t.contains("Kielce"));
+}
+
+TEST_F(Wsadowe, ListAsCsvWithTheFiltersPlainAmountsAndNoFormulas)
+{
+    const qint64 n = osoba(baza::Tabela::Nadawca, "Biuro Bilans");
+    const qint64 a = osoba(baza::Tabela::Adresat, QString::fromUtf8("=Żabka"), "", "", "Opole");
+    const qint64 b = osoba(baza::Tabela::Adresat, "Inna", "", "", "Kielce");
+    baza::WpisRejestru w;
+    w.ID_adresat = a, w.ID_nadawca = n, w.Data = QDateTime(QDate(2024, 1, 31), QTime(23, 5, 7));
+    w.Zdarzenie = "Przelew", w.Kwota = "=1234,5", w.Uwagi = QString::fromUtf8("-rata; \"1\"");
+    const qint64 nr = *baza::dodajWpis(db(), w);
+    wpis(b, n, QDateTime(QDate(2024, 2, 1), QTime(1, 0)), "Przelew");
+    const QString csv = katalog.sciezka("styczen.csv");
+    QString wy, bl;
+    QTextStream wyjscie(&wy), bledy(&bl);
+    ASSERT_EQ(drukujZestawienie({"Vivurid", "--data-dir", katalog.katalog(), "--listing",
+                                 "--from", "2024-01-01", "--to", "2024-01-31", "--export-csv",
+                                 csv},
+                                wyjscie, bledy),
+              0)
+        << bl.toStdString();
+    EXPECT_TRUE(wy.startsWith(QDir::toNativeSeparators(csv)));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QString::fromUtf8("\uFEFFIndeks;Data;Godzina;Firma/Nazwisko, imię;Miejscowość;"
+                                "Typ przesyłki;Kwota;Uwagi\r\n%1;31.01.2024;23:05:07;'=Żabka;"
+                                "Opole;Przelew;1234,50;\"'-rata; \"\"1\"\"\"\r\n")
+                  .arg(nr));
 }
 
 // The texts of every item of a page, in drawing order.

@@ -95,6 +95,12 @@ public:
     // Any table changed during this run (the backup at exit depends on it).
     bool daneZmienione() const;
 
+    // CSV files (uMainCsv.cpp). The import window, then the list on the group the rows went into.
+    void mImportCsvClick();
+    // The current group of addressees, or the dispatch book, into a file the clerk names.
+    void mEksportGrupyCsvClick();
+    void mEksportKsiazkiCsvClick();
+
     // The selection (uMainWybor.cpp).
     // ClearData 1 (sender card) and 2 (addressee card).
     void ClearData(int ktora);
@@ -212,6 +218,7 @@ public:
     QMenu* mWlacz;
     QAction *mLamivet, *mVederov, *mKody, *mPrzeglad, *mPomoc, *Oprogramie1, *mExit;
     QMenu* mRaport;
+    QAction *mImportCsv, *mEksportGrupyCsv, *mEksportKsiazkiCsv;
     QAction *mAdresat, *mNadawca;
 
 protected:

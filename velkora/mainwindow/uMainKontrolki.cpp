@@ -203,7 +203,19 @@ void TfMain::utworzMenu()
                     &TfMain::mKodyClick);
     mPrzeglad = pozycja(mWlacz, "mPrzeglad", QString::fromUtf8("Przegląd grup"),
                         Qt::ALT | Qt::Key_5, &TfMain::mPrzegladClick);
+    // The menu bar keeps its items; addressees in and out of spreadsheets close "Włącz".
+    mWlacz->addSeparator();
+    mImportCsv = pozycja(mWlacz, "mImportCsv", QString::fromUtf8("Import adresatów z pliku CSV..."),
+                         {}, &TfMain::mImportCsvClick);
+    mEksportGrupyCsv =
+        pozycja(mWlacz, "mEksportGrupyCsv",
+                QString::fromUtf8("Eksport grupy adresatów do pliku CSV..."), {},
+                &TfMain::mEksportGrupyCsvClick);
     menuBar()->addMenu(PanelKsiazki->mKsiazkaNadawcza);
+    PanelKsiazki->mKsiazkaNadawcza->addSeparator();
+    mEksportKsiazkiCsv = pozycja(PanelKsiazki->mKsiazkaNadawcza, "mEksportKsiazkiCsv",
+                                 QString::fromUtf8("Zapisz książkę jako plik CSV..."), {},
+                                 &TfMain::mEksportKsiazkiCsvClick);
     mPomoc = pozycja(nullptr, "mPomoc", QStringLiteral("Pomoc"), Qt::Key_F1, &TfMain::mPomocClick);
     Oprogramie1 = pozycja(nullptr, "Oprogramie1", QStringLiteral("O programie"), {},
                           &TfMain::Oprogramie1Click);

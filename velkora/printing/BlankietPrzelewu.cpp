@@ -1,5 +1,7 @@
 #include "BlankietPrzelewu.h"
 
+#include "KodPlatnosci.h"
+
 #include "BlankietRysowany.h"
 #include "BuforyPrzelewu.h"
 #include "CzesciBlankietu.h"
@@ -112,8 +114,10 @@ void ulozBlankietPrzelewu(RaportOgolny& r, const DaneWydruku& d, const TekstyWyd
     r.ustawTekst(10, data);
     r.umiesc(10, jednaCzesc(d.druk) ? kDataJednejCzesci : kData);
 
-    if (rysowany)
+    if (rysowany) {
         rysujBlankiet(r, d.druk);
+        umiescKodPlatnosci(r, d, t);
+    }
 }
 
 } // namespace velkora::druk

@@ -1,4 +1,5 @@
 #include "BazaTestowa.h"
+#include "core/SprawdzenieRekordu.h"
 #include "DialogiSkrypt.h"
 #include "KsiazkaKodowaPx.h"
 #include "baza/TabeleAdresowe.h"
@@ -232,6 +233,36 @@ TEST_F(TfDaneTest, SavingANewAddresseePutsItIntoTheChosenGroup)
     EXPECT_EQ(r->Grupa, urzedy);
     EXPECT_EQ(k.wywolania, QStringList{u("pokazAdresata URZĘDY ") + QString::number(id)});
     EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(TfDaneTest, AnAccountFailingItsCheckDigitsIsWarnedAboutAndStillSaved)
+{
+    const struct {
+        const char* rachunek;
+        bool ostrzezenie;
+    } przypadki[] = {
+        {"61 1090 1014 0000 0712 1981 2875", true},
+        {"61 1090 1014 0000 0712 1981 2874", false},
+        {"DE89 3704 0044 0532 0130 00", false},
+    };
+    pokaz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.rachunek);
+        okno.ClearData();
+        okno.Edit4->setText("Firma z kontem");
+        okno.Edit11->setText(p.rachunek);
+        okno.ComboBox4->setCurrentText("KLIENCI");
+        msg.wyczysc();
+        msg.odpowiedz(core::Odpowiedz::Tak);
+        okno.BitBtn10Click();
+        ASSERT_FALSE(msg.wszystkie().isEmpty());
+        EXPECT_EQ(msg.wszystkie().first().rodzaj == Komunikat::Rodzaj::Ostrzezenie, p.ostrzezenie);
+        if (p.ostrzezenie)
+            EXPECT_EQ(msg.wszystkie().first().tekst, core::kOstrzezenieRachunku);
+        const qint64 id = wartosc("SELECT MAX(ID) FROM adresat").toLongLong();
+        EXPECT_EQ(baza::wczytajRekord(db(), baza::Tabela::Adresat, id)->Rachunek, p.rachunek);
+        pokaz();
+    }
 }
 
 TEST_F(TfDaneTest, EnterInTheGroupBoxGoesToSaveAndEnterThereSaves)

@@ -2,6 +2,7 @@
 // real window classes, so a renamed window cannot silently fall back to the start page.
 #include "OknaPomocy.h"
 #include "backup/uKopia.h"
+#include "csv/uImportCsv.h"
 #include "core/Pomoc.h"
 #include "dispatch/PanelKsiazki.h"
 #include "dispatch/uEdycjaKsiazki.h"
@@ -61,6 +62,7 @@ TEST(PomocOkien, EveryWindowInThePageTableExistsAndEveryDialogHasItsOwnPage)
             &velkora::ksiazka::TfTemp::staticMetaObject,
             &velkora::kopia::TfKopia::staticMetaObject,
             &velkora::ksiazka::TfRaport::staticMetaObject,
+            &velkora::csv::TfImportCsv::staticMetaObject,
         },
         {"velkora::", "ui::"}, {&velkora::TfMain::staticMetaObject});
 }

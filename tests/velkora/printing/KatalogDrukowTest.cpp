@@ -35,6 +35,34 @@ protected:
     baza::Polaczenie polaczenie{"katalog"};
 };
 
+// The payment QR code option: on in a new catalogue, switched on once in an earlier one, and
+// left off afterwards when the clerk turned it off.
+TEST_F(Katalog, QrCodeOptionOnInNewAndEarlierCataloguesOnlyOnce)
+{
+    const auto opcje = [this] {
+        QSqlQuery q(db());
+        EXPECT_TRUE(baza::OtworzZapytanie(
+            q, "SELECT ID, Opcja_3 FROM druki WHERE ID IN (22, 23, 25, 26) ORDER BY ID"));
+        QList<int> w;
+        while (q.next())
+            w << q.value(1).toInt();
+        return w;
+    };
+    const auto otworzPonownie = [this] {
+        polaczenie.zamknij();
+        ASSERT_TRUE(polaczenie.otworz());
+    };
+    EXPECT_EQ(opcje(), (QList<int>{1, 0, 1, 0}));
+    // A catalogue of an earlier version: the option off everywhere, no version mark.
+    wykonaj("UPDATE druki SET Opcja_3 = 0");
+    wykonaj("PRAGMA druki.user_version = 0");
+    otworzPonownie();
+    EXPECT_EQ(opcje(), (QList<int>{1, 0, 1, 0}));
+    wykonaj("UPDATE druki SET Opcja_3 = 0 WHERE ID = 22");
+    otworzPonownie();
+    EXPECT_EQ(opcje(), (QList<int>{0, 0, 1, 0}));
+}
+
 TEST_F(Katalog, NewDataDirectoryGetsFormsOneToThirtyOneWithPicturesAndTemplateProfile)
 {
     const QList<WierszDruku> wiersze = WczytajProfil(db(), baza::nazwaProfiluWzorcowego());

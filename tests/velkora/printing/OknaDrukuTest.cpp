@@ -223,7 +223,7 @@ TEST_F(OknaDruku, OptionsCloseQuestionCountsOnlyBoxesOneToFive)
 
 struct PolaFormularza {
     qint64 druk;
-    QStringList podpisy; // box n's caption at n - 1; the boxes past the list stay hidden
+    QStringList podpisy; // box n's caption at n - 1; boxes past the list or captioned "" hidden
     QList<int> opcje;    // the form option each shown box loads from
     bool zus = false, jedenIDwaZaznaczone = false;
 };
@@ -245,7 +245,8 @@ TEST_F(OknaDruku, OptionsShowTheBoxesOfEachFormLoadedFromTheirOptions)
         {15, koperta, kolejne},
         {18, koperta, kolejne},
         {28, {"drukuj \"PLN\"", "drukuj \"07\""}, {2, 3}},
-        {22, {}, {}, false, true},
+        {22, {"", "", QString::fromUtf8("kod QR do zapłaty")}, {0, 0, 3}, false, true},
+        {25, {"", "", QString::fromUtf8("kod QR do zapłaty")}, {0, 0, 3}, false, true},
         {26, {}, {}, false, true},
         {3, {}, {}, true},
         {24, {}, {}, true},
@@ -267,7 +268,7 @@ TEST_F(OknaDruku, OptionsShowTheBoxesOfEachFormLoadedFromTheirOptions)
         for (int pole = 0; pole < druk::kPolaOpcji; ++pole) {
             SCOPED_TRACE(pole + 1);
             QCheckBox* box = d.CheckBox[size_t(pole)];
-            const bool pokazany = pole < p.podpisy.size();
+            const bool pokazany = pole < p.podpisy.size() && !p.podpisy[pole].isEmpty();
             EXPECT_EQ(!box->isHidden(), pokazany);
             if (!pokazany)
                 continue;

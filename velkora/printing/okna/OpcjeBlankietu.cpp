@@ -1,5 +1,7 @@
 #include "OpcjeBlankietu.h"
 
+#include "printing/KodPlatnosci.h"
+
 #include "baza/Baza.h"
 #include "baza/Zapytania.h"
 
@@ -73,8 +75,11 @@ UkladOpcji ukladOpcji(int druk)
         u.pola = {{1, 2, pln}, {2, 3, QStringLiteral("drukuj \"07\"")}};
         break;
     case 22:
-    case 23:
     case 25:
+        u.pola = {{kOpcjaKoduQr, kOpcjaKoduQr, kPodpisOpcjiKoduQr}};
+        u.zaznaczJedenIDwa = true;
+        break;
+    case 23:
     case 26:
         u.zaznaczJedenIDwa = true;
         break;
