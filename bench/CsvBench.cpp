@@ -40,8 +40,7 @@ void BM_Import100000(benchmark::State& stan)
     QTemporaryDir tmp;
     QDir katalog(tmp.path());
     katalog.mkpath("Bazy");
-    core::ustalKatalogDanych({QStringLiteral("--data-dir"), tmp.path()},
-                             core::ZrodloKatalogu::BiezacyKatalog);
+    core::ustalKatalogDanych({QStringLiteral("--data-dir"), tmp.path()});
     const QString plik = plikCsv(katalog);
     baza::Polaczenie polaczenie("bench_csv");
     if (plik.isEmpty() || !polaczenie.otworz({baza::Tabela::Adresat, baza::Tabela::Grupy})) {
