@@ -5,8 +5,10 @@
 #include "Indeksy.h"
 #include "Odzyskiwanie.h"
 #include "Operacje.h"
+#include "Serwer.h"
 #include "Sterownik.h"
 #include "Uchwyt.h"
+#include "UstawienieSerwera.h"
 #include "Zapytania.h"
 #include "core/KatalogDanych.h"
 
@@ -74,6 +76,26 @@ QSqlDatabase Polaczenie::db() const
 bool Polaczenie::otworz(const QList<Tabela>& tabele)
 {
     zamknij();
+    utworzone_.clear();
+    const auto ustawienie = ustawienieSerwera();
+    if (const QString* blad = std::get_if<QString>(&ustawienie)) {
+        detail::zglosBlad(*blad);
+        return false;
+    }
+    if (const Serwer* s = std::get_if<Serwer>(&ustawienie)) {
+        serwer_ = true;
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nazwa_);
+            ok = detail::otworzNaSerwerze(db, *s, tabele, utworzone_);
+        }
+        if (!ok) {
+            zamknij();
+            return false;
+        }
+        zerujZmianeDanych();
+        return true;
+    }
     if (!SprawdzSterownik())
         return false;
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nazwa_);
@@ -187,6 +209,7 @@ void Polaczenie::zamknij()
     }
     QSqlDatabase::removeDatabase(nazwa_);
     uchwyt_ = nullptr;
+    serwer_ = false;
 }
 
 void Polaczenie::ustawLimitOczekiwania(int milisekundy)
@@ -200,18 +223,25 @@ void Polaczenie::ustawLimitOczekiwania(int milisekundy)
 // performs without calling the update hook.
 bool Polaczenie::daneZmienione() const
 {
-    return uchwyt_ && sqlite3_total_changes64(uchwyt_) != zmianyNaStarcie_;
+    return zmiany() != zmianyNaStarcie_;
 }
 
 void Polaczenie::zerujZmianeDanych()
 {
-    zmianyNaStarcie_ = uchwyt_ ? sqlite3_total_changes64(uchwyt_) : 0;
+    zmianyNaStarcie_ = zmiany();
+}
+
+qint64 Polaczenie::zmiany() const
+{
+    if (uchwyt_)
+        return sqlite3_total_changes64(uchwyt_);
+    return serwer_ ? detail::zmianyNaSerwerze(nazwa_) : 0;
 }
 
 Transakcja::Transakcja(QSqlDatabase db) : db_(std::move(db))
 {
     sqlite3* h = detail::uchwytSqlite(db_);
-    if (h && !sqlite3_get_autocommit(h)) {
+    if ((h && !sqlite3_get_autocommit(h)) || detail::wTransakcjiNaSerwerze(db_)) {
         rozpoczeta_ = true; // part of the caller's transaction
         return;
     }

@@ -31,7 +31,7 @@ bool wypelnijKatalogEtykiet(QSqlDatabase& db)
         for (const QString& t : r)
             w << t;
         if (!OtworzZapytanie(q,
-                             "INSERT INTO etykiety.etykiety (Nazwa, Szerokosc, Wysokosc, "
+                             "INSERT INTO etykiety (Nazwa, Szerokosc, Wysokosc, "
                              "Ilosc_etykiet, Ilosc_kolumn, Gorny_margines, Lewy_margines_1, "
                              "Lewy_margines_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                              w))

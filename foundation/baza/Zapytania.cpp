@@ -1,7 +1,10 @@
 #include "Zapytania.h"
 
 #include "BledySilnika.h"
+#include "Serwer.h"
 #include "Uchwyt.h"
+
+#include <QSqlDriver>
 
 namespace baza {
 
@@ -9,6 +12,11 @@ namespace baza {
 void zglosBlad(QSqlQuery& q)
 {
     const QSqlError e = q.lastError();
+    if (q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+        q.finish();
+        detail::zglosBlad(detail::tekstBleduSerwera(tekstSilnika(e)));
+        return;
+    }
     sqlite3* h = detail::uchwytSqlite(q.driver());
     const std::optional<int> kod = kodSilnika(e);
     const QString tekst = tekstSilnika(e);
@@ -23,8 +31,9 @@ void zglosBlad(QSqlQuery& q)
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
 {
     q.finish();
-    bool ok = q.prepare(sql);
-    if (ok) {
+    // Without values the statement runs as it is: the server cannot prepare BEGIN or COMMIT.
+    bool ok = wartosci.isEmpty() ? q.exec(sql) : q.prepare(sql);
+    if (ok && !wartosci.isEmpty()) {
         for (const QVariant& w : wartosci)
             q.addBindValue(w);
         ok = q.exec();

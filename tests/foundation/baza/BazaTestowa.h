@@ -1,9 +1,12 @@
 #pragma once
-// A fresh data directory with every table file opened on one connection, and scripted messages.
+// A fresh data directory with every table opened on one connection, and scripted messages. In
+// a server run (SerwerTestowy.h) the tables are in a fresh database on the test server.
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "SerwerTestowy.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "baza/UstawienieSerwera.h"
 #include "core/RekordAdresowy.h"
 
 #include <QSqlQuery>
@@ -15,7 +18,11 @@ protected:
     void SetUp() override
     {
         baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
-        ASSERT_TRUE(polaczenie.otworz());
+        if (serwerTestowy()) {
+            ASSERT_TRUE(serwer.utworzona());
+            ASSERT_TRUE(baza::zapiszUstawienieSerwera(serwer.polaczenie()));
+        }
+        ASSERT_TRUE(polaczenie.otworz()) << msg.teksty().join('\n').toStdString();
     }
     void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }
     QSqlDatabase db() const { return polaczenie.db(); }
@@ -48,5 +55,6 @@ protected:
 
     KatalogTestowy katalog;
     KomunikatySkrypt msg;
+    BazaNaSerwerze serwer;
     baza::Polaczenie polaczenie{"test"};
 };
