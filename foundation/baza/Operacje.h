@@ -28,7 +28,8 @@ std::optional<std::invoke_result_t<F, QSqlQuery&>> wZapisie(QSqlDatabase db, con
     if (!OtworzZapytanie(q, sql, wartosci))
         return std::nullopt;
     auto wynik = odczyt(q);
-    if (naSerwerze(db))
+    // The server gives a SELECT's row count as rows affected.
+    if (naSerwerze(db) && !q.isSelect())
         zliczZmiany(db.connectionName(), q.numRowsAffected());
     q.finish();
     if (!t.zatwierdz())

@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <libpq-fe.h>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace baza::detail {
 namespace {
@@ -28,7 +31,8 @@ PGconn* uchwytPg(const QSqlDatabase& db)
     if (!db.isOpen() || !db.driver())
         return nullptr;
     const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0)
+    // Qt names the handle's type by libpq's struct: "pg_conn*".
+    if (!v.isValid() || qstrcmp(v.typeName(), "pg_conn*") != 0)
         return nullptr;
     return *static_cast<PGconn* const*>(v.constData());
 }
@@ -134,6 +138,76 @@ bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 najmniejszyNastepny)
                            "greatest((SELECT coalesce(max(ID), 0) FROM %1) + 1, ?), false)")
                        .arg(n),
                    {najmniejszyNastepny});
+}
+
+QString numerowaneParametry(const QString& sql)
+{
+    QString wynik;
+    wynik.reserve(sql.size() + 16);
+    QChar cudzyslow;
+    int numer = 0;
+    for (const QChar z : sql) {
+        if (!cudzyslow.isNull()) {
+            if (z == cudzyslow)
+                cudzyslow = QChar();
+        } else if (z == '\'' || z == '"') {
+            cudzyslow = z;
+        } else if (z == '?') {
+            wynik += '$' + QString::number(++numer);
+            continue;
+        }
+        wynik += z;
+    }
+    return wynik;
+}
+
+bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
+                             const std::function<void(WierszUtf8)>& naWiersz)
+{
+    PGconn* c = uchwytPg(db);
+    if (!c) {
+        zglosBlad(QStringLiteral("Baza danych nie jest otwarta."));
+        return false;
+    }
+    std::vector<QByteArray> teksty;
+    std::vector<const char*> wartosci;
+    // The server infers each value's type from its place; a NULL alone ("? IS NULL") has none
+    // to infer, so it goes as text.
+    std::vector<Oid> typy;
+    constexpr Oid kTekst = 25;
+    teksty.reserve(size_t(z.wartosci.size()));
+    for (const QVariant& w : z.wartosci) {
+        typy.push_back(w.isNull() ? kTekst : 0);
+        if (w.isNull()) {
+            teksty.emplace_back();
+            wartosci.push_back(nullptr);
+            continue;
+        }
+        const bool liczba = w.typeId() == QMetaType::Bool || w.typeId() == QMetaType::Int ||
+                            w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::UInt ||
+                            w.typeId() == QMetaType::ULongLong;
+        teksty.push_back(liczba ? QByteArray::number(w.toLongLong()) : w.toString().toUtf8());
+        wartosci.push_back(teksty.back().constData());
+    }
+    const QByteArray sql = numerowaneParametry(z.sql).toUtf8();
+    const std::unique_ptr<PGresult, decltype(&PQclear)> r(
+        PQexecParams(c, sql.constData(), int(wartosci.size()), typy.data(), wartosci.data(), nullptr,
+                     nullptr, 0),
+        &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+        zglosBlad(tekstBleduSerwera(QString::fromUtf8(PQerrorMessage(c))));
+        return false;
+    }
+    const int kolumn = PQnfields(r.get());
+    const int wierszy = PQntuples(r.get());
+    std::vector<std::string_view> wiersz(static_cast<size_t>(kolumn));
+    for (int i = 0; i < wierszy; ++i) {
+        for (int k = 0; k < kolumn; ++k)
+            wiersz[size_t(k)] = std::string_view(PQgetvalue(r.get(), i, k),
+                                                 size_t(PQgetlength(r.get(), i, k)));
+        naWiersz(wiersz);
+    }
+    return true;
 }
 
 bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& tabele,

@@ -3,6 +3,7 @@
 // table, reached through Qt's QPSQL driver.
 #include "Schemat.h"
 #include "UstawienieSerwera.h"
+#include "WierszeUtf8.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -38,6 +39,13 @@ bool wTransakcjiNaSerwerze(const QSqlDatabase& db);
 // the program started (the server has no per-connection change counter).
 void zliczZmiany(const QString& polaczenie, int wiersze);
 qint64 zmianyNaSerwerze(const QString& polaczenie);
+
+// czytajWierszeUtf8 on the server: the statement through libpq itself, its '?' numbered, every
+// value bound as text and every row read as the server's UTF-8 text.
+bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
+                             const std::function<void(WierszUtf8)>& naWiersz);
+// The statement with its '?' placeholders numbered $1, $2, ... (outside quotes).
+QString numerowaneParametry(const QString& sql);
 
 // Column list of a table for the server, from the SQLite definition.
 QString kolumnyNaSerwerze(const QString& kolumnySqlite);

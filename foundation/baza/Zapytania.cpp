@@ -89,14 +89,45 @@ QString tekstBledu(const QSqlError& e)
     return tekstBleduSilnika(kodSilnika(e).value_or(SQLITE_ERROR), tekstSilnika(e), folderBaz());
 }
 
-QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci)
+namespace {
+
+// ILIKE lower-cases both sides by the column's Polish collation; the pattern's own % and _
+// stand for themselves.
+QString warunekNaSerwerze(const QStringList& kolumny, const QString& wzorzec,
+                          QVariantList& wartosci)
 {
+    QString dokladny = wzorzec;
+    dokladny.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    QStringList czesci;
+    for (const QString& k : kolumny) {
+        czesci << QString("(%1 <> '' AND %1 ILIKE ?)").arg(k);
+        wartosci << '%' + dokladny + '%';
+    }
+    return '(' + czesci.join(" OR ") + ')';
+}
+
+} // namespace
+
+QString warunekZawiera(const QSqlDatabase& db, const QStringList& kolumny, const QString& wzorzec,
+                       QVariantList& wartosci)
+{
+    if (detail::naSerwerze(db))
+        return warunekNaSerwerze(kolumny, wzorzec, wartosci);
     QStringList czesci;
     for (const QString& k : kolumny) {
         czesci << QString("(%1 <> '' AND instr(upper(%1), upper(?)) > 0)").arg(k);
         wartosci << wzorzec;
     }
     return '(' + czesci.join(" OR ") + ')';
+}
+
+QString warunekFrazy(const QSqlDatabase& db, const QStringList& kolumny, const QString& wzorzec,
+                     QVariantList& wartosci)
+{
+    if (detail::naSerwerze(db))
+        return warunekNaSerwerze(kolumny, wzorzec, wartosci);
+    wartosci << wzorzec;
+    return QString("(zawiera(?, %1) = 1)").arg(kolumny.join(", "));
 }
 
 Zapytanie wszyscyNadawcy()

@@ -137,7 +137,7 @@ TEST_F(ZmianaDanych, RaisedByEveryWriteAndOnlyByWrites)
     };
     for (const auto& p : przypadki) {
         polaczenie.zerujZmianeDanych();
-        ASSERT_TRUE(QSqlQuery(db()).exec(p.sql)) << p.sql;
+        ASSERT_TRUE(baza::wykonajZapis(db(), p.sql)) << p.sql;
         EXPECT_EQ(polaczenie.daneZmienione(), p.zmienia) << p.sql;
     }
 }
