@@ -274,4 +274,25 @@ std::optional<int> wykonajZapis(QSqlDatabase db, const QString& sql, const QVari
     return detail::wZapisie(db, sql, wartosci, [](QSqlQuery& q) { return q.numRowsAffected(); });
 }
 
+bool podniesLicznik(QSqlDatabase db, Tabela t, qint64 ostatni)
+{
+    if (detail::naSerwerze(db))
+        return detail::ustawSekwencje(db, t, ostatni);
+    // sqlite_sequence has no key on name: its one row of the table is replaced whole.
+    const QString n = nazwaTabeli(t);
+    Transakcja tr(db);
+    return tr.rozpoczeta() &&
+           wykonaj(db,
+                   QString("INSERT INTO %1.sqlite_sequence (name, seq) SELECT ?, max(?, "
+                           "coalesce((SELECT max(seq) FROM %1.sqlite_sequence WHERE name = ?), 0))")
+                       .arg(n),
+                   {n, ostatni, n}) &&
+           wykonaj(db,
+                   QString("DELETE FROM %1.sqlite_sequence WHERE name = ? AND rowid <> "
+                           "(SELECT max(rowid) FROM %1.sqlite_sequence WHERE name = ?)")
+                       .arg(n),
+                   {n, n}) &&
+           tr.zatwierdz();
+}
+
 } // namespace baza

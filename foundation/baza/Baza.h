@@ -90,6 +90,10 @@ private:
     bool zakonczona_ = false;
 };
 
+// The table's counter raised so that no number up to ostatni is ever given (never lowered):
+// rows carried over with their numbers keep them to themselves. False after a reported failure.
+bool podniesLicznik(QSqlDatabase db, Tabela t, qint64 ostatni);
+
 // One write statement as one transaction (joining one already open): the number of rows it
 // touched, or std::nullopt after a reported failure.
 std::optional<int> wykonajZapis(QSqlDatabase db, const QString& sql,

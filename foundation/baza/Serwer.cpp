@@ -129,15 +129,18 @@ std::optional<QString> wadaJezykaSerwera(QSqlDatabase& db)
     return std::nullopt;
 }
 
-bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 najmniejszyNastepny)
+bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 ostatni)
 {
     const QString n = nazwaTabeli(t);
-    // setval(s, v, false): the next number is v.
+    // setval(s, v): the next number is v + 1 (v itself when v is 0, which setval refuses).
+    // Never lower than a number already given.
     return wykonaj(db,
-                   QString("SELECT setval(pg_get_serial_sequence('%1', 'id'), "
-                           "greatest((SELECT coalesce(max(ID), 0) FROM %1) + 1, ?), false)")
+                   QString("SELECT setval(pg_get_serial_sequence('%1', 'id'), greatest(v, 1), "
+                           "v >= 1) FROM (SELECT greatest(?::bigint, (SELECT coalesce(max(ID), 0) "
+                           "FROM %1), (SELECT coalesce(last_value, 0) FROM pg_sequences WHERE "
+                           "sequencename = '%1_id_seq' AND schemaname = current_schema())) AS v) x")
                        .arg(n),
-                   {najmniejszyNastepny});
+                   {ostatni});
 }
 
 QString numerowaneParametry(const QString& sql)

@@ -25,9 +25,10 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
 // its default locale, the Polish ICU collation of the text columns), or nothing when it is fit.
 std::optional<QString> wadaJezykaSerwera(QSqlDatabase& db);
 
-// Sets the table's ID sequence so that the next number is above both najmniejszyNastepny - 1 and
-// the largest ID (an AUTOINCREMENT counter carried over, rows copied with their numbers).
-bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 najmniejszyNastepny = 1);
+// Sets the table's ID sequence so that the next number is above ostatni, the largest ID and
+// every number it gave already (an AUTOINCREMENT counter carried over, rows copied with their
+// numbers).
+bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 ostatni = 0);
 
 // The engine's text for a failed statement on the server, in Polish.
 QString tekstBleduSerwera(const QString& slowaSerwera);

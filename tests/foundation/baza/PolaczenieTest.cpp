@@ -223,3 +223,28 @@ TEST_F(DrugiProgram, WriteLockHeldTooLongGivesClearErrorAndWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+using Liczniki = BazaTestowa;
+
+TEST_F(Liczniki, RaisedCounterIsKeptAndNeverLowered)
+{
+    for (Tabela t : {Tabela::Adresat, Tabela::Grupy, Tabela::Vederov}) {
+        const QString n = baza::nazwaTabeli(t);
+        const auto dodaj = [&] {
+            return wartosc(QString("INSERT INTO %1 DEFAULT VALUES RETURNING ID").arg(n)).toLongLong();
+        };
+        ASSERT_TRUE(baza::podniesLicznik(db(), t, 100)) << n.toStdString();
+        EXPECT_EQ(dodaj(), 101) << n.toStdString();
+        ASSERT_TRUE(baza::podniesLicznik(db(), t, 50));
+        EXPECT_EQ(dodaj(), 102) << n.toStdString();
+        // Deleted numbers stay given.
+        ASSERT_TRUE(baza::wykonajZapis(db(), "DELETE FROM " + n));
+        ASSERT_TRUE(baza::podniesLicznik(db(), t, 0));
+        EXPECT_EQ(dodaj(), 103) << n.toStdString();
+    }
+    EXPECT_TRUE(msg.wszystkie().isEmpty()) << msg.teksty().join('\n').toStdString();
+}
+
+} // namespace
