@@ -2,6 +2,7 @@
 
 #include "Baza.h"
 #include "Schemat.h"
+#include "Serwer.h"
 #include "Zapytania.h"
 
 #include <QSqlQuery>
@@ -42,6 +43,10 @@ bool wypelnijKatalogEtykiet(QSqlDatabase& db)
 
 bool odnowPustyKatalogEtykiet(QSqlDatabase db)
 {
+    // An earlier version's number columns exist only in files it made; a server's table is
+    // always this version's.
+    if (detail::naSerwerze(db))
+        return true;
     QSqlQuery q(db);
     bool liczbowe = false;
     if (!OtworzZapytanie(q, "PRAGMA etykiety.table_info(etykiety)"))

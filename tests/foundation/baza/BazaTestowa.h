@@ -1,6 +1,6 @@
 #pragma once
-// A fresh data directory with every table opened on one connection, and scripted messages. In
-// a server run (SerwerTestowy.h) the tables are in a fresh database on the test server.
+// A fresh data directory with every table opened on one connection, and scripted messages (in a
+// server run, on a fresh database of the test server: KatalogTestowy.h).
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
 #include "SerwerTestowy.h"
@@ -18,10 +18,6 @@ protected:
     void SetUp() override
     {
         baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
-        if (serwerTestowy()) {
-            ASSERT_TRUE(serwer.utworzona());
-            ASSERT_TRUE(baza::zapiszUstawienieSerwera(serwer.polaczenie()));
-        }
         ASSERT_TRUE(polaczenie.otworz()) << msg.teksty().join('\n').toStdString();
     }
     void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }
@@ -55,6 +51,5 @@ protected:
 
     KatalogTestowy katalog;
     KomunikatySkrypt msg;
-    BazaNaSerwerze serwer;
     baza::Polaczenie polaczenie{"test"};
 };

@@ -63,6 +63,8 @@ TEST(UstawienieSerwera, ApplicationNameFitsTheServersLimit)
 TEST(UstawienieSerwera, OneLineOfTheDataDirectoryOnlyWhenAccepted)
 {
     KatalogTestowy katalog;
+    // A server run's directory starts with its server named.
+    QFile::remove(katalog.sciezka(baza::kPlikSerwera));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(baza::ustawienieSerwera()));
 
     ASSERT_TRUE(baza::zapiszUstawienieSerwera("service=biuro"));
