@@ -10,12 +10,16 @@
 set -euo pipefail
 trap 'echo "postgres_testowy.sh: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
-tryb="${1:-}"
 plik="${2:-}"
-if [ -z "$tryb" ] || [ -z "$plik" ]; then
-  echo "usage: $0 start|stop FILE" >&2
-  exit 2
-fi
+katalogZPliku() { sed -n 's/.*host=\([^ ]*\).*/\1/p' "$plik"; }
+. "$(dirname "$0")/sluzba_testowa.sh"
+# Immediate shutdown (SIGQUIT): the cluster is thrown away anyway, and clients may still be
+# connected.
+zatrzymaj() {
+  [ -f "$plik" ] || return 0
+  zatrzymaj_sluzbe "$(katalogZPliku)" postgres.pid QUIT velkora-pg "$plik"
+}
+tryb_uslugi zatrzymaj "$@"
 
 # The tools of the installed server version, not whatever client wrappers are first on PATH.
 bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
@@ -32,33 +36,6 @@ else
   jako=()
 fi
 
-katalogZPliku() { sed -n 's/.*host=\([^ ]*\).*/\1/p' "$plik"; }
-
-zatrzymaj() {
-  [ -f "$plik" ] || return 0
-  local katalog
-  katalog="$(katalogZPliku)"
-  if [ -f "$katalog/postgres.pid" ]; then
-    local pid
-    pid="$(cat "$katalog/postgres.pid")"
-    # Immediate shutdown: the cluster is thrown away anyway, and clients may still be connected.
-    kill -QUIT "$pid" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-  fi
-  case "$katalog" in
-    /tmp/velkora-pg.*) rm -rf "$katalog" ;;
-  esac
-  rm -f "$plik"
-}
-
-if [ "$tryb" = stop ]; then
-  zatrzymaj
-  exit 0
-fi
-[ "$tryb" = start ] || { echo "usage: $0 start|stop FILE" >&2; exit 2; }
-
-zatrzymaj
 katalog="$(mktemp -d /tmp/velkora-pg.XXXXXX)"
 echo "host=$katalog dbname=postgres user=velkora" >"$plik"
 chmod 755 "$katalog"
