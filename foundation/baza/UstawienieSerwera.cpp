@@ -127,6 +127,16 @@ bool zapiszUstawienieSerwera(const QString& polaczenie, QString* blad)
             *blad = *odmowa;
         return false;
     }
+    // Config/ files are Windows-1250: a character outside it would come back as '?'.
+    int zastapione = 0;
+    core::kodujCp1250(polaczenie, &zastapione);
+    if (zastapione > 0) {
+        if (blad)
+            *blad = QString("Ustawienie serwera bazy danych „%1” nie zostało przyjęte: zawiera "
+                            "znaki spoza strony kodowej Windows-1250.")
+                        .arg(polaczenie.trimmed());
+        return false;
+    }
     QDir().mkpath(QFileInfo(sciezka).path());
     return core::zapiszLinie(sciezka, {polaczenie.trimmed()}, blad);
 }

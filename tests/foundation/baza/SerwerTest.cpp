@@ -80,6 +80,13 @@ TEST(UstawienieSerwera, OneLineOfTheDataDirectoryOnlyWhenAccepted)
     ASSERT_TRUE(std::holds_alternative<baza::Serwer>(u));
     EXPECT_EQ(std::get<baza::Serwer>(u).polaczenie, "service=biuro");
 
+    // Nor is a string the Windows-1250 file could not hold.
+    EXPECT_FALSE(baza::zapiszUstawienieSerwera(QString::fromUtf8("service=biuro dbname=пошта"), &blad));
+    EXPECT_TRUE(blad.contains("Windows-1250")) << blad.toStdString();
+    u = baza::ustawienieSerwera();
+    ASSERT_TRUE(std::holds_alternative<baza::Serwer>(u));
+    EXPECT_EQ(std::get<baza::Serwer>(u).polaczenie, "service=biuro");
+
     // One written by hand with a password is refused when read, naming the file.
     QFile f(katalog.sciezka(baza::kPlikSerwera));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
