@@ -54,7 +54,7 @@ void BM_Liczba(benchmark::State& stan)
 {
     for (auto _ : stan) {
         QSqlQuery q(polaczenie().db());
-        const baza::Zapytanie z = vivurid::liczbaPrzesylek({});
+        const baza::Zapytanie z = vivurid::liczbaPrzesylek(polaczenie().db(), {});
         if (!q.prepare(z.sql) || !q.exec() || !q.next())
             stan.SkipWithError("count failed");
         benchmark::DoNotOptimize(q.value(0).toLongLong());
@@ -99,7 +99,7 @@ void BM_Zestawienie10000(benchmark::State& stan)
 {
     std::vector<vivurid::Przesylka> wiersze;
     QSqlQuery q(polaczenie().db());
-    const baza::Zapytanie z = vivurid::stronaPrzesylek({}, 10000);
+    const baza::Zapytanie z = vivurid::stronaPrzesylek(polaczenie().db(), {}, 10000);
     q.prepare(z.sql);
     for (const QVariant& v : z.wartosci)
         q.addBindValue(v);

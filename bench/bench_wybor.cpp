@@ -66,7 +66,7 @@ BENCHMARK(BM_LinieGrupy50000)->Unit(benchmark::kMillisecond);
 void BM_SzukanieWszedzie(benchmark::State& stan, const char* wzorzec)
 {
     velkora::TfMain& o = okno();
-    const baza::Zapytanie z = velkora::zapytanieAdresatow(QString::fromUtf8(wzorzec));
+    const baza::Zapytanie z = velkora::zapytanieAdresatow(o.polaczenie().db(), QString::fromUtf8(wzorzec));
     qsizetype wierszy = 0;
     for (auto _ : stan)
         wierszy = velkora::szukaj(o.polaczenie().db(), z).size();

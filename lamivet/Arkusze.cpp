@@ -1,29 +1,11 @@
 #include "Arkusze.h"
 
-#include "baza/Baza.h"
-#include "baza/Zapytania.h"
+#include "baza/KatalogEtykiet.h"
 #include "core/LiniaListy.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace lamivet {
-namespace {
-
-const QString kKolumny = QStringLiteral(
-    "Nazwa, Szerokosc, Wysokosc, Ilosc_etykiet, Ilosc_kolumn, Gorny_margines, Lewy_margines_1, "
-    "Lewy_margines_2");
-
-QVariantList wartosci(const TypArkusza& a)
-{
-    QVariantList w;
-    for (const QString& t : a.pola())
-        w << (t.isNull() ? QStringLiteral("") : t);
-    return w;
-}
-
-} // namespace
-
 QStringList TypArkusza::pola() const
 {
     return {Nazwa,        Szerokosc,      Wysokosc,        Ilosc_etykiet,
@@ -53,15 +35,9 @@ QString wpisArkusza(const QString& nazwa, const QString& szerokosc, const QStrin
 QList<TypArkusza> wczytajArkusze(QSqlDatabase db)
 {
     QList<TypArkusza> wynik;
-    QSqlQuery q(db);
-    if (!baza::OtworzZapytanie(q, "SELECT ID, " + kKolumny + " FROM etykiety ORDER BY ID"))
-        return wynik;
-    while (baza::nastepny(q)) {
-        QStringList p;
-        for (int i = 1; i <= 8; ++i)
-            p << q.value(i).toString();
-        TypArkusza a = TypArkusza::zPol(p);
-        a.id = q.value(0).toLongLong();
+    for (const baza::WierszEtykiet& w : baza::wierszeEtykiet(db)) {
+        TypArkusza a = TypArkusza::zPol(w.pola);
+        a.id = w.id;
         wynik << a;
     }
     return wynik;
@@ -87,39 +63,17 @@ std::optional<TypArkusza> arkuszWgWpisu(const QList<TypArkusza>& arkusze, const 
 
 std::optional<qint64> dodajArkusz(QSqlDatabase db, const TypArkusza& a)
 {
-    std::optional<qint64> id;
-    baza::Transakcja t(db);
-    if (!t.rozpoczeta())
-        return id;
-    QSqlQuery q(db);
-    if (!baza::OtworzZapytanie(
-            q, "INSERT INTO etykiety (" + kKolumny + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            wartosci(a)))
-        return id;
-    const qint64 nowy = q.lastInsertId().toLongLong();
-    q.finish();
-    if (t.zatwierdz())
-        id = nowy;
-    return id;
+    return baza::wstawEtykiety(db, a.pola());
 }
 
 bool poprawArkusz(QSqlDatabase db, const TypArkusza& a)
 {
-    QVariantList w = wartosci(a);
-    w << a.id;
-    const auto n = baza::wykonajZapis(
-        db,
-        "UPDATE etykiety SET Nazwa = ?, Szerokosc = ?, Wysokosc = ?, Ilosc_etykiet = ?, "
-        "Ilosc_kolumn = ?, Gorny_margines = ?, Lewy_margines_1 = ?, Lewy_margines_2 = ? "
-        "WHERE ID = ?",
-        w);
-    return n && *n > 0;
+    return baza::zmienEtykiety(db, a.id, a.pola());
 }
 
 bool usunArkusz(QSqlDatabase db, qint64 id)
 {
-    const auto n = baza::wykonajZapis(db, "DELETE FROM etykiety WHERE ID = ?", {id});
-    return n && *n > 0;
+    return baza::usunEtykiety(db, id);
 }
 
 } // namespace lamivet

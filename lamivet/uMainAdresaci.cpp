@@ -197,14 +197,10 @@ void TfMain::bRefreshClick()
     ClearData();
     if (fDane)
         fDane->ClearData();
-    QSqlQuery q(polaczenie_.db());
-    if (!baza::OtworzZapytanie(q, QStringLiteral("SELECT Nazwa_grupy FROM grupy WHERE ID = ?"),
-                               {stan_.grupa}) ||
-        !baza::nastepny(q))
+    const std::optional<QString> nazwa = baza::nazwaGrupy(polaczenie_.db(), stan_.grupa);
+    if (!nazwa)
         return;
-    const QString nazwa = q.value(0).toString();
-    q.finish();
-    kontekst_->pokazAdresata(nazwa, stan_.adresat);
+    kontekst_->pokazAdresata(*nazwa, stan_.adresat);
     Lista_adresatow->setFocus();
 }
 
@@ -221,11 +217,8 @@ void TfMain::Edit2Enter()
         return;
     }
     QStringList rachunki;
-    QSqlQuery q(polaczenie_.db());
-    if (baza::OtworzZapytanie(
-            q, QStringLiteral("SELECT DISTINCT Bank, Rachunek FROM nadawca WHERE Visible = 1")))
-        while (baza::nastepny(q))
-            rachunki << q.value(0).toString() + "  " + q.value(1).toString();
+    for (const auto& [bank, rachunek] : baza::rachunkiNadawcow(polaczenie_.db()))
+        rachunki << bank + "  " + rachunek;
     Edit[2]->clear();
     Edit[3]->clear();
     Edit[1]->setText(p->linia2);

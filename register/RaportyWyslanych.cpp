@@ -1,5 +1,6 @@
 #include "RaportyWyslanych.h"
 
+#include "baza/Rejestr.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
 #include "core/Formaty.h"
@@ -8,22 +9,9 @@
 
 namespace rejestr {
 
-// Filtered by the entry's own party and ordered by date: the walk follows the index on
-// (ID_adresat, Data) or (ID_nadawca, Data) backwards and never sorts.
 QString sqlRaportu(RodzajRaportu rodzaj)
 {
-    const bool adresat = rodzaj == RodzajRaportu::Adresat;
-    const QString tabela = adresat ? QStringLiteral("nadawca") : QStringLiteral("adresat");
-    const QString wlasny = adresat ? QStringLiteral("ID_adresat") : QStringLiteral("ID_nadawca");
-    const QString drugi = adresat ? QStringLiteral("ID_nadawca") : QStringLiteral("ID_adresat");
-    return QStringLiteral(
-               "SELECT TRIM(s.Firma || ' ' || s.Nazwisko || ' ' || s.Imie), "
-               "TRIM(s.Ulica || ' ' || s.Nr_posesji || ' ' || s.Nr_lokalu), "
-               "TRIM(s.Kod_pocztowy || ' ' || s.Miasto), "
-               "v.Data, v.Zdarzenie, v.Kwota, v.Uwagi, v.ID "
-               "FROM vederov v JOIN %1 s ON s.ID = v.%3 "
-               "WHERE v.%2 = ? ORDER BY v.Data DESC, v.ID DESC")
-        .arg(tabela, wlasny, drugi);
+    return baza::sqlRaportuWyslanych(rodzaj == RodzajRaportu::Adresat);
 }
 
 std::optional<QString> tytulRaportu(QSqlDatabase db, RodzajRaportu rodzaj, qint64 id)

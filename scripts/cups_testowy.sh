@@ -14,37 +14,14 @@
 set -euo pipefail
 trap 'echo "cups_testowy.sh: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
-tryb="${1:-}"
 plik="${2:-}"
-if [ -z "$tryb" ] || [ -z "$plik" ]; then
-  echo "usage: $0 start|stop FILE" >&2
-  exit 2
-fi
-
+. "$(dirname "$0")/sluzba_testowa.sh"
 zatrzymaj() {
   [ -f "$plik" ] || return 0
-  local katalog
-  katalog="$(cat "$plik")"
-  if [ -f "$katalog/cupsd.pid" ]; then
-    local pid
-    pid="$(cat "$katalog/cupsd.pid")"
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-  fi
-  case "$katalog" in
-    /tmp/velkora-cups.*) rm -rf "$katalog" ;;
-  esac
-  rm -f "$plik"
+  zatrzymaj_sluzbe "$(cat "$plik")" cupsd.pid TERM velkora-cups "$plik"
 }
+tryb_uslugi zatrzymaj "$@"
 
-if [ "$tryb" = stop ]; then
-  zatrzymaj
-  exit 0
-fi
-[ "$tryb" = start ] || { echo "usage: $0 start|stop FILE" >&2; exit 2; }
-
-zatrzymaj
 katalog="$(mktemp -d /tmp/velkora-cups.XXXXXX)"
 echo "$katalog" >"$plik"
 mkdir -p "$katalog"/{spool/tmp,cache,state,log,wyjscie}

@@ -16,6 +16,9 @@ PAKIETY=(
 # generic PDF printer, the generic PCL laser sample driver); without what these recommend
 # (network discovery, colour management), which a scheduler on a socket does not use.
 PAKIETY_CUPS=(cups-daemon cups-client cups-filters cups)
+# Server mode: the Qt PostgreSQL driver and libpq (connection strings are checked with its own
+# parser), pg_dump/pg_restore for backups, and the tests' own server with pg_trgm.
+PAKIETY_POSTGRES=(libqt6sql6-psql libpq-dev postgresql-client postgresql postgresql-contrib)
 
 # Building the Debian package and checking it (scripts/pakiet_testowy.sh): dpkg-shlibdeps and
 # the file type tool it uses, lintian, the desktop-entry and AppStream validators, and xdotool to
@@ -33,7 +36,7 @@ brakujace() {
   done
 }
 mapfile -t brak < <(brakujace "${PAKIETY[@]}")
-mapfile -t brakCups < <(brakujace "${PAKIETY_CUPS[@]}")
+mapfile -t brakCups < <(brakujace "${PAKIETY_CUPS[@]}" "${PAKIETY_POSTGRES[@]}")
 
 if ((${#brak[@]} + ${#brakCups[@]})); then
   echo "Installing: ${brak[*]} ${brakCups[*]}"

@@ -71,7 +71,7 @@ std::optional<std::vector<Przesylka>> wczytajPrzesylki(QSqlDatabase db, const Fi
 std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const Filtry& f,
                                            const std::function<bool(const Przesylka&)>& wiersz)
 {
-    return przegladajPrzesylki(db, wszystkiePrzesylki(f), wiersz);
+    return przegladajPrzesylki(db, wszystkiePrzesylki(db, f), wiersz);
 }
 
 std::optional<QString> przegladajPrzesylki(QSqlDatabase db, const baza::Zapytanie& z,
@@ -115,7 +115,7 @@ std::optional<qint64> ModelPrzesylek::policz()
     if (policzone_)
         return liczba_;
     qint64 n = 0;
-    if (auto b = czytaj(db_, liczbaPrzesylek(filtry_),
+    if (auto b = czytaj(db_, liczbaPrzesylek(db_, filtry_),
                         [&](const QSqlRecord& r) {
                             n = r.value(0).toLongLong();
                             return true;
@@ -150,17 +150,17 @@ bool ModelPrzesylek::czytajStrone(int nr, std::vector<Przesylka>& wiersze) const
     baza::Zapytanie z;
     bool odwroc = false;
     if (nr == 0)
-        z = stronaPrzesylek(filtry_, kStrona);
+        z = stronaPrzesylek(db_, filtry_, kStrona);
     else if (auto p = strony_.find(nr - 1); p != strony_.end() && !p->second.empty())
-        z = stronaPrzesylek(filtry_, kStrona, p->second.back().ID_1, Kierunek::Starsze);
+        z = stronaPrzesylek(db_, filtry_, kStrona, p->second.back().ID_1, Kierunek::Starsze);
     else if (auto n = strony_.find(nr + 1); n != strony_.end() && !n->second.empty()) {
-        z = stronaPrzesylek(filtry_, kStrona, n->second.front().ID_1, Kierunek::Nowsze);
+        z = stronaPrzesylek(db_, filtry_, kStrona, n->second.front().ID_1, Kierunek::Nowsze);
         odwroc = true;
     } else if (nr == ostatnia) {
-        z = koniecPrzesylek(filtry_, liczba_ - nr * kStrona);
+        z = koniecPrzesylek(db_, filtry_, liczba_ - nr * kStrona);
         odwroc = true;
     } else
-        z = stronaPrzesylek(filtry_, kStrona, std::nullopt, Kierunek::Starsze,
+        z = stronaPrzesylek(db_, filtry_, kStrona, std::nullopt, Kierunek::Starsze,
                             qint64(nr) * kStrona);
     ++odczyty_;
     if (auto b = czytaj(db_, z, [&](const QSqlRecord& r) {

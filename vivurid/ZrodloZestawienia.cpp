@@ -78,7 +78,7 @@ raport::Strona stronaZestawienia(QSqlDatabase db, const Filtry& f, const Naglowe
         return true;
     });
     if (i >= 0 && i < indeks.stron())
-        przegladajPrzesylki(db, stronaPrzesylek(f, indeks.wierszy[i], indeks.po[i]),
+        przegladajPrzesylki(db, stronaPrzesylek(db, f, indeks.wierszy[i], indeks.po[i]),
                             [&](const Przesylka& p) { return uklad.dodaj(p); });
     uklad.zakoncz();
     return *strona;

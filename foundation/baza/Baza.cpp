@@ -7,8 +7,10 @@
 #include "Indeksy.h"
 #include "Odzyskiwanie.h"
 #include "Operacje.h"
+#include "Serwer.h"
 #include "Sterownik.h"
 #include "Uchwyt.h"
+#include "UstawienieSerwera.h"
 #include "Zapytania.h"
 #include "core/KatalogDanych.h"
 
@@ -76,6 +78,26 @@ QSqlDatabase Polaczenie::db() const
 bool Polaczenie::otworz(const QList<Tabela>& tabele)
 {
     zamknij();
+    utworzone_.clear();
+    const auto ustawienie = ustawienieSerwera();
+    if (const QString* blad = std::get_if<QString>(&ustawienie)) {
+        detail::zglosBlad(*blad);
+        return false;
+    }
+    if (const Serwer* s = std::get_if<Serwer>(&ustawienie)) {
+        serwer_ = true;
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nazwa_);
+            ok = detail::otworzNaSerwerze(db, *s, tabele, utworzone_);
+        }
+        if (!ok) {
+            zamknij();
+            return false;
+        }
+        zerujZmianeDanych();
+        return true;
+    }
     if (!SprawdzSterownik())
         return false;
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nazwa_);
@@ -193,6 +215,7 @@ void Polaczenie::zamknij()
     }
     QSqlDatabase::removeDatabase(nazwa_);
     uchwyt_ = nullptr;
+    serwer_ = false;
 }
 
 void Polaczenie::ustawLimitOczekiwania(int milisekundy)
@@ -206,18 +229,25 @@ void Polaczenie::ustawLimitOczekiwania(int milisekundy)
 // performs without calling the update hook.
 bool Polaczenie::daneZmienione() const
 {
-    return uchwyt_ && sqlite3_total_changes64(uchwyt_) != zmianyNaStarcie_;
+    return zmiany() != zmianyNaStarcie_;
 }
 
 void Polaczenie::zerujZmianeDanych()
 {
-    zmianyNaStarcie_ = uchwyt_ ? sqlite3_total_changes64(uchwyt_) : 0;
+    zmianyNaStarcie_ = zmiany();
+}
+
+qint64 Polaczenie::zmiany() const
+{
+    if (uchwyt_)
+        return sqlite3_total_changes64(uchwyt_);
+    return serwer_ ? detail::zmianyNaSerwerze(nazwa_) : 0;
 }
 
 Transakcja::Transakcja(QSqlDatabase db) : db_(std::move(db))
 {
     sqlite3* h = detail::uchwytSqlite(db_);
-    if (h && !sqlite3_get_autocommit(h)) {
+    if ((h && !sqlite3_get_autocommit(h)) || detail::wTransakcjiNaSerwerze(db_)) {
         rozpoczeta_ = true; // part of the caller's transaction
         return;
     }
@@ -248,6 +278,27 @@ bool Transakcja::zatwierdz()
 std::optional<int> wykonajZapis(QSqlDatabase db, const QString& sql, const QVariantList& wartosci)
 {
     return detail::wZapisie(db, sql, wartosci, [](QSqlQuery& q) { return q.numRowsAffected(); });
+}
+
+bool podniesLicznik(QSqlDatabase db, Tabela t, qint64 ostatni)
+{
+    if (detail::naSerwerze(db))
+        return detail::ustawSekwencje(db, t, ostatni);
+    // sqlite_sequence has no key on name: its one row of the table is replaced whole.
+    const QString n = nazwaTabeli(t);
+    Transakcja tr(db);
+    return tr.rozpoczeta() &&
+           wykonaj(db,
+                   QString("INSERT INTO %1.sqlite_sequence (name, seq) SELECT ?, max(?, "
+                           "coalesce((SELECT max(seq) FROM %1.sqlite_sequence WHERE name = ?), 0))")
+                       .arg(n),
+                   {n, ostatni, n}) &&
+           wykonaj(db,
+                   QString("DELETE FROM %1.sqlite_sequence WHERE name = ? AND rowid <> "
+                           "(SELECT max(rowid) FROM %1.sqlite_sequence WHERE name = ?)")
+                       .arg(n),
+                   {n, n}) &&
+           tr.zatwierdz();
 }
 
 } // namespace baza

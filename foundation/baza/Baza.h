@@ -24,7 +24,8 @@ public:
     Polaczenie(const Polaczenie&) = delete;
     Polaczenie& operator=(const Polaczenie&) = delete;
 
-    // Opens the connection and attaches the tables' files in the data directory, creating
+    // Opens the connection to the server of the data directory's setting (UstawienieSerwera.h),
+    // or else attaches the tables' files in the data directory, in both cases creating
     // missing tables with their schema. A file that cannot be read is reported through the
     // message service and left as it is; the others are still attached. So is an empty (0-byte)
     // file while the other tables hold data: its data is lost, and it is not attached, so that
@@ -35,9 +36,10 @@ public:
     // The tables the last otworz() created empty because their file or table was missing.
     const QList<Tabela>& utworzone() const { return utworzone_; }
     void zamknij();
-    bool otwarte() const { return uchwyt_ != nullptr; }
+    bool otwarte() const { return uchwyt_ != nullptr || serwer_; }
 
     QSqlDatabase db() const;
+    // The SQLite handle; nullptr on a server.
     sqlite3* uchwyt() const { return uchwyt_; }
 
     // How long a statement waits for another program's lock before it fails.
@@ -56,8 +58,11 @@ private:
     // Creates the table in its attached file (unless another program just did).
     bool utworz(QSqlDatabase& db, Tabela t);
 
+    qint64 zmiany() const;
+
     QString nazwa_;
     QList<Tabela> utworzone_;
+    bool serwer_ = false;
     sqlite3* uchwyt_ = nullptr;
     int limitMs_ = 5000;
     qint64 zmianyNaStarcie_ = 0;
@@ -84,6 +89,10 @@ private:
     bool wlasna_ = false;
     bool zakonczona_ = false;
 };
+
+// The table's counter raised so that no number up to ostatni is ever given (never lowered):
+// rows carried over with their numbers keep them to themselves. False after a reported failure.
+bool podniesLicznik(QSqlDatabase db, Tabela t, qint64 ostatni);
 
 // One write statement as one transaction (joining one already open): the number of rows it
 // touched, or std::nullopt after a reported failure.

@@ -1,5 +1,6 @@
 #include "Indeksy.h"
 
+#include "Serwer.h"
 #include "SprawdzeniePliku.h"
 #include "Zapytania.h"
 
@@ -76,6 +77,10 @@ bool rowne(const QStringList& a, const QStringList& b)
 
 bool OdtworzIndeksy(QSqlDatabase db, Tabela t, const QStringList& kolumnyKlucza)
 {
+    // The server keeps its own tables and indexes whole (its write-ahead log); there is no file
+    // of the workstation's to check.
+    if (detail::naSerwerze(db))
+        return true;
     if (!dolaczona(db, t))
         return false;
     const StanPliku stan = SprawdzPlik(db, t);
@@ -124,6 +129,8 @@ const QList<IndeksStartowy>& indeksyStartowe()
 
 bool OdtworzIndeksyStartowe(QSqlDatabase db)
 {
+    if (detail::naSerwerze(db))
+        return true;
     bool ok = true;
     QList<Tabela> pozostale = wszystkieTabele();
     for (const IndeksStartowy& i : indeksyStartowe()) {

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up check of the table files and rebuild of their key indexes.
+// Start-up check of the table files and rebuild of their key indexes (the SQLite files' own: on
+// a server both succeed at once).
 #include "Schemat.h"
 
 #include <QSqlDatabase>

@@ -1,7 +1,9 @@
 #include "KatalogEtykiet.h"
 
 #include "Baza.h"
+#include "Operacje.h"
 #include "Schemat.h"
+#include "Serwer.h"
 #include "Zapytania.h"
 
 #include <QSqlQuery>
@@ -23,25 +25,76 @@ const QList<QStringList>& katalogEtykiet()
     return k;
 }
 
+namespace {
+
+const QString kKolumny = QStringLiteral(
+    "Nazwa, Szerokosc, Wysokosc, Ilosc_etykiet, Ilosc_kolumn, Gorny_margines, Lewy_margines_1, "
+    "Lewy_margines_2");
+
+QVariantList wartosci(const QStringList& pola)
+{
+    QVariantList w;
+    for (const QString& t : pola)
+        w << detail::tekst(t);
+    return w;
+}
+
+} // namespace
+
 bool wypelnijKatalogEtykiet(QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    for (const QStringList& r : katalogEtykiet()) {
-        QVariantList w;
-        for (const QString& t : r)
-            w << t;
-        if (!OtworzZapytanie(q,
-                             "INSERT INTO etykiety.etykiety (Nazwa, Szerokosc, Wysokosc, "
-                             "Ilosc_etykiet, Ilosc_kolumn, Gorny_margines, Lewy_margines_1, "
-                             "Lewy_margines_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                             w))
+    for (const QStringList& r : katalogEtykiet())
+        if (!OtworzZapytanie(q, "INSERT INTO etykiety (" + kKolumny + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                             wartosci(r)))
             return false;
-    }
     return true;
+}
+
+QList<WierszEtykiet> wierszeEtykiet(QSqlDatabase db)
+{
+    QList<WierszEtykiet> wynik;
+    QSqlQuery q(db);
+    if (!OtworzZapytanie(q, "SELECT ID, " + kKolumny + " FROM etykiety ORDER BY ID"))
+        return wynik;
+    while (nastepny(q)) {
+        WierszEtykiet w{q.value(0).toLongLong(), {}};
+        for (int i = 1; i <= 8; ++i)
+            w.pola << q.value(i).toString();
+        wynik << w;
+    }
+    return wynik;
+}
+
+std::optional<qint64> wstawEtykiety(QSqlDatabase db, const QStringList& pola)
+{
+    return detail::wstaw(db, "INSERT INTO etykiety (" + kKolumny + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                         wartosci(pola));
+}
+
+bool zmienEtykiety(QSqlDatabase db, qint64 id, const QStringList& pola)
+{
+    QVariantList w = wartosci(pola);
+    w << id;
+    return detail::zmienIstniejacy(
+        db,
+        "UPDATE etykiety SET Nazwa = ?, Szerokosc = ?, Wysokosc = ?, Ilosc_etykiet = ?, "
+        "Ilosc_kolumn = ?, Gorny_margines = ?, Lewy_margines_1 = ?, Lewy_margines_2 = ? "
+        "WHERE ID = ?",
+        w);
+}
+
+bool usunEtykiety(QSqlDatabase db, qint64 id)
+{
+    return detail::zmienIstniejacy(db, "DELETE FROM etykiety WHERE ID = ?", {id});
 }
 
 bool odnowPustyKatalogEtykiet(QSqlDatabase db)
 {
+    // An earlier version's number columns exist only in files it made; a server's table is
+    // always this version's.
+    if (detail::naSerwerze(db))
+        return true;
     QSqlQuery q(db);
     bool liczbowe = false;
     if (!OtworzZapytanie(q, "PRAGMA etykiety.table_info(etykiety)"))

@@ -1,8 +1,10 @@
 #pragma once
-// The starting catalogue of label sheets, so that a new user can print at once.
+// The label sheet table: its starting catalogue, so that a new user can print at once, and the
+// statements of Lamivet's sheet editor.
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <optional>
 
 namespace baza {
 
@@ -17,5 +19,18 @@ bool wypelnijKatalogEtykiet(QSqlDatabase& db);
 // row is made anew with text columns and the starting catalogue. A table holding rows is left
 // as it is. False after a reported failure.
 bool odnowPustyKatalogEtykiet(QSqlDatabase db);
+
+// One sheet record: its key and the eight texts in field order.
+struct WierszEtykiet {
+    qint64 id = 0;
+    QStringList pola;
+};
+// Every record in table order; empty after a reported failure.
+QList<WierszEtykiet> wierszeEtykiet(QSqlDatabase db);
+// The new record's number; std::nullopt after a reported failure. A null text is stored empty.
+std::optional<qint64> wstawEtykiety(QSqlDatabase db, const QStringList& pola);
+// Overwrites the eight fields of record id: false when there is none, or after a failure.
+bool zmienEtykiety(QSqlDatabase db, qint64 id, const QStringList& pola);
+bool usunEtykiety(QSqlDatabase db, qint64 id);
 
 } // namespace baza

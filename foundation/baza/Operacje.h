@@ -1,6 +1,7 @@
 #pragma once
 // One write statement as one transaction (internal to the storage layer).
 #include "Baza.h"
+#include "Serwer.h"
 #include "Zapytania.h"
 
 #include <optional>
@@ -27,6 +28,9 @@ std::optional<std::invoke_result_t<F, QSqlQuery&>> wZapisie(QSqlDatabase db, con
     if (!OtworzZapytanie(q, sql, wartosci))
         return std::nullopt;
     auto wynik = odczyt(q);
+    // The server gives a SELECT's row count as rows affected.
+    if (naSerwerze(db) && !q.isSelect())
+        zliczZmiany(db.connectionName(), q.numRowsAffected());
     q.finish();
     if (!t.zatwierdz())
         return std::nullopt;

@@ -60,4 +60,19 @@ bool usunWpis(QSqlDatabase db, qint64 id)
     return usunRekord(db, Tabela::Vederov, id);
 }
 
+QString sqlRaportuWyslanych(bool doAdresata)
+{
+    const QString tabela = doAdresata ? QStringLiteral("nadawca") : QStringLiteral("adresat");
+    const QString wlasny = doAdresata ? QStringLiteral("ID_adresat") : QStringLiteral("ID_nadawca");
+    const QString drugi = doAdresata ? QStringLiteral("ID_nadawca") : QStringLiteral("ID_adresat");
+    return QStringLiteral(
+               "SELECT TRIM(s.Firma || ' ' || s.Nazwisko || ' ' || s.Imie), "
+               "TRIM(s.Ulica || ' ' || s.Nr_posesji || ' ' || s.Nr_lokalu), "
+               "TRIM(s.Kod_pocztowy || ' ' || s.Miasto), "
+               "v.Data, v.Zdarzenie, v.Kwota, v.Uwagi, v.ID "
+               "FROM vederov v JOIN %1 s ON s.ID = v.%3 "
+               "WHERE v.%2 = ? ORDER BY v.Data DESC, v.ID DESC")
+        .arg(tabela, wlasny, drugi);
+}
+
 } // namespace baza

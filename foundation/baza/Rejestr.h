@@ -27,4 +27,10 @@ QString sqlDodaniaWpisu();
 bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w);
 bool usunWpis(QSqlDatabase db, qint64 id);
 
+// The sent-mail report of one addressee (doAdresata) or sender, whose number is its one bound
+// value: the other party's name, street and town lines, then Data, Zdarzenie, Kwota, Uwagi and
+// the entry's ID, newest first. Filtered by the entry's own party and ordered by date, so the
+// walk follows the index on (ID_adresat, Data) or (ID_nadawca, Data) backwards and never sorts.
+QString sqlRaportuWyslanych(bool doAdresata);
+
 } // namespace baza

@@ -2,6 +2,7 @@
 
 #include "KatalogDrukow.h"
 #include "KatalogEtykiet.h"
+#include "Serwer.h"
 #include "Zapytania.h"
 #include "core/RekordAdresowy.h"
 
@@ -152,17 +153,22 @@ bool utworzTabele(QSqlDatabase& db, Tabela t)
 {
     const QString n = nazwaTabeli(t);
     const Definicja d = definicja(t);
+    // On the server every table is in the one database: no schema before the names.
+    const bool serwer = naSerwerze(db);
     QSqlQuery q(db);
-    if (!OtworzZapytanie(q, QString("CREATE TABLE %1.%1 (%2)").arg(n, d.kolumny)))
+    if (!OtworzZapytanie(q, serwer ? QString("CREATE TABLE %1 (%2)").arg(n, kolumnyNaSerwerze(d.kolumny))
+                                   : QString("CREATE TABLE %1.%1 (%2)").arg(n, d.kolumny)))
         return false;
     for (const QString& indeks : d.indeksy)
-        if (!OtworzZapytanie(q, indeks.arg(n)))
+        if (!OtworzZapytanie(q, serwer ? QString(indeks).remove("%1.") : indeks.arg(n)))
             return false;
+    bool ok = true;
     if (t == Tabela::Etykiety)
-        return wypelnijKatalogEtykiet(db);
-    if (!katalogowa(t))
-        return true;
-    return g_wypelnianie ? g_wypelnianie(db, t) : wypelnijKatalogDrukow(db, t);
+        ok = wypelnijKatalogEtykiet(db);
+    else if (katalogowa(t))
+        ok = g_wypelnianie ? g_wypelnianie(db, t) : wypelnijKatalogDrukow(db, t);
+    // The catalogue comes with its own numbers, which a server's sequence does not see.
+    return ok && (!serwer || ustawSekwencje(db, t));
 }
 
 } // namespace detail

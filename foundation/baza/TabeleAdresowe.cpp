@@ -136,6 +136,24 @@ qint64 idGrupy(QSqlDatabase db, const QString& nazwa)
     return 0;
 }
 
+std::optional<QString> nazwaGrupy(QSqlDatabase db, qint64 id)
+{
+    QSqlQuery q(db);
+    if (!OtworzZapytanie(q, "SELECT Nazwa_grupy FROM grupy WHERE ID = ?", {id}) || !nastepny(q))
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+QList<std::pair<QString, QString>> rachunkiNadawcow(QSqlDatabase db)
+{
+    QList<std::pair<QString, QString>> r;
+    QSqlQuery q(db);
+    if (OtworzZapytanie(q, "SELECT DISTINCT Bank, Rachunek FROM nadawca WHERE Visible = 1"))
+        while (nastepny(q))
+            r.append({q.value(0).toString(), q.value(1).toString()});
+    return r;
+}
+
 std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa)
 {
     return detail::wstaw(db, "INSERT INTO grupy (Nazwa_grupy, Aktualny) VALUES (?, 1)", {nazwa});

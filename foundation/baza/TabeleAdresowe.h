@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <optional>
+#include <utility>
 
 namespace baza {
 
@@ -48,6 +49,10 @@ bool usunRekord(QSqlDatabase db, Tabela t, qint64 id);
 QList<core::RekordGrupy> wczytajGrupy(QSqlDatabase db, bool tylkoAktualne = true);
 // The ID of the first group of that name, withdrawn ones included; 0 when none.
 qint64 idGrupy(QSqlDatabase db, const QString& nazwa);
+// The name of group id; std::nullopt when there is none or after a reported failure.
+std::optional<QString> nazwaGrupy(QSqlDatabase db, qint64 id);
+// The distinct bank and account pairs of the visible senders.
+QList<std::pair<QString, QString>> rachunkiNadawcow(QSqlDatabase db);
 // A new current group; the number is returned.
 std::optional<qint64> dodajGrupe(QSqlDatabase db, const QString& nazwa);
 bool ustawAktualny(QSqlDatabase db, qint64 id, bool aktualny);

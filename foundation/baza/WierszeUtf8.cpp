@@ -2,6 +2,7 @@
 
 #include "BledySilnika.h"
 #include "Instrukcja.h"
+#include "Serwer.h"
 #include "Uchwyt.h"
 
 #include <vector>
@@ -46,6 +47,8 @@ void zglosBlad(sqlite3* h, const QString& sql)
 bool czytajWierszeUtf8(QSqlDatabase db, const Zapytanie& z,
                        const std::function<void(WierszUtf8)>& naWiersz)
 {
+    if (detail::naSerwerze(db))
+        return detail::czytajWierszeNaSerwerze(db, z, naWiersz);
     sqlite3* h = detail::uchwytSqlite(db);
     if (!h) {
         detail::zglosBlad(QStringLiteral("Baza danych nie jest otwarta."));

@@ -1,7 +1,10 @@
 #include "Zapytania.h"
 
 #include "BledySilnika.h"
+#include "Serwer.h"
 #include "Uchwyt.h"
+
+#include <QSqlDriver>
 
 namespace baza {
 
@@ -9,6 +12,11 @@ namespace baza {
 void zglosBlad(QSqlQuery& q)
 {
     const QSqlError e = q.lastError();
+    if (q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+        q.finish();
+        detail::zglosBlad(detail::tekstBleduSerwera(tekstSilnika(e)));
+        return;
+    }
     sqlite3* h = detail::uchwytSqlite(q.driver());
     const std::optional<int> kod = kodSilnika(e);
     const QString tekst = tekstSilnika(e);
@@ -23,8 +31,9 @@ void zglosBlad(QSqlQuery& q)
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
 {
     q.finish();
-    bool ok = q.prepare(sql);
-    if (ok) {
+    // Without values the statement runs as it is: the server cannot prepare BEGIN or COMMIT.
+    bool ok = wartosci.isEmpty() ? q.exec(sql) : q.prepare(sql);
+    if (ok && !wartosci.isEmpty()) {
         for (const QVariant& w : wartosci)
             q.addBindValue(w);
         ok = q.exec();
@@ -80,14 +89,45 @@ QString tekstBledu(const QSqlError& e)
     return tekstBleduSilnika(kodSilnika(e).value_or(SQLITE_ERROR), tekstSilnika(e), folderBaz());
 }
 
-QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci)
+namespace {
+
+// ILIKE lower-cases both sides by the column's Polish collation; the pattern's own % and _
+// stand for themselves.
+QString warunekNaSerwerze(const QStringList& kolumny, const QString& wzorzec,
+                          QVariantList& wartosci)
 {
+    QString dokladny = wzorzec;
+    dokladny.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    QStringList czesci;
+    for (const QString& k : kolumny) {
+        czesci << QString("(%1 <> '' AND %1 ILIKE ?)").arg(k);
+        wartosci << '%' + dokladny + '%';
+    }
+    return '(' + czesci.join(" OR ") + ')';
+}
+
+} // namespace
+
+QString warunekZawiera(const QSqlDatabase& db, const QStringList& kolumny, const QString& wzorzec,
+                       QVariantList& wartosci)
+{
+    if (detail::naSerwerze(db))
+        return warunekNaSerwerze(kolumny, wzorzec, wartosci);
     QStringList czesci;
     for (const QString& k : kolumny) {
         czesci << QString("(%1 <> '' AND instr(upper(%1), upper(?)) > 0)").arg(k);
         wartosci << wzorzec;
     }
     return '(' + czesci.join(" OR ") + ')';
+}
+
+QString warunekFrazy(const QSqlDatabase& db, const QStringList& kolumny, const QString& wzorzec,
+                     QVariantList& wartosci)
+{
+    if (detail::naSerwerze(db))
+        return warunekNaSerwerze(kolumny, wzorzec, wartosci);
+    wartosci << wzorzec;
+    return QString("(zawiera(?, %1) = 1)").arg(kolumny.join(", "));
 }
 
 Zapytanie wszyscyNadawcy()

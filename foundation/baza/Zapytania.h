@@ -50,12 +50,16 @@ inline const QString kTekstBazaZajeta =
     QStringLiteral("Baza danych jest zajęta przez inny program. Spróbuj ponownie.");
 
 // "Contains, ignoring case (Polish letters too)" over any of the columns: a condition in
-// parentheses for a WHERE clause, appending one bound value per column. An empty column
-// never matches, so an empty pattern finds the rows with a value in at least one column.
-QString warunekZawiera(const QStringList& kolumny, const QString& wzorzec, QVariantList& wartosci);
-// Every connection also knows zawiera(wzorzec, tekst, ...): 1 when any non-empty text holds the
-// pattern, ignoring case letter by letter (Polish letters too). One call per row and no text
-// upper-cased whole: for searches that scan whole tables.
+// parentheses for a WHERE clause on db's engine, appending its bound values. No wildcards: every
+// character of the pattern stands for itself. An empty column never matches, so an empty pattern
+// finds the rows with a value in at least one column.
+QString warunekZawiera(const QSqlDatabase& db, const QStringList& kolumny, const QString& wzorzec,
+                       QVariantList& wartosci);
+// The same condition for searches that scan whole tables (Vivurid's phrase, the address search):
+// on the SQLite files one call of zawiera() per row, no text upper-cased whole; on the server a
+// case-insensitive LIKE that the trigram indexes serve.
+QString warunekFrazy(const QSqlDatabase& db, const QStringList& kolumny, const QString& wzorzec,
+                     QVariantList& wartosci);
 
 // The statements of the address tables; rows come in table (ID) order unless told otherwise.
 Zapytanie wszyscyNadawcy();

@@ -1,5 +1,6 @@
 #include "KatalogTestowy.h"
 
+#include "SerwerTestowy.h"
 #include "core/KatalogDanych.h"
 
 #include <QCryptographicHash>
@@ -14,7 +15,15 @@ KatalogTestowy::KatalogTestowy()
     QDir().mkpath(katalog_ + "Bazy");
     QDir().mkpath(katalog_ + "Config");
     core::ustawKatalogDanych(katalog_);
+    if (serwerTestowy()) {
+        serwer_ = std::make_unique<BazaNaSerwerze>();
+        QFile f(katalog_ + "Config/serwer.txt");
+        if (serwer_->utworzona() && f.open(QIODevice::WriteOnly))
+            f.write(serwer_->polaczenie().toUtf8() + "\r\n");
+    }
 }
+
+KatalogTestowy::~KatalogTestowy() = default;
 
 QString KatalogTestowy::sciezka(const QString& wzgledna) const { return katalog_ + wzgledna; }
 

@@ -116,7 +116,7 @@ TEST_F(Filtry_, EachFilterAloneAndCombined)
         ModelPrzesylek m(db());
         EXPECT_EQ(m.wczytaj(x), p.oczekiwane().size());
         // The count of a register larger than a page is a statement of its own.
-        const baza::Zapytanie z = liczbaPrzesylek(x);
+        const baza::Zapytanie z = liczbaPrzesylek(db(), x);
         QSqlQuery q(db());
         ASSERT_TRUE(q.prepare(z.sql));
         for (const QVariant& v : z.wartosci)
@@ -154,7 +154,7 @@ TEST_F(Filtry_, KindsAreThePostalItemAndTheFormsOnceSorted)
 
 TEST_F(Filtry_, AFailedQueryShowsError3AndAnEmptyList)
 {
-    QSqlQuery(db()).exec("DROP TABLE vederov.vederov");
+    QSqlQuery(db()).exec("DROP TABLE vederov");
     ModelPrzesylek m(db());
     EXPECT_FALSE(m.wczytaj({}).has_value());
     EXPECT_EQ(m.rowCount(), 0);

@@ -6,21 +6,6 @@
 #include <algorithm>
 
 namespace velkora {
-namespace {
-
-const QString kWybierane = QStringLiteral(
-    "SELECT trim(a.Firma || ' ' || a.Nazwisko || ' ' || a.Imie) AS Adresat, a.ID, a.Grupa, "
-    "a.Firma, a.Nazwisko, a.Miasto, a.Ulica, a.Nr_posesji, a.Rachunek, a.Bank, %1 "
-    "FROM %2 WHERE %3 AND a.Visible <> 0");
-
-// Any searched column holding the pattern, in one call per row (see baza's zawiera).
-QString warunek(const QString& wzorzec, QVariantList& wartosci)
-{
-    wartosci << wzorzec;
-    return "zawiera(?, a." + kolumnySzukane().join(", a.") + ")";
-}
-
-} // namespace
 
 const QString& WynikSzukania::wartosc(KolumnaWyniku k) const
 {
@@ -41,32 +26,6 @@ const QString& WynikSzukania::wartosc(KolumnaWyniku k) const
         break;
     }
     return Bank;
-}
-
-const QStringList& kolumnySzukane()
-{
-    static const QStringList k = {"Imie",   "Nazwisko", "Firma",    "Ulica",
-                                  "Miasto", "Bank",     "Rachunek", "Inne"};
-    return k;
-}
-
-baza::Zapytanie zapytanieNadawcow(const QString& wzorzec)
-{
-    baza::Zapytanie z;
-    z.sql = kWybierane.arg("'' AS Nazwa_grupy", "nadawca a", warunek(wzorzec, z.wartosci));
-    return z;
-}
-
-baza::Zapytanie zapytanieAdresatow(const QString& wzorzec, const std::optional<QString>& grupa)
-{
-    baza::Zapytanie z;
-    QString gdzie = warunek(wzorzec, z.wartosci) + " AND g.Aktualny <> 0 AND a.Grupa = g.ID";
-    if (grupa) {
-        gdzie += " AND g.Nazwa_grupy = ?";
-        z.wartosci << *grupa;
-    }
-    z.sql = kWybierane.arg("g.Nazwa_grupy", "adresat a, grupy g", gdzie);
-    return z;
 }
 
 QList<WynikSzukania> szukaj(QSqlDatabase db, const baza::Zapytanie& z,

@@ -1,6 +1,6 @@
 #pragma once
-// Substring search over senders and addressees: the statements, their rows and their order.
-#include "baza/Zapytania.h"
+// Substring search over senders and addressees: its rows and their order.
+#include "baza/SzukanieAdresow.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -19,16 +19,10 @@ struct WynikSzukania {
     const QString& wartosc(KolumnaWyniku k) const;
 };
 
-// Imie, Nazwisko, Firma, Ulica, Miasto, Bank, Rachunek, Inne: NIP, postal code, position and
-// telephone are not searched.
-const QStringList& kolumnySzukane();
-
-// Records with any searched column containing the pattern, ignoring case (Polish letters too).
-// The pattern is a bound value: an apostrophe in it is searched for like any other character.
-baza::Zapytanie zapytanieNadawcow(const QString& wzorzec);
-// Addressees of current groups only; grupa limits the search to the group of that name.
-baza::Zapytanie zapytanieAdresatow(const QString& wzorzec,
-                                   const std::optional<QString>& grupa = std::nullopt);
+// The statements of the search are baza's (SzukanieAdresow.h).
+using baza::kolumnySzukane;
+using baza::zapytanieAdresatow;
+using baza::zapytanieNadawcow;
 
 // Runs the statement and reads every row (no read lock stays behind). Rows come ordered by
 // Adresat, or by the column and then Firma and Nazwisko; in Polish alphabetical order.

@@ -40,7 +40,7 @@ void TfMain::b_find1Click()
     WczytajNadawce();
     if (!polaczenie_.otwarte())
         return;
-    QList<WynikSzukania> wyniki = szukaj(polaczenie_.db(), zapytanieNadawcow(Edit2->text()));
+    QList<WynikSzukania> wyniki = szukaj(polaczenie_.db(), zapytanieNadawcow(polaczenie_.db(), Edit2->text()));
     if (wyniki.isEmpty()) {
         core::komunikaty().informacja(kBrakNadawcy);
         return;
@@ -58,7 +58,7 @@ void TfMain::SzukajAdresata(int zakres)
     const std::optional<QString> grupa =
         zakres == 0 ? std::optional(GrupyAdresatow->currentText()) : std::nullopt;
     QList<WynikSzukania> wyniki =
-        szukaj(polaczenie_.db(), zapytanieAdresatow(Edit3->text(), grupa));
+        szukaj(polaczenie_.db(), zapytanieAdresatow(polaczenie_.db(), Edit3->text(), grupa));
     if (!wyniki.isEmpty()) {
         pokazWynikiSzukania(kTytulAdresatow, std::move(wyniki));
     } else if (zakres == 1) {
@@ -76,7 +76,7 @@ void TfMain::pokazWynikiSzukania(const QString& tytul, QList<WynikSzukania> wyni
     const TfListaAdresatow::Ponow ponow = [this, nadawcy](std::optional<KolumnaWyniku> k) {
         return szukaj(
             polaczenie_.db(),
-            nadawcy ? zapytanieNadawcow(Edit2->text()) : zapytanieAdresatow(Edit3->text()), k);
+            nadawcy ? zapytanieNadawcow(polaczenie_.db(), Edit2->text()) : zapytanieAdresatow(polaczenie_.db(), Edit3->text()), k);
     };
     TfListaAdresatow okno(tytul, std::move(wyniki), ponow, this);
     okno.b_SzukajWszedzie->setVisible(!nadawcy);

@@ -5,33 +5,6 @@
 
 namespace velkora::druk {
 
-baza::Zapytanie zapytanieProfili()
-{
-    return {QStringLiteral("SELECT * FROM profil ORDER BY Profil ASC"), {}};
-}
-
-baza::Zapytanie zapytanieIdProfilu(const QString& nazwa)
-{
-    return {QStringLiteral("SELECT ID FROM profil WHERE Profil = ? ORDER BY rowid LIMIT 1"),
-            {nazwa}};
-}
-
-baza::Zapytanie zapytanieDrukow(qint64 profil, bool tylkoWidoczne)
-{
-    QString sql = QStringLiteral(
-        "SELECT d.*, p.ID AS ID_1, p.ID_Profil, p.ID_Druk, p.\"Left\", p.\"Top\", p.Width, "
-        "p.Height, p.Visible FROM druki d, parametr p WHERE p.ID_Druk = d.ID");
-    QVariantList wartosci;
-    if (profil != 0) {
-        sql += QStringLiteral(" AND p.ID_Profil = ?");
-        wartosci << profil;
-    }
-    if (tylkoWidoczne)
-        sql += QStringLiteral(" AND p.Visible = 1");
-    sql += QStringLiteral(" ORDER BY d.Blankiet, d.Typ ASC");
-    return {sql, wartosci};
-}
-
 QStringList WczytajProfile(QSqlDatabase db)
 {
     QSqlQuery q(db);

@@ -1,7 +1,7 @@
 #pragma once
 // The printer profiles and the list of forms of a profile: the statements behind the PROFIL
 // combo, ListaDrukow and the visibility editor, and the rows they give.
-#include "baza/Zapytania.h"
+#include "baza/ProfileDrukow.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -12,14 +12,11 @@
 
 namespace velkora::druk {
 
-// WczytajProfile: every profile, ordered by name.
-baza::Zapytanie zapytanieProfili();
-// The ID of the first profile (in table order) named exactly `nazwa`.
-baza::Zapytanie zapytanieIdProfilu(const QString& nazwa);
-// WczytajProfil (Q_DRUKI, tylkoWidoczne) and Q_LISTA_DRUKOW (all): the forms joined with their
-// placement rows of profile `profil`, or of every profile when it is 0, ordered by Blankiet and
-// Typ. The placement row's own key comes as ID_1.
-baza::Zapytanie zapytanieDrukow(qint64 profil, bool tylkoWidoczne);
+// The statements are baza's (ProfileDrukow.h): WczytajProfile's, the profile's ID, and
+// WczytajProfil's (Q_DRUKI, tylkoWidoczne) and Q_LISTA_DRUKOW's (all).
+using baza::zapytanieDrukow;
+using baza::zapytanieIdProfilu;
+using baza::zapytanieProfili;
 
 // One joined row.
 struct WierszDruku {

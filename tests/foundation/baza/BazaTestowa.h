@@ -1,9 +1,12 @@
 #pragma once
-// A fresh data directory with every table file opened on one connection, and scripted messages.
+// A fresh data directory with every table opened on one connection, and scripted messages (in a
+// server run, on a fresh database of the test server: KatalogTestowy.h).
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "SerwerTestowy.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
+#include "baza/UstawienieSerwera.h"
 #include "core/RekordAdresowy.h"
 
 #include <QSqlQuery>
@@ -15,7 +18,7 @@ protected:
     void SetUp() override
     {
         baza::ustawWypelnianieKatalogu([](QSqlDatabase&, baza::Tabela) { return true; });
-        ASSERT_TRUE(polaczenie.otworz());
+        ASSERT_TRUE(polaczenie.otworz()) << msg.teksty().join('\n').toStdString();
     }
     void TearDown() override { baza::ustawWypelnianieKatalogu(nullptr); }
     QSqlDatabase db() const { return polaczenie.db(); }

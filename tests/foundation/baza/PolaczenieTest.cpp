@@ -137,7 +137,7 @@ TEST_F(ZmianaDanych, RaisedByEveryWriteAndOnlyByWrites)
     };
     for (const auto& p : przypadki) {
         polaczenie.zerujZmianeDanych();
-        ASSERT_TRUE(QSqlQuery(db()).exec(p.sql)) << p.sql;
+        ASSERT_TRUE(baza::wykonajZapis(db(), p.sql)) << p.sql;
         EXPECT_EQ(polaczenie.daneZmienione(), p.zmienia) << p.sql;
     }
 }
@@ -220,6 +220,31 @@ TEST_F(DrugiProgram, WriteLockHeldTooLongGivesClearErrorAndWritesNothing)
     EXPECT_EQ(wartosc("SELECT count(*) FROM adresat"), 1);
     EXPECT_TRUE(baza::dodajRekord(db(), Tabela::Adresat, rekord("Po")));
     EXPECT_EQ(wartosc("SELECT count(*) FROM adresat"), 2);
+}
+
+} // namespace
+
+namespace {
+
+using Liczniki = BazaTestowa;
+
+TEST_F(Liczniki, RaisedCounterIsKeptAndNeverLowered)
+{
+    for (Tabela t : {Tabela::Adresat, Tabela::Grupy, Tabela::Vederov}) {
+        const QString n = baza::nazwaTabeli(t);
+        const auto dodaj = [&] {
+            return wartosc(QString("INSERT INTO %1 DEFAULT VALUES RETURNING ID").arg(n)).toLongLong();
+        };
+        ASSERT_TRUE(baza::podniesLicznik(db(), t, 100)) << n.toStdString();
+        EXPECT_EQ(dodaj(), 101) << n.toStdString();
+        ASSERT_TRUE(baza::podniesLicznik(db(), t, 50));
+        EXPECT_EQ(dodaj(), 102) << n.toStdString();
+        // Deleted numbers stay given.
+        ASSERT_TRUE(baza::wykonajZapis(db(), "DELETE FROM " + n));
+        ASSERT_TRUE(baza::podniesLicznik(db(), t, 0));
+        EXPECT_EQ(dodaj(), 103) << n.toStdString();
+    }
+    EXPECT_TRUE(msg.wszystkie().isEmpty()) << msg.teksty().join('\n').toStdString();
 }
 
 } // namespace

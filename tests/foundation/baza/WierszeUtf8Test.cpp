@@ -50,6 +50,13 @@ TEST_F(Wiersze, FailuresAreReportedLikeOtherReads)
     bool ok = true;
     czytaj(db(), {"SELECT Brak FROM adresat", {}}, &ok);
     EXPECT_FALSE(ok);
+    if (serwerTestowy()) {
+        ASSERT_EQ(msg.teksty().size(), 1);
+        EXPECT_TRUE(msg.teksty()[0].startsWith(
+            "Błąd serwera bazy danych: ERROR:  column \"brak\" does not exist"))
+            << msg.teksty()[0].toStdString();
+        return; // the rest is about locks on the SQLite files
+    }
     EXPECT_EQ(msg.teksty(), QStringList{"no such column: Brak"});
 
     // Another program writing the file past the wait limit.

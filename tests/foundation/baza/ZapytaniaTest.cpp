@@ -13,23 +13,36 @@ using Zapytania = BazaTestowa;
 
 TEST_F(Zapytania, FailedStatementShowsEngineErrorAndLeavesQueryClosed)
 {
+    // The engine's own words: the SQLite library's, the server's (after the suite's sentence).
     const struct {
         const char* sql;
         const char* blad;
+        const char* bladSerwera;
     } przypadki[] = {
-        {"SELECT * FROM brak_tabeli", "no such table: brak_tabeli"},
-        {"SELECT Brak FROM adresat", "no such column: Brak"},
-        {"SELEKT * FROM adresat", "near \"SELEKT\": syntax error"},
+        {"SELECT * FROM brak_tabeli", "no such table: brak_tabeli",
+         "relation \"brak_tabeli\" does not exist"},
+        {"SELECT Brak FROM adresat", "no such column: Brak", "column \"brak\" does not exist"},
+        {"SELEKT * FROM adresat", "near \"SELEKT\": syntax error",
+         "syntax error at or near \"SELEKT\""},
         {"INSERT INTO profil (ID, Profil) VALUES (1, 'A'), (2, 'A')",
-         "UNIQUE constraint failed: profil.Profil"},
+         "UNIQUE constraint failed: profil.Profil",
+         "duplicate key value violates unique constraint \"profil_profil\""},
     };
+    const bool serwer = serwerTestowy().has_value();
     for (const auto& p : przypadki) {
         msg.wyczysc();
         QSqlQuery q(db());
         ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT * FROM adresat"));
         EXPECT_FALSE(baza::OtworzZapytanie(q, p.sql)) << p.sql;
         EXPECT_FALSE(q.isActive()) << p.sql;
-        EXPECT_EQ(msg.teksty(), QStringList{p.blad}) << p.sql;
+        if (serwer) {
+            ASSERT_EQ(msg.teksty().size(), 1) << p.sql;
+            EXPECT_TRUE(msg.teksty()[0].startsWith("Błąd serwera bazy danych: ERROR:  " +
+                                                   QString::fromUtf8(p.bladSerwera)))
+                << msg.teksty()[0].toStdString();
+        } else {
+            EXPECT_EQ(msg.teksty(), QStringList{p.blad}) << p.sql;
+        }
         EXPECT_EQ(msg.wszystkie().value(0).rodzaj, Komunikat::Rodzaj::Blad);
     }
     EXPECT_EQ(wartosc("SELECT count(*) FROM profil"), 0);
@@ -47,7 +60,7 @@ TEST_F(Zapytania, ApostropheAndPolishLettersStoredFoundAndReadBack)
     for (const char* wzorzec :
          {"o'brien", "O'BRIEN ŁÓDŹ", "brien łó", "'ARTA", "50%", "\"rabatu\""}) {
         QVariantList wartosci;
-        const QString warunek = baza::warunekZawiera({"Firma", "Nazwisko", "Inne"},
+        const QString warunek = baza::warunekZawiera(db(), {"Firma", "Nazwisko", "Inne"},
                                                      QString::fromUtf8(wzorzec), wartosci);
         QSqlQuery q(db());
         ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT ID FROM adresat WHERE " + warunek, wartosci));
@@ -81,7 +94,7 @@ TEST_F(Zapytania, ContainsIgnoresCaseOfPolishLettersBothWays)
             baza::dodajRekord(db(), Tabela::Adresat, rekord("", 0, QString::fromUtf8(p.zapisane))));
         QVariantList wartosci;
         const QString warunek =
-            baza::warunekZawiera({"Miasto"}, QString::fromUtf8(p.wzorzec), wartosci);
+            baza::warunekZawiera(db(), {"Miasto"}, QString::fromUtf8(p.wzorzec), wartosci);
         QSqlQuery q(db());
         ASSERT_TRUE(
             baza::OtworzZapytanie(q, "SELECT count(*) FROM adresat WHERE " + warunek, wartosci));
@@ -107,11 +120,13 @@ TEST_F(Zapytania, ContainsFunctionMatchesAnyTextLetterByLetter)
         {"", {"", "x"}, true},
     };
     for (const auto& p : przypadki) {
+        QVariantList wartosci = {QString::fromUtf8(p.teksty[0]), QString::fromUtf8(p.teksty[1])};
+        const QString gdzie =
+            baza::warunekFrazy(db(), {"t1", "t2"}, QString::fromUtf8(p.wzorzec), wartosci);
         QSqlQuery q(db());
-        ASSERT_TRUE(
-            baza::OtworzZapytanie(q, "SELECT zawiera(?, ?, ?)",
-                                  {QString::fromUtf8(p.wzorzec), QString::fromUtf8(p.teksty[0]),
-                                   QString::fromUtf8(p.teksty[1])}));
+        ASSERT_TRUE(baza::OtworzZapytanie(
+            q, "SELECT count(*) FROM (SELECT CAST(? AS TEXT) AS t1, CAST(? AS TEXT) AS t2) x WHERE " + gdzie,
+            wartosci));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), p.znaleziony ? 1 : 0) << p.wzorzec;
     }
@@ -124,13 +139,15 @@ TEST_F(Zapytania, EmptyPatternFindsRowsWithAValueInASearchedColumn)
     ASSERT_TRUE(baza::dodajRekord(db(), Tabela::Nadawca, pusty));
     ASSERT_TRUE(baza::dodajRekord(db(), Tabela::Nadawca, rekord("Firma")));
     QVariantList wartosci;
-    const QString warunek = baza::warunekZawiera({"Imie", "Firma"}, "", wartosci);
-    EXPECT_EQ(wartosci.size(), 2);
-    QSqlQuery q(db());
-    ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT Firma FROM nadawca WHERE " + warunek, wartosci));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), "Firma");
-    EXPECT_FALSE(q.next());
+    for (const auto warunek : {baza::warunekZawiera, baza::warunekFrazy}) {
+        QVariantList wartosci;
+        const QString gdzie = warunek(db(), {"Imie", "Firma"}, "", wartosci);
+        QSqlQuery q(db());
+        ASSERT_TRUE(baza::OtworzZapytanie(q, "SELECT Firma FROM nadawca WHERE " + gdzie, wartosci));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "Firma");
+        EXPECT_FALSE(q.next());
+    }
 }
 
 class ZapytaniaAdresowe : public BazaTestowa {

@@ -40,8 +40,7 @@ TEST_P(Linia, HasItsPartsInPlace)
     r.Ulica = QString::fromUtf8(p.ulica);
     r.Nr_posesji = QString::fromUtf8(p.nr);
     r.Grupa = *baza::dodajGrupe(db(), "Klienci");
-    QSqlQuery(db()).exec(
-        "INSERT INTO adresat.sqlite_sequence (name, seq) VALUES ('adresat', 12345677)");
+    ASSERT_TRUE(baza::podniesLicznik(db(), Tabela::Adresat, 12345677));
     const qint64 id = *baza::dodajRekord(db(), Tabela::Adresat, r);
     const ZawartoscListy lista = listaGrupy(db(), r.Grupa, p.tryb);
     ASSERT_EQ(lista.linie.size(), 1);

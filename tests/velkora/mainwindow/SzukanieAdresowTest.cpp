@@ -36,7 +36,7 @@ TEST_F(Szukanie, ExactlyTheEightColumnsAreSearched)
             r.Grupa = t == Tabela::Adresat ? grupa : 0;
             dodaj(t, r);
             const baza::Zapytanie z =
-                t == Tabela::Nadawca ? zapytanieNadawcow("WZOREK") : zapytanieAdresatow("WZOREK");
+                t == Tabela::Nadawca ? zapytanieNadawcow(db(), "WZOREK") : zapytanieAdresatow(db(), "WZOREK");
             EXPECT_EQ(szukaj(db(), z).size(), szukane.contains(kolumna) ? 1 : 0)
                 << kolumna.toStdString() << " in " << baza::nazwaTabeli(t).toStdString();
         }
@@ -51,7 +51,7 @@ TEST_F(Szukanie, PolishLettersMatchInEitherCase)
     const qint64 duze = dodaj(Tabela::Nadawca, rekord(QString::fromUtf8("PRACOWNIA ŁĘCKA")));
     dodaj(Tabela::Nadawca, rekord("Pracownia Lecka"));
     for (const char* wzorzec : {"ŁĘCKA", "łęcka", "Łęcka"})
-        EXPECT_EQ(id(szukaj(db(), zapytanieNadawcow(QString::fromUtf8(wzorzec)))),
+        EXPECT_EQ(id(szukaj(db(), zapytanieNadawcow(db(), QString::fromUtf8(wzorzec)))),
                   (QList<qint64>{male, duze}))
             << wzorzec;
 }
@@ -60,8 +60,8 @@ TEST_F(Szukanie, ApostropheIsSearchedForLikeAnyCharacter)
 {
     const qint64 obrien = dodaj(Tabela::Nadawca, rekord("O'Brien Consulting"));
     dodaj(Tabela::Nadawca, rekord("OBrien"));
-    EXPECT_EQ(id(szukaj(db(), zapytanieNadawcow("O'BRIEN"))), QList<qint64>{obrien});
-    EXPECT_TRUE(szukaj(db(), zapytanieNadawcow("'; DROP TABLE nadawca; --")).isEmpty());
+    EXPECT_EQ(id(szukaj(db(), zapytanieNadawcow(db(), "O'BRIEN"))), QList<qint64>{obrien});
+    EXPECT_TRUE(szukaj(db(), zapytanieNadawcow(db(), "'; DROP TABLE nadawca; --")).isEmpty());
     EXPECT_TRUE(msg.wszystkie().isEmpty());
 }
 
@@ -71,7 +71,7 @@ TEST_F(Szukanie, EmptyPatternFindsRecordsWithAnySearchedValue)
     core::RekordAdresowy tylkoNip;
     tylkoNip.NIP = "123";
     dodaj(Tabela::Nadawca, tylkoNip);
-    EXPECT_EQ(id(szukaj(db(), zapytanieNadawcow(""))), QList<qint64>{zFirma});
+    EXPECT_EQ(id(szukaj(db(), zapytanieNadawcow(db(), ""))), QList<qint64>{zFirma});
 }
 
 TEST_F(Szukanie, WithdrawnGroupsAreNeverFoundAndScopeLimitsToTheGroup)
@@ -85,12 +85,12 @@ TEST_F(Szukanie, WithdrawnGroupsAreNeverFoundAndScopeLimitsToTheGroup)
     dodaj(Tabela::Adresat, rekord("Kowalski stary", wycofana));
     dodaj(Tabela::Adresat, rekord("Kowalski bez grupy", 0));
 
-    const QList<WynikSzukania> wszedzie = szukaj(db(), zapytanieAdresatow("KOWAL"));
+    const QList<WynikSzukania> wszedzie = szukaj(db(), zapytanieAdresatow(db(), "KOWAL"));
     EXPECT_EQ(id(wszedzie), (QList<qint64>{a1, a2}));
     EXPECT_EQ(wszedzie[1].Nazwa_grupy, QString::fromUtf8("Urzędy"));
-    EXPECT_EQ(id(szukaj(db(), zapytanieAdresatow("KOWAL", QString::fromUtf8("Urzędy")))),
+    EXPECT_EQ(id(szukaj(db(), zapytanieAdresatow(db(), "KOWAL", QString::fromUtf8("Urzędy")))),
               QList<qint64>{a2});
-    EXPECT_TRUE(szukaj(db(), zapytanieAdresatow("KOWAL", QStringLiteral("Stara"))).isEmpty());
+    EXPECT_TRUE(szukaj(db(), zapytanieAdresatow(db(), "KOWAL", QStringLiteral("Stara"))).isEmpty());
 }
 
 TEST_F(Szukanie, RowsComeInPolishOrderOfTheChosenColumn)
@@ -107,10 +107,10 @@ TEST_F(Szukanie, RowsComeInPolishOrderOfTheChosenColumn)
     const qint64 alfa = adresat("Alfa", "", "Mielec");
     const qint64 zaba = adresat("Żaba", "", "Lublin");
 
-    EXPECT_EQ(id(szukaj(db(), zapytanieAdresatow(""))),
+    EXPECT_EQ(id(szukaj(db(), zapytanieAdresatow(db(), ""))),
               (QList<qint64>{alfa, lodz1, lodz2, zebra, zaba}))
         << "by Adresat: Firma Nazwisko Imie";
-    EXPECT_EQ(id(szukaj(db(), zapytanieAdresatow(""), KolumnaWyniku::Miasto)),
+    EXPECT_EQ(id(szukaj(db(), zapytanieAdresatow(db(), ""), KolumnaWyniku::Miasto)),
               (QList<qint64>{zebra, zaba, lodz1, lodz2, alfa}))
         << "by town, then Firma and Nazwisko";
 }

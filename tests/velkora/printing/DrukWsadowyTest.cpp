@@ -9,6 +9,7 @@
 #include "baza/TabeleAdresowe.h"
 #include "core/Formaty.h"
 #include "core/OpcjeProgramu.h"
+#include "core/PlikTekstowy.h"
 
 #include <QDir>
 #include <QProcess>
@@ -183,6 +184,28 @@ TEST_F(DrukWsadowy, BuiltProgramPrintsWithoutADisplay)
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).trimmed(),
               "Nieznany nadawca nr 999.");
+}
+
+TEST_F(DrukWsadowy, AServerThatCannotBeReachedIsAFaultNamingItAndItsReason)
+{
+    // A data directory whose tables are on a server that is not there.
+    core::zapiszPlikKonfiguracji("serwer.txt", {"host=/nie-ma-serwera dbname=biuro"});
+    const QDir bazy(katalog.sciezka("Bazy"));
+    const QStringList pliki = bazy.entryList(QDir::Files);
+    QProcess program;
+    program.start(PROGRAM_VELKORA, QStringList{"--data-dir", katalog.katalog(), "--print-form",
+                                               "7", "--pdf", katalog.sciezka("x.pdf")} +
+                                       osoby());
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString bledy = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(bledy.contains(QString::fromUtf8(
+        "Nie można połączyć się z serwerem bazy danych „host=/nie-ma-serwera dbname=biuro”")))
+        << bledy.toStdString();
+    EXPECT_TRUE(bledy.contains("/nie-ma-serwera/.s.PGSQL")) << bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(katalog.sciezka("x.pdf")));
+    // The SQLite files are no fallback: none is made or touched.
+    EXPECT_EQ(bazy.entryList(QDir::Files), pliki);
 }
 
 TEST_F(DrukWsadowy, BankSlipDatedAsASerialRunWithoutAskingAnyone)

@@ -2,8 +2,7 @@
 
 #include "printing/KodPlatnosci.h"
 
-#include "baza/Baza.h"
-#include "baza/Zapytania.h"
+#include "baza/ProfileDrukow.h"
 
 #include <cmath>
 
@@ -104,39 +103,12 @@ QRect ramkaObrazka(int lewy, int gorny, int szerokosc, int wysokosc, QSize panel
 bool zapiszOpcjeBlankietu(QSqlDatabase db, const WierszDruku& w, const std::array<int, 4>& indeksy,
                           const QList<std::pair<int, bool>>& opcje)
 {
-    baza::Transakcja t(db);
-    if (!t.rozpoczeta())
-        return false;
-    QSqlQuery q(db);
-    // The first placement row of the form in the profile, as the table is scanned.
-    if (!baza::OtworzZapytanie(
-            q,
-            QStringLiteral("UPDATE parametr SET \"Left\" = ?, \"Top\" = ?, "
-                           "Width = ?, Height = ? WHERE ID = (SELECT ID FROM "
-                           "parametr WHERE ID_Druk = ? AND ID_Profil = ? "
-                           "ORDER BY rowid LIMIT 1)"),
-            {indeksy[0], indeksy[1], indeksy[2], indeksy[3], w.ID_Druk, w.ID_Profil}))
-        return false;
-    for (const auto& [opcja, wartosc] : opcje) {
-        // The column name comes from a number 1..10, never from text.
-        if (opcja < 1 || opcja > kPolaOpcji)
-            continue;
-        if (!baza::OtworzZapytanie(
-                q, QStringLiteral("UPDATE druki SET Opcja_%1 = ? WHERE ID = ?").arg(opcja),
-                {int(wartosc), w.ID}))
-            return false;
-    }
-    q.finish();
-    return t.zatwierdz();
+    return baza::zapiszUmieszczenie(db, w.ID_Druk, w.ID_Profil, indeksy, opcje);
 }
 
 bool przelaczWidocznosc(QSqlDatabase db, qint64 idParametru)
 {
-    return baza::wykonajZapis(db,
-                              QStringLiteral("UPDATE parametr SET Visible = CASE WHEN Visible THEN "
-                                             "0 ELSE 1 END WHERE ID = ?"),
-                              {idParametru})
-        .has_value();
+    return baza::przelaczWidocznosc(db, idParametru);
 }
 
 } // namespace velkora::druk

@@ -1,5 +1,7 @@
 #pragma once
 // The profile dialog's operations on profil.db and parametr.db, with their questions.
+#include "baza/ProfileDrukow.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -13,8 +15,8 @@ inline const QString kCzyNaPewnoUsunac = QString::fromUtf8("Czy na pewno usunÄ…Ä
 QString pytanieOUsuniecieProfilu(const QString& nazwa);
 
 // The profile new profiles are copied from: the first n = 1, 2, ... whose placement rows join at
-// least two forms; 0 when there is none.
-qint64 profilWzorcowy(QSqlDatabase db);
+// least two forms; 0 when there is none (baza's).
+using baza::profilWzorcowy;
 
 // A new profile with a copy of the template profile's placement rows, all visible. A taken name
 // gives kProfilZajety and nothing; nothing either after a reported database error.

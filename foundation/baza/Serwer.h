@@ -1,0 +1,54 @@
+#pragma once
+// The server engine (internal to the storage layer): one PostgreSQL database holding every
+// table, reached through Qt's QPSQL driver.
+#include "Schemat.h"
+#include "UstawienieSerwera.h"
+#include "WierszeUtf8.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace baza::detail {
+
+// The connection is a server's (QPSQL).
+bool naSerwerze(const QSqlDatabase& db);
+
+// Opens db (added with the QPSQL driver) on the server, checks that it sorts and compares Polish
+// text rightly, takes the suite's shared lock and creates the missing tables (added to
+// utworzone). Failures are reported, naming the server and the reason; false then.
+bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& tabele,
+                      QList<Tabela>& utworzone);
+
+// Why the database would sort or compare Polish text wrongly (its encoding, the case mapping of
+// its default locale, the Polish ICU collation of the text columns), or nothing when it is fit.
+std::optional<QString> wadaJezykaSerwera(QSqlDatabase& db);
+
+// Sets the table's ID sequence so that the next number is above ostatni, the largest ID and
+// every number it gave already (an AUTOINCREMENT counter carried over, rows copied with their
+// numbers).
+bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 ostatni = 0);
+
+// The engine's text for a failed statement on the server, in Polish.
+QString tekstBleduSerwera(const QString& slowaSerwera);
+
+// A transaction is open on the server connection.
+bool wTransakcjiNaSerwerze(const QSqlDatabase& db);
+
+// Rows written through the storage layer on the server connection of that name, counted since
+// the program started (the server has no per-connection change counter).
+void zliczZmiany(const QString& polaczenie, int wiersze);
+qint64 zmianyNaSerwerze(const QString& polaczenie);
+
+// czytajWierszeUtf8 on the server: the statement through libpq itself, its '?' numbered, every
+// value bound as text and every row read as the server's UTF-8 text.
+bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
+                             const std::function<void(WierszUtf8)>& naWiersz);
+// The statement with its '?' placeholders numbered $1, $2, ... (outside quotes).
+QString numerowaneParametry(const QString& sql);
+
+// Column list of a table for the server, from the SQLite definition.
+QString kolumnyNaSerwerze(const QString& kolumnySqlite);
+
+} // namespace baza::detail

@@ -1,0 +1,223 @@
+// The server engine: the data directory's setting, and what opening a server database checks and
+// makes. The cases that need the test server skip on the SQLite run of this binary.
+#include "BazaTestowa.h"
+#include "baza/Schemat.h"
+#include "baza/UstawienieSerwera.h"
+#include "core/KatalogDanych.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSysInfo>
+
+namespace {
+
+using baza::Tabela;
+
+TEST(UstawienieSerwera, ConnectionStringsAcceptedOrRefusedWithTheReason)
+{
+    const struct {
+        const char* polaczenie;
+        bool przyjete;
+        const char* fragment; // of the refusal; when accepted, '|'-separated pairs of the driver's
+                              // options, in libpq's order of its keywords
+    } przypadki[] = {
+        {"service=biuro", true, "service='biuro'|application_name='Velkora@k1'"},
+        {"  host=serwer dbname=biuro sslmode=verify-full  ", true,
+         "dbname='biuro'|host='serwer'|sslmode='verify-full'|application_name='Velkora@k1'"},
+        {"host=serwer dbname='biuro główne' user=o\\'brien", true,
+         "user='o\\'brien'|dbname='biuro główne'|host='serwer'|application_name='Velkora@k1'"},
+        // The program's own name is what other workstations are shown.
+        {"application_name=inny host=serwer", true, "host='serwer'|application_name='Velkora@k1'"},
+        {"postgresql://kasia:tajne@serwer/biuro", false, "URI"},
+        {"POSTGRES://serwer/biuro", false, "URI"},
+        {"host=serwer password=tajne", false, "hasło (password=)"},
+        {"host=serwer pasword=tajne", false, "błąd składni"},
+        {"host='serwer", false, "błąd składni"},
+        {"host=serwer dbname='a;b'", false, "średnik"},
+        {"   ", false, "nie podano serwera"},
+    };
+    for (const auto& p : przypadki) {
+        const auto wynik = baza::sprawdzSerwer(QString::fromUtf8(p.polaczenie), "Velkora@k1");
+        const QString fragment = QString::fromUtf8(p.fragment);
+        if (p.przyjete) {
+            ASSERT_TRUE(std::holds_alternative<baza::Serwer>(wynik)) << p.polaczenie;
+            const baza::Serwer& s = std::get<baza::Serwer>(wynik);
+            EXPECT_EQ(s.polaczenie, QString::fromUtf8(p.polaczenie).trimmed());
+            EXPECT_EQ(s.opcjeSterownika.toStdString(), fragment.split('|').join(' ').toStdString())
+                << p.polaczenie;
+            EXPECT_EQ(s.opcjeSterownika.count("application_name"), 1) << p.polaczenie;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<QString>(wynik)) << p.polaczenie;
+            EXPECT_TRUE(std::get<QString>(wynik).contains(fragment))
+                << p.polaczenie << " -> " << std::get<QString>(wynik).toStdString();
+        }
+    }
+}
+
+TEST(UstawienieSerwera, ApplicationNameFitsTheServersLimit)
+{
+    EXPECT_LE(baza::nazwaAplikacji().toUtf8().size(), 63);
+    EXPECT_TRUE(baza::nazwaAplikacji().startsWith("Velkora@"));
+}
+
+TEST(UstawienieSerwera, OneLineOfTheDataDirectoryOnlyWhenAccepted)
+{
+    KatalogTestowy katalog;
+    // A server run's directory starts with its server named.
+    QFile::remove(katalog.sciezka(baza::kPlikSerwera));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(baza::ustawienieSerwera()));
+
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera("service=biuro"));
+    auto u = baza::ustawienieSerwera();
+    ASSERT_TRUE(std::holds_alternative<baza::Serwer>(u));
+    EXPECT_EQ(std::get<baza::Serwer>(u).polaczenie, "service=biuro");
+
+    // A refused string leaves the setting as it was.
+    QString blad;
+    EXPECT_FALSE(baza::zapiszUstawienieSerwera("service=biuro password=x", &blad));
+    EXPECT_TRUE(blad.contains("password="));
+    u = baza::ustawienieSerwera();
+    ASSERT_TRUE(std::holds_alternative<baza::Serwer>(u));
+    EXPECT_EQ(std::get<baza::Serwer>(u).polaczenie, "service=biuro");
+
+    // Nor is a string the Windows-1250 file could not hold.
+    EXPECT_FALSE(baza::zapiszUstawienieSerwera(QString::fromUtf8("service=biuro dbname=пошта"), &blad));
+    EXPECT_TRUE(blad.contains("Windows-1250")) << blad.toStdString();
+    u = baza::ustawienieSerwera();
+    ASSERT_TRUE(std::holds_alternative<baza::Serwer>(u));
+    EXPECT_EQ(std::get<baza::Serwer>(u).polaczenie, "service=biuro");
+
+    // One written by hand with a password is refused when read, naming the file.
+    QFile f(katalog.sciezka(baza::kPlikSerwera));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("host=serwer password=tajne\r\n");
+    f.close();
+    u = baza::ustawienieSerwera();
+    ASSERT_TRUE(std::holds_alternative<QString>(u));
+    EXPECT_TRUE(std::get<QString>(u).contains("serwer.txt"));
+
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera(""));
+    EXPECT_FALSE(QFile::exists(katalog.sciezka(baza::kPlikSerwera)));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(baza::ustawienieSerwera()));
+}
+
+// On both runs: libpq fails to reach a socket folder that does not exist.
+TEST(NaSerwerze, UnreachableServerIsNamedWithTheReasonAndNothingOpens)
+{
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera("host=/nie-ma-takiego-folderu dbname=biuro"));
+    baza::Polaczenie p("test");
+    EXPECT_FALSE(p.otworz());
+    EXPECT_FALSE(p.otwarte());
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    const QString tekst = msg.teksty().first();
+    EXPECT_TRUE(tekst.contains("Nie można połączyć się z serwerem bazy danych „host=/nie-ma-"
+                               "takiego-folderu dbname=biuro”"))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("/nie-ma-takiego-folderu/.s.PGSQL")) << tekst.toStdString();
+    // The SQLite files are not the fallback: nothing was made under Bazy/.
+    EXPECT_TRUE(QDir(katalog.sciezka("Bazy")).isEmpty());
+}
+
+class NaSerwerzeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!serwerTestowy())
+            GTEST_SKIP() << "only on the test server";
+    }
+};
+
+using NaSerwerzeBaza = NaSerwerzeTest;
+
+TEST_F(NaSerwerzeBaza, DatabaseThatLowerCasesPolishWronglyIsRefusedSayingWhy)
+{
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    BazaNaSerwerze c("LOCALE 'C' LOCALE_PROVIDER libc");
+    ASSERT_TRUE(c.utworzona());
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera(c.polaczenie()));
+    baza::Polaczenie p("test");
+    EXPECT_FALSE(p.otworz());
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    const QString tekst = msg.teksty().first();
+    EXPECT_TRUE(tekst.contains(c.polaczenie())) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("niezgodnie z językiem polskim")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("ŻÓŁĆ")) << tekst.toStdString();
+}
+
+class NaSerwerzeOtwarta : public NaSerwerzeTest {
+protected:
+    void SetUp() override
+    {
+        NaSerwerzeTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(bazaSerwera.utworzona());
+        ASSERT_TRUE(baza::zapiszUstawienieSerwera(bazaSerwera.polaczenie()));
+        ASSERT_TRUE(polaczenie.otworz()) << msg.teksty().join('\n').toStdString();
+    }
+    QVariant wartosc(const QString& sql, const QVariantList& w = {})
+    {
+        QSqlQuery q(polaczenie.db());
+        q.prepare(sql);
+        for (const QVariant& v : w)
+            q.addBindValue(v);
+        return q.exec() && q.next() ? q.value(0) : QVariant();
+    }
+
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    BazaNaSerwerze bazaSerwera;
+    baza::Polaczenie polaczenie{"test"};
+};
+
+TEST_F(NaSerwerzeOtwarta, EveryTableOnceWithTheCatalogueAndSequencesPastItsNumbers)
+{
+    EXPECT_EQ(polaczenie.utworzone(), baza::wszystkieTabele());
+    EXPECT_TRUE(QDir(katalog.sciezka("Bazy")).isEmpty());
+    for (Tabela t : baza::wszystkieTabele()) {
+        const QString n = baza::nazwaTabeli(t);
+        const qint64 najwiekszy = wartosc("SELECT coalesce(max(ID), 0) FROM " + n).toLongLong();
+        EXPECT_EQ(baza::katalogowa(t) || t == Tabela::Etykiety, najwiekszy > 0) << n.toStdString();
+        // A row added without a number gets the next one, above the catalogue's own.
+        const QVariant id = wartosc(QString("INSERT INTO %1 DEFAULT VALUES RETURNING ID").arg(n));
+        EXPECT_EQ(id.toLongLong(), najwiekszy + 1) << n.toStdString();
+    }
+    // A second program on the same database finds the tables made.
+    baza::Polaczenie drugi("drugi");
+    ASSERT_TRUE(drugi.otworz());
+    EXPECT_TRUE(drugi.utworzone().isEmpty());
+    EXPECT_TRUE(msg.wszystkie().isEmpty()) << msg.teksty().join('\n').toStdString();
+}
+
+TEST_F(NaSerwerzeOtwarta, ProgramIsShownByNameAndHostAndHoldsTheSharedLock)
+{
+    EXPECT_EQ(wartosc("SELECT current_setting('application_name')").toString(),
+              "Velkora@" + QSysInfo::machineHostName());
+    EXPECT_EQ(wartosc("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND "
+                      "mode = 'ShareLock' AND pid = pg_backend_pid()")
+                  .toInt(),
+              1);
+}
+
+TEST_F(NaSerwerzeOtwarta, TextColumnsSortAndLowerCaseInPolish)
+{
+    for (const char* firma : {"Żuraw", "Zenon", "łąka", "Lis", "Ćma", "Cis", "ŁÓDŹ"}) {
+        core::RekordAdresowy r;
+        r.Firma = QString::fromUtf8(firma);
+        ASSERT_TRUE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, r));
+    }
+    QSqlQuery q(polaczenie.db());
+    ASSERT_TRUE(q.exec("SELECT Firma FROM adresat ORDER BY Firma"));
+    QStringList kolejnosc;
+    while (q.next())
+        kolejnosc << q.value(0).toString();
+    EXPECT_EQ(kolejnosc, QStringList({"Cis", "Ćma", "Lis", "łąka", "ŁÓDŹ", "Zenon", "Żuraw"}));
+    EXPECT_EQ(wartosc("SELECT count(*) FROM adresat WHERE lower(Firma) = lower(?)", {"łódź"}).toInt(),
+              1);
+    EXPECT_TRUE(polaczenie.daneZmienione());
+}
+
+} // namespace
