@@ -27,7 +27,7 @@ QString eksportujPrzesylki(QSqlDatabase db, const Filtry& f, const QString& scie
         p.wiersz(naglowekPrzesylek());
         // Rows straight from the engine in UTF-8: a million of them in seconds.
         const bool odczytany =
-            baza::czytajWierszeUtf8(db, wszystkiePrzesylki(f), [&](baza::WierszUtf8 w) {
+            baza::czytajWierszeUtf8(db, wszystkiePrzesylki(db, f), [&](baza::WierszUtf8 w) {
                 if (przerwany)
                     return;
                 // ID_1, Data, Nazwa, Miasto, Zdarzenie, Kwota, Uwagi
