@@ -2,8 +2,6 @@
 // tables (the SQLite files, or the test server in the server run): only what the program reads
 // back through its connection is compared, never the generation's files.
 #include "Pomocnicze.h"
-#include "SerwerTestowy.h"
-#include "backup/Kopie.h"
 #include "baza/KopiaSerwera.h"
 #include "baza/UstawienieSerwera.h"
 
@@ -15,14 +13,7 @@ namespace {
 
 class KopieObuSilnikow : public DaneKopii {
 protected:
-    // The marker and the addressees' IDs as the program reads them now.
-    QString zywy()
-    {
-        QSqlQuery q(db());
-        if (!q.exec("SELECT Firma FROM adresat WHERE ID = 1") || !q.next())
-            return "?";
-        return q.value(0).toString();
-    }
+    // The addressees' IDs as the program reads them now.
     QList<qint64> idAdresatow()
     {
         QList<qint64> id;
@@ -31,15 +22,6 @@ protected:
         while (q.next())
             id << q.value(0).toLongLong();
         return id;
-    }
-    // Restores generation nr with the program's connection closed, as the window does, and
-    // opens it again.
-    WynikOdtworzenia odtworz(int nr)
-    {
-        polaczenie.zamknij();
-        const WynikOdtworzenia w = OdtworzBazy(nr);
-        EXPECT_TRUE(polaczenie.otworz());
-        return w;
     }
     // Every generation's marker, read by restoring each in turn (restoring changes no
     // generation), "001|002|003".
@@ -52,7 +34,6 @@ protected:
         }
         return g.join('|').toStdString();
     }
-    static bool naSerwerze() { return serwerTestowy().has_value(); }
 };
 
 TEST_F(KopieObuSilnikow, GenerationsRotateAndEachRestoresItsRows)
