@@ -132,8 +132,8 @@ private:
 // The tool of that name fit for the server the session is on; empty after a failure (in *blad).
 QString narzedzieDla(Sesja& sesja, const QString& nazwa, QString* blad)
 {
-    const auto serwer = sesja.wiersz(QStringLiteral("SELECT current_setting('server_version')"),
-                                     {}, blad);
+    const auto serwer =
+        sesja.wiersz(QStringLiteral("SELECT current_setting('server_version')"), {}, blad);
     if (!serwer || serwer->isEmpty())
         return {};
     const QString program = sciezkaNarzedzia(nazwa);
@@ -163,8 +163,10 @@ QProcessEnvironment srodowiskoNarzedzia(int czekajMs)
 {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     // A session outside the suite holding a table makes the restore fail rather than hang.
+    const QString opcje = e.value(QStringLiteral("PGOPTIONS"));
     e.insert(QStringLiteral("PGOPTIONS"),
-             QStringLiteral("-c lock_timeout=%1").arg(std::max(czekajMs, 1)));
+             (opcje.isEmpty() ? QString() : opcje + ' ') +
+                 QStringLiteral("-c lock_timeout=%1").arg(std::max(czekajMs, 1)));
     return e;
 }
 
@@ -240,8 +242,8 @@ bool odtworzSerwer(const Serwer& s, const QString& plik, int czekajMs, QString* 
     if (program.isEmpty())
         return odmowa(b);
 
-    const auto zajeta = sesja.wiersz(QStringLiteral("SELECT pg_try_advisory_lock(?)"),
-                                     {detail::kKluczUzycia}, &b);
+    const auto zajeta =
+        sesja.wiersz(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {detail::kKluczUzycia}, &b);
     if (!zajeta || zajeta->isEmpty())
         return odmowa(b);
     if (!zajeta->front().toBool()) {

@@ -196,7 +196,8 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
             return kopiujFolder(z, do_, blad);
         if (QFile::copy(QDir(z).filePath(baza::kPlikZrzutu), QDir(do_).filePath(baza::kPlikZrzutu)))
             return true;
-        blad = QString::fromUtf8("Nie można skopiować folderu %1 do %2.").arg(natywna(z), natywna(do_));
+        blad = QString::fromUtf8("Nie można skopiować folderu %1 do %2.")
+                   .arg(natywna(z), natywna(do_));
         return false;
     };
     // Missing generations are filled first, each from the one before it: the first backup leaves

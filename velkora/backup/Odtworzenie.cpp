@@ -213,8 +213,8 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     const QString poczatek = QString::fromUtf8("Odtwarzanie baz nie powiodło się przy pliku "
                                                "\"%1\".\n%2\n")
                                  .arg(natywna(nieudany), blad);
-    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie, zestaw,
-                                istniejace, &b)) {
+    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie, zestaw, istniejace,
+                                &b)) {
         porzuc();
         return odmowa(poczatek + QString::fromUtf8("Wszystkie bazy pozostały bez zmian."));
     }
