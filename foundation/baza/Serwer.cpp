@@ -20,9 +20,6 @@ namespace {
 // made with.
 const QString kKolacja = QStringLiteral("\"pl-x-icu\"");
 
-// Key of the advisory lock every program holds shared while connected; a restore takes it
-// exclusively. ("VELK" in ASCII.)
-constexpr qint64 kKluczUzycia = 0x56454C4B;
 // Key under which one workstation at a time creates missing tables.
 constexpr qint64 kKluczSchematu = 0x56454C4C;
 

@@ -12,6 +12,10 @@
 
 namespace baza::detail {
 
+// Key of the advisory lock every program holds shared while connected; a restore takes it
+// exclusively. ("VELK" in ASCII.)
+inline constexpr qint64 kKluczUzycia = 0x56454C4B;
+
 // The connection is a server's (QPSQL).
 bool naSerwerze(const QSqlDatabase& db);
 

@@ -2,6 +2,7 @@
 #include "Kopie.h"
 #include "ZestawKopii.h"
 #include "baza/KopiaBazy.h"
+#include "baza/KopiaSerwera.h"
 #include "baza/Odzyskiwanie.h"
 #include "core/KatalogDanych.h"
 #include "core/Przeniesienia.h"
@@ -169,22 +170,47 @@ WynikKopii ZapiszKopie(const Postep& postep, int czekajMs)
     if (!nowa)
         return nieudana(QString::fromUtf8("Nie można utworzyć folderu kopii w %1.")
                             .arg(natywna(core::sciezkaDanych("Bazy"))));
-    QStringList nazwy;
-    if (!kopiujFolder(core::sciezkaDanych("Bazy"), nowa->path(), blad, postep, &nazwy, folder(1)))
-        return nieudana(blad);
-    if (const auto odmowa = sprawdzMigawki(nowa->path(), folder(1)))
+    const auto ustawienie = baza::ustawienieSerwera();
+    if (const auto* odmowa = std::get_if<QString>(&ustawienie))
         return nieudana(*odmowa);
+    const baza::Serwer* serwer = std::get_if<baza::Serwer>(&ustawienie);
+    QStringList nazwy;
+    if (serwer) {
+        const QString zrzut = QDir(nowa->path()).filePath(baza::kPlikZrzutu);
+        if (postep)
+            postep(serwer->polaczenie, natywna(QDir(folder(1)).filePath(baza::kPlikZrzutu)), 0, 1);
+        if (!baza::zrzucSerwer(*serwer, zestawKopii(), zrzut, czekajMs, &blad))
+            return nieudana(blad);
+        nazwy << baza::kPlikZrzutu;
+    } else {
+        if (!kopiujFolder(core::sciezkaDanych("Bazy"), nowa->path(), blad, postep, &nazwy,
+                          folder(1)))
+            return nieudana(blad);
+        if (const auto odmowa = sprawdzMigawki(nowa->path(), folder(1)))
+            return nieudana(*odmowa);
+    }
+    // A generation's files into another folder: the dump as its bytes, table files through
+    // the engine.
+    const auto powiel = [&](const QString& z, const QString& do_) {
+        if (!serwer)
+            return kopiujFolder(z, do_, blad);
+        if (QFile::copy(QDir(z).filePath(baza::kPlikZrzutu), QDir(do_).filePath(baza::kPlikZrzutu)))
+            return true;
+        blad = QString::fromUtf8("Nie można skopiować folderu %1 do %2.")
+                   .arg(natywna(z), natywna(do_));
+        return false;
+    };
     // Missing generations are filled first, each from the one before it: the first backup leaves
     // three generations of the same data.
     std::unique_ptr<QTemporaryDir> druga, trzecia;
     if (!jest1) {
         druga = folderRoboczy(kPrzedrostekNowej);
-        if (!druga || !kopiujFolder(nowa->path(), druga->path(), blad))
+        if (!druga || !powiel(nowa->path(), druga->path()))
             return nieudana(blad);
     }
     if (!jest2) {
         trzecia = folderRoboczy(kPrzedrostekNowej);
-        if (!trzecia || !kopiujFolder(jest1 ? folder(1) : nowa->path(), trzecia->path(), blad))
+        if (!trzecia || !powiel(jest1 ? folder(1) : nowa->path(), trzecia->path()))
             return nieudana(blad);
     }
 

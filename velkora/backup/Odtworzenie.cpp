@@ -2,6 +2,7 @@
 #include "Kopie.h"
 #include "ZestawKopii.h"
 #include "baza/KopiaBazy.h"
+#include "baza/KopiaSerwera.h"
 #include "baza/Odzyskiwanie.h"
 #include "core/KatalogDanych.h"
 #include "core/Komunikaty.h"
@@ -46,9 +47,9 @@ QString pracujaceSiostry(const std::function<bool(const QString&)>& uruchomiony)
         .arg(pracujace.join(QString::fromUtf8(" i ")));
 }
 
-QString tekstBrakuZapasu(int nr, baza::Tabela t)
+QString tekstBrakuZapasu(int nr, const QString& plik)
 {
-    const QString wzgledna = folderZapasu(nr) + '/' + nazwaPliku(t);
+    const QString wzgledna = folderZapasu(nr) + '/' + plik;
     return QString::fromUtf8("Lokalizacja zapasu nr %1 : \"").arg(nr) +
            natywna(core::katalogDanych() + wzgledna) +
            QString::fromUtf8("\" - nie istnieje lub jest niepełna");
@@ -106,11 +107,27 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
                                         "folderu %1 po przerwanej zmianie baz.")
                           .arg(natywna(core::sciezkaDanych("Bazy"))));
 
+    const auto ustawienie = baza::ustawienieSerwera();
+    if (const auto* tekst = std::get_if<QString>(&ustawienie))
+        return odmowa(*tekst);
+    if (const auto* serwer = std::get_if<baza::Serwer>(&ustawienie)) {
+        // One dump restored in one transaction on the server: all tables or none.
+        const QString zrzut = core::sciezkaDanych(folderZapasu(nr) + '/' + baza::kPlikZrzutu);
+        if (!QFileInfo(zrzut).isFile())
+            return odmowa(tekstBrakuZapasu(nr, baza::kPlikZrzutu));
+        if (postep)
+            postep(natywna(zrzut), serwer->polaczenie, 0, 1);
+        QString blad;
+        if (!baza::odtworzSerwer(*serwer, zrzut, o.czekajMs, &blad))
+            return odmowa(blad);
+        return {true, {}};
+    }
+
     const auto& zestaw = zestawKopii();
     // Every file is there and holds its table whole before anything is replaced.
     for (baza::Tabela t : zestaw)
         if (!QFileInfo(plikZapasu(nr, t)).isFile())
-            return odmowa(tekstBrakuZapasu(nr, t));
+            return odmowa(tekstBrakuZapasu(nr, nazwaPliku(t)));
     for (baza::Tabela t : zestaw) {
         QString powod;
         const baza::StanKopii stan = baza::sprawdzKopie(plikZapasu(nr, t), t, &powod);
@@ -196,8 +213,8 @@ WynikOdtworzenia OdtworzBazy(int nr, const Postep& postep, const Odtwarzanie& o)
     const QString poczatek = QString::fromUtf8("Odtwarzanie baz nie powiodło się przy pliku "
                                                "\"%1\".\n%2\n")
                                  .arg(natywna(nieudany), blad);
-    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie, zestaw,
-                                istniejace, &b)) {
+    if (baza::cofnijOdtworzenie(core::sciezkaDanych("Bazy"), zabezpieczenie, zestaw, istniejace,
+                                &b)) {
         porzuc();
         return odmowa(poczatek + QString::fromUtf8("Wszystkie bazy pozostały bez zmian."));
     }

@@ -3,6 +3,7 @@
 
 #include "Pomocnicze.h"
 #include "backup/Kopie.h"
+#include "baza/KopiaSerwera.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -68,10 +69,15 @@ TEST_F(KopiaWsadowa, ProgramMakesAGenerationFromARelativeDataDirectory)
     const QStringList linie =
         QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     const QString g1 = QDir::toNativeSeparators(katalog.sciezka("Bazy/001"));
-    ASSERT_EQ(linie.size(), 8);
+    // On a server a generation is one dump file.
+    ASSERT_EQ(linie.size(), naSerwerze() ? 2 : 8);
     EXPECT_EQ(linie[0], g1);
-    EXPECT_EQ(linie[1], g1 + QDir::separator() + "adresat.db");
-    EXPECT_EQ(stan("Bazy/003"), "A");
+    EXPECT_EQ(linie[1],
+              g1 + QDir::separator() + (naSerwerze() ? baza::kPlikZrzutu : QString("adresat.db")));
+    ustawStan("B");
+    const WynikOdtworzenia w = odtworz(3);
+    ASSERT_TRUE(w.udane) << w.komunikat.toStdString();
+    EXPECT_EQ(zywy(), "A");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // and readers of the tables in any file or folder.
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "SerwerTestowy.h"
+#include "backup/Kopie.h"
 #include "backup/ZestawKopii.h"
 #include "baza/Baza.h"
 #include "core/KatalogDanych.h"
@@ -39,6 +41,25 @@ protected:
                                 "UPDATE vederov SET Uwagi = ? WHERE ID = 1"})
             ASSERT_TRUE(baza::wykonajZapis(db(), sql, {stan}));
     }
+
+    // The marker as the program reads it now, on either engine.
+    QString zywy() const
+    {
+        QSqlQuery q(db());
+        if (!q.exec("SELECT Firma FROM adresat WHERE ID = 1") || !q.next())
+            return "?";
+        return q.value(0).toString();
+    }
+    // Restores generation nr with the program's connection closed, as the window does (on a
+    // server the program's own shared lock would refuse it), and opens it again.
+    velkora::kopia::WynikOdtworzenia odtworz(int nr)
+    {
+        polaczenie.zamknij();
+        const velkora::kopia::WynikOdtworzenia w = velkora::kopia::OdtworzBazy(nr);
+        EXPECT_TRUE(polaczenie.otworz());
+        return w;
+    }
+    static bool naSerwerze() { return serwerTestowy().has_value(); }
 
     // The marker in Bazy/adresat.db (folder empty) or in a generation folder ("Bazy/002").
     static QString stan(const QString& folder = "Bazy")
