@@ -1,11 +1,24 @@
 #include "WstawianieSeryjne.h"
 
+#include "Serwer.h"
 #include "Uchwyt.h"
+#include "Zapytania.h"
+
+#include <QSqlError>
 
 namespace baza {
 
 WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
 {
+    if (db.isOpen() && detail::naSerwerze(db)) {
+        auto q = std::make_unique<QSqlQuery>(db);
+        if (!q->prepare(sql)) {
+            blad_ = tekstBledu(q->lastError());
+            return;
+        }
+        zapytanie_ = std::move(q);
+        return;
+    }
     sqlite3* h = detail::uchwytSqlite(db);
     if (!h) {
         blad_ = QStringLiteral("brak połączenia z bazą.");
@@ -38,6 +51,12 @@ bool WstawianieSeryjne::sprawdz(int kod)
 
 bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
 {
+    if (zapytanie_) {
+        // As on SQLite: an invalid value or a null text is NULL.
+        const bool pusta = !w.isValid() || w.isNull();
+        zapytanie_->bindValue(i, pusta ? QVariant(QMetaType(QMetaType::QString)) : w);
+        return true;
+    }
     if (!instrukcja_ || i < 0 || i >= liczba_) {
         blad_ = QStringLiteral("brak parametru nr %1.").arg(i + 1);
         return false;
@@ -67,6 +86,12 @@ bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
 
 bool WstawianieSeryjne::wykonaj()
 {
+    if (zapytanie_) {
+        if (zapytanie_->exec())
+            return true;
+        blad_ = tekstBledu(zapytanie_->lastError());
+        return false;
+    }
     if (!instrukcja_)
         return false;
     const bool ok = sprawdz(sqlite3_step(instrukcja_));

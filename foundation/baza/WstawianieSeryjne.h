@@ -2,8 +2,11 @@
 // Many rows into one table through one statement prepared on the engine itself: for bulk
 // writers (the migration of a million register entries), where Qt's per-value binding cost
 // more than the engine's own work. The values are bound as the engine stores them (whole
-// numbers, reals, text, NULL) without passing through the Qt result layer.
+// numbers, reals, text, NULL) without passing through the Qt result layer. On the server the
+// statement is prepared once through the driver, which keeps the rows in the caller's
+// transaction there too.
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -20,7 +23,7 @@ public:
     WstawianieSeryjne(const WstawianieSeryjne&) = delete;
     WstawianieSeryjne& operator=(const WstawianieSeryjne&) = delete;
 
-    bool przygotowane() const { return instrukcja_ != nullptr; }
+    bool przygotowane() const { return instrukcja_ != nullptr || zapytanie_ != nullptr; }
     // Value i (from 0) of the next row: an invalid or null QVariant, or a null text, is NULL;
     // whole numbers and booleans are integers, doubles reals, anything else its text.
     bool ustaw(int i, const QVariant& wartosc);
@@ -33,6 +36,7 @@ private:
     bool sprawdz(int kod);
 
     sqlite3_stmt* instrukcja_ = nullptr;
+    std::unique_ptr<QSqlQuery> zapytanie_;
     QString blad_;
     // Text values stay alive until the row is written: the engine reads them without a copy.
     std::unique_ptr<QString[]> teksty_;
