@@ -71,11 +71,20 @@ void dopiszWartosc(QByteArray& bufor, sqlite3_stmt* s, int k)
     const int n = sqlite3_column_bytes(s, k);
     for (int i = 0; i < n; ++i) {
         switch (z[i]) {
-        case '\\': bufor += "\\\\"; break;
-        case '\n': bufor += "\\n"; break;
-        case '\r': bufor += "\\r"; break;
-        case '\t': bufor += "\\t"; break;
-        default: bufor += z[i];
+        case '\\':
+            bufor += "\\\\";
+            break;
+        case '\n':
+            bufor += "\\n";
+            break;
+        case '\r':
+            bufor += "\\r";
+            break;
+        case '\t':
+            bufor += "\\t";
+            break;
+        default:
+            bufor += z[i];
         }
     }
 }
@@ -87,7 +96,9 @@ qint64 licznikSqlite(sqlite3* h, Tabela t)
     qint64 w = 0;
     if (sqlite3_prepare_v2(h,
                            QString("SELECT max(seq) FROM %1.sqlite_sequence WHERE name = '%1'")
-                               .arg(n).toUtf8().constData(),
+                               .arg(n)
+                               .toUtf8()
+                               .constData(),
                            -1, &s, nullptr) == SQLITE_OK &&
         sqlite3_step(s) == SQLITE_ROW)
         w = sqlite3_column_int64(s, 0);
@@ -103,10 +114,9 @@ std::variant<qint64, QString> kopiujNaSerwer(sqlite3* h, PGconn* c, Tabela t)
     for (const QString& k : kolumnySchematu(t))
         kolumny << '"' + k + '"';
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(h,
-                           QString("SELECT %1 FROM %2.%2").arg(kolumny.join(", "), n)
-                               .toUtf8().constData(),
-                           -1, &s, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(
+            h, QString("SELECT %1 FROM %2.%2").arg(kolumny.join(", "), n).toUtf8().constData(), -1,
+            &s, nullptr) != SQLITE_OK)
         return tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
                                  plikTabeli(t));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(s, &sqlite3_finalize);
@@ -162,7 +172,9 @@ std::optional<qint64> liczbaNaSerwerze(PGconn* c, Tabela t)
 QString tekstLiczby(Tabela t, qint64 zrodlo, qint64 cel)
 {
     return QString("Tabela %1: skopiowano %2 wierszy zamiast %3. Nic nie zostało zmienione.")
-        .arg(nazwaTabeli(t)).arg(cel).arg(zrodlo);
+        .arg(nazwaTabeli(t))
+        .arg(cel)
+        .arg(zrodlo);
 }
 
 // A Qt connection of the move's own, removed with the object.
@@ -203,8 +215,8 @@ std::optional<QString> otworzSerwer(QSqlDatabase& db, const Serwer& s)
 
 QString folderOdlozonych()
 {
-    const QString baza = "Bazy/sqlite-" +
-                         QDateTime::currentDateTime().toString("yyyy-MM-dd_HHmmss");
+    const QString baza =
+        "Bazy/sqlite-" + QDateTime::currentDateTime().toString("yyyy-MM-dd_HHmmss");
     QString folder = baza;
     for (int i = 2; QFileInfo::exists(core::sciezkaDanych(folder)); ++i)
         folder = baza + '-' + QString::number(i);
@@ -356,11 +368,12 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
         if (sqlite3_prepare_v2(h,
                                QString("INSERT INTO %1.%1 VALUES (%2)")
                                    .arg(n, QStringList(kolumny.size(), "?").join(", "))
-                                   .toUtf8().constData(),
+                                   .toUtf8()
+                                   .constData(),
                                -1, &w, nullptr) != SQLITE_OK)
             return porzuc(bladSqlite());
-        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(
-            w, &sqlite3_finalize);
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(w,
+                                                                                 &sqlite3_finalize);
         // Row by row from the server, so a million entries never sit in memory at once.
         if (!PQsendQuery(c, QString("SELECT * FROM %1 ORDER BY id").arg(n).toUtf8().constData()) ||
             !PQsetSingleRowMode(c))

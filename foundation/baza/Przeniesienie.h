@@ -14,7 +14,7 @@ using PostepPrzeniesienia = std::function<void(int procent)>;
 struct WynikPrzeniesienia {
     // As the window-less modes exit: 0 done, 2 a connection string refused, 1 any other failure.
     int kod = 0;
-    QString blad; // Polish, when kod != 0
+    QString blad;   // Polish, when kod != 0
     QString folder; // --to-server: where the SQLite files were put aside
 };
 

@@ -1,10 +1,9 @@
 // Moving the demo office onto the test server and back, window-less: the same rows and counters
 // come back, and every refusal or failure leaves the data directory and the server as they were.
-#include "backup/PrzeniesienieWsadowe.h"
-
 #include "DaneDemo.h"
 #include "KatalogTestowy.h"
 #include "SerwerTestowy.h"
+#include "backup/PrzeniesienieWsadowe.h"
 #include "baza/Schemat.h"
 #include "baza/UstawienieSerwera.h"
 
@@ -42,7 +41,8 @@ std::map<QString, QStringList> tabele(QSqlDatabase db, const QString& schemat)
     for (baza::Tabela t : baza::wszystkieTabele()) {
         const QString n = baza::nazwaTabeli(t);
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QString("SELECT * FROM %1%2 ORDER BY ID").arg(schemat, n))) << n.toStdString();
+        EXPECT_TRUE(q.exec(QString("SELECT * FROM %1%2 ORDER BY ID").arg(schemat, n)))
+            << n.toStdString();
         QStringList& wiersze = wynik[n];
         while (q.next()) {
             QStringList w;
@@ -77,6 +77,19 @@ std::map<QString, QStringList> tabeleSqlite(const QString& katalog, const QStrin
     return wynik;
 }
 
+// One statement on a table's file as another program would change it.
+bool zmienPlik(const QString& plik, const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "zmiana");
+        db.setDatabaseName(plik);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase("zmiana");
+    return ok;
+}
+
 class Przeniesienie : public ::testing::Test {
 protected:
     void SetUp() override
@@ -100,7 +113,8 @@ protected:
             db.setConnectOptions(baza_.polaczenie());
             EXPECT_TRUE(db.open());
             QSqlQuery q(db);
-            q.exec("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY 1");
+            q.exec(
+                "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY 1");
             while (q.next())
                 n << q.value(0).toString();
         }
@@ -115,17 +129,13 @@ protected:
 TEST_F(Przeniesienie, RoundTripGivesBackTheSameRowsAndCounters)
 {
     // A deleted addressee leaves the counter above the largest ID: its number stays used.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "usuniecie");
-        db.setDatabaseName(katalog.sciezka("Bazy/adresat.db"));
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec("DELETE FROM adresat WHERE ID = (SELECT max(ID) FROM adresat)"));
-    }
-    QSqlDatabase::removeDatabase("usuniecie");
+    ASSERT_TRUE(zmienPlik(katalog.sciezka("Bazy/adresat.db"),
+                          "DELETE FROM adresat WHERE ID = (SELECT max(ID) FROM adresat)"));
     const auto przed = tabeleSqlite(katalog.katalog());
     ASSERT_GT(przed.at("vederov").size(), 0);
 
-    const Wynik na = przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
+    const Wynik na =
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
     ASSERT_EQ(na.kod, 0) << na.bledy.toStdString();
     const QString folder = na.wyjscie.trimmed();
     EXPECT_TRUE(folder.startsWith("Bazy/sqlite-")) << folder.toStdString();
@@ -152,7 +162,8 @@ TEST_F(Przeniesienie, RefusesAServerHoldingTheTablesAndChangesNothing)
     }
     QSqlDatabase::removeDatabase("zajeta");
     const auto przed = katalog.migawka();
-    const Wynik w = przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
+    const Wynik w =
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
     EXPECT_EQ(w.kod, 1);
     EXPECT_TRUE(w.bledy.contains("zawiera już tabele programu")) << w.bledy.toStdString();
     EXPECT_EQ(katalog.migawka(), przed);
@@ -162,16 +173,12 @@ TEST_F(Przeniesienie, RefusesAServerHoldingTheTablesAndChangesNothing)
 TEST_F(Przeniesienie, FailureMidCopyLeavesTheServerEmptyAndTheFilesInPlace)
 {
     // SQLite keeps text in a number column; the server refuses it in the fourth table copied.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "zepsucie");
-        db.setDatabaseName(katalog.sciezka("Bazy/vederov.db"));
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec(
-            "UPDATE vederov SET ID_adresat = 'nie liczba' WHERE ID = (SELECT max(ID) FROM vederov)"));
-    }
-    QSqlDatabase::removeDatabase("zepsucie");
+    ASSERT_TRUE(zmienPlik(katalog.sciezka("Bazy/vederov.db"),
+                          "UPDATE vederov SET ID_adresat = 'nie liczba' WHERE ID = "
+                          "(SELECT max(ID) FROM vederov)"));
     const auto przed = katalog.migawka();
-    const Wynik w = przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
+    const Wynik w =
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
     EXPECT_EQ(w.kod, 1);
     EXPECT_TRUE(w.bledy.contains("vederov")) << w.bledy.toStdString();
     EXPECT_EQ(katalog.migawka(), przed);
