@@ -2,6 +2,7 @@
 
 #include "Baza.h"
 #include "BledySilnika.h"
+#include "Odzyskiwanie.h"
 #include "Schemat.h"
 #include "Serwer.h"
 #include "Uchwyt.h"
@@ -243,7 +244,15 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     auto zrodlo = std::make_unique<Polaczenie>(QStringLiteral("przeniesienie-sqlite"));
     if (!zrodlo->otworz())
         return porazka(bledy.ostatni());
+    // No backup, restore or migration of Bazy/ meanwhile, and no program writing to the files
+    // while they are read: every table is copied as of one moment.
+    core::BlokadaKopii blokada;
+    if (!zajmijIOdzyskaj(blokada))
+        return porazka(bledy.ostatni());
     sqlite3* h = zrodlo->uchwyt();
+    if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return porazka(tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                         folderBaz()));
     PolaczenieRobocze robocze(QStringLiteral("QPSQL"), QStringLiteral("przeniesienie-serwer"));
     QSqlDatabase db = robocze.db();
     if (const std::optional<QString> b = otworzSerwer(db, s))
@@ -291,6 +300,9 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
             pg(c, "DROP TABLE IF EXISTS " + nazwaTabeli(t));
         return porazka(blad);
     }
+    // Held until the setting names the server: no row reaches the files between the copy and
+    // the switch.
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     zrodlo.reset();
     const QString folder = folderOdlozonych();
     if (!QDir().mkpath(core::sciezkaDanych(folder)))
