@@ -240,19 +240,8 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
         if (postep)
             postep(i * 100 / z);
     };
-    BledyBazy bledy;
-    auto zrodlo = std::make_unique<Polaczenie>(QStringLiteral("przeniesienie-sqlite"));
-    if (!zrodlo->otworz())
-        return porazka(bledy.ostatni());
-    // No backup, restore or migration of Bazy/ meanwhile, and no program writing to the files
-    // while they are read: every table is copied as of one moment.
-    core::BlokadaKopii blokada;
-    if (!zajmijIOdzyskaj(blokada))
-        return porazka(bledy.ostatni());
-    sqlite3* h = zrodlo->uchwyt();
-    if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return porazka(tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
-                                         folderBaz()));
+    // The server first: one refused leaves the data directory untouched (opening the files
+    // would create missing ones).
     PolaczenieRobocze robocze(QStringLiteral("QPSQL"), QStringLiteral("przeniesienie-serwer"));
     QSqlDatabase db = robocze.db();
     if (const std::optional<QString> b = otworzSerwer(db, s))
@@ -268,6 +257,19 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
                                    "nie zostało zmienione.")
                                .arg(s.polaczenie, nazwaTabeli(t)));
     }
+    BledyBazy bledy;
+    auto zrodlo = std::make_unique<Polaczenie>(QStringLiteral("przeniesienie-sqlite"));
+    if (!zrodlo->otworz())
+        return porazka(bledy.ostatni());
+    // No backup, restore or migration of Bazy/ meanwhile, and no program writing to the files
+    // while they are read: every table is copied as of one moment.
+    core::BlokadaKopii blokada;
+    if (!zajmijIOdzyskaj(blokada))
+        return porazka(bledy.ostatni());
+    sqlite3* h = zrodlo->uchwyt();
+    if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return porazka(tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                         folderBaz()));
     if (PQresultStatus(pg(c, "BEGIN").get()) != PGRES_COMMAND_OK)
         return porazka(bladPg(c));
     const auto wycofaj = [&](const QString& tekst) {

@@ -214,3 +214,22 @@ TEST(PrzeniesienieArgumenty, RefusesBadArgumentsAndConnectionStrings)
 }
 
 } // namespace
+
+namespace {
+
+// A server that cannot be reached is found before the files are opened, which would create
+// the missing ones.
+TEST(PrzeniesienieArgumenty, UnreachableServerLeavesTheDataDirectoryAsItWas)
+{
+    KatalogTestowy katalog;
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera({}));
+    const auto przed = katalog.migawka();
+    const Wynik w = przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer,
+                              "host=" + katalog.sciezka("brak") + " dbname=biuro"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.startsWith("Nie można połączyć się z serwerem bazy danych"))
+        << w.bledy.toStdString();
+    EXPECT_EQ(katalog.migawka(), przed);
+}
+
+} // namespace
