@@ -2,6 +2,7 @@
 #include "MigracjaWsadowa.h"
 #include "StartMigracji.h"
 #include "backup/KopiaWsadowa.h"
+#include "backup/PrzeniesienieWsadowe.h"
 #include "csv/CsvWsadowy.h"
 #include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     // Every mode but the migration itself refuses tables of the old format, saying so.
     const bool bezOkna = velkora::kopia::trybKopii(argc, argv) ||
+                         velkora::przeniesienie::trybPrzeniesienia(argc, argv) ||
                          velkora::druk::trybWsadowy(argc, argv) ||
                          velkora::druk::trybKsiazki(argc, argv) || velkora::csv::trybCsv(argc, argv);
     if (bezOkna) {
@@ -30,6 +32,8 @@ int main(int argc, char** argv)
     // A nightly job's backup: no window, no display.
     if (velkora::kopia::trybKopii(argc, argv))
         return velkora::kopia::uruchomKopieWsadowa(argc, argv);
+    if (velkora::przeniesienie::trybPrzeniesienia(argc, argv))
+        return velkora::przeniesienie::uruchomPrzeniesienieWsadowe(argc, argv);
     // CSV files for scripts; before the book's mode, which --export-csv --print-book names too.
     if (velkora::csv::trybCsv(argc, argv))
         return velkora::csv::uruchomCsvWsadowo(argc, argv);
@@ -45,6 +49,8 @@ int main(int argc, char** argv)
             {QStringLiteral("Velkora"),
              {velkora::druk::kArgumentDruku, velkora::druk::kArgumentKsiazki,
               velkora::kopia::kArgumentKopii, migracja::kArgumentMigracji,
+              velkora::przeniesienie::kArgumentNaSerwer,
+              velkora::przeniesienie::kArgumentZSerwera,
               velkora::csv::kArgumentImportu, velkora::csv::kArgumentEksportu}}))
         return kod;
 

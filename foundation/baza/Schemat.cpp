@@ -149,7 +149,7 @@ void ustawWypelnianieKatalogu(WypelnianieKatalogu f)
 
 namespace detail {
 
-bool utworzTabele(QSqlDatabase& db, Tabela t)
+bool utworzTabele(QSqlDatabase& db, Tabela t, bool zKatalogiem)
 {
     const QString n = nazwaTabeli(t);
     const Definicja d = definicja(t);
@@ -163,9 +163,9 @@ bool utworzTabele(QSqlDatabase& db, Tabela t)
         if (!OtworzZapytanie(q, serwer ? QString(indeks).remove("%1.") : indeks.arg(n)))
             return false;
     bool ok = true;
-    if (t == Tabela::Etykiety)
+    if (zKatalogiem && t == Tabela::Etykiety)
         ok = wypelnijKatalogEtykiet(db);
-    else if (katalogowa(t))
+    else if (zKatalogiem && katalogowa(t))
         ok = g_wypelnianie ? g_wypelnianie(db, t) : wypelnijKatalogDrukow(db, t);
     // The catalogue comes with its own numbers, which a server's sequence does not see.
     return ok && (!serwer || ustawSekwencje(db, t));

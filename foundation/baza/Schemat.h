@@ -32,8 +32,9 @@ void ustawWypelnianieKatalogu(WypelnianieKatalogu f);
 
 namespace detail {
 // Creates table t (and its indexes) in the attached schema of the same name and fills the
-// catalogue tables; the caller holds the transaction.
-bool utworzTabele(QSqlDatabase& db, Tabela t);
+// catalogue tables (unless an office's own rows are about to be copied in); the caller holds
+// the transaction.
+bool utworzTabele(QSqlDatabase& db, Tabela t, bool zKatalogiem = true);
 } // namespace detail
 
 } // namespace baza

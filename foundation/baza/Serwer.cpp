@@ -23,6 +23,8 @@ const QString kKolacja = QStringLiteral("\"pl-x-icu\"");
 // Key under which one workstation at a time creates missing tables.
 constexpr qint64 kKluczSchematu = 0x56454C4C;
 
+} // namespace
+
 PGconn* uchwytPg(const QSqlDatabase& db)
 {
     if (!db.isOpen() || !db.driver())
@@ -33,6 +35,8 @@ PGconn* uchwytPg(const QSqlDatabase& db)
         return nullptr;
     return *static_cast<PGconn* const*>(v.constData());
 }
+
+namespace {
 
 QString tekstSerwera(const QString& polaczenie, const QString& powod)
 {

@@ -10,7 +10,12 @@
 #include <QString>
 #include <optional>
 
+struct pg_conn;
+
 namespace baza::detail {
+
+// libpq's connection behind an open QPSQL connection; nullptr otherwise.
+pg_conn* uchwytPg(const QSqlDatabase& db);
 
 // Key of the advisory lock every program holds shared while connected; a restore takes it
 // exclusively. ("VELK" in ASCII.)

@@ -1,0 +1,467 @@
+#include "Przeniesienie.h"
+
+#include "Baza.h"
+#include "BledySilnika.h"
+#include "Odzyskiwanie.h"
+#include "Schemat.h"
+#include "Serwer.h"
+#include "Uchwyt.h"
+#include "UstawienieSerwera.h"
+#include "core/KatalogDanych.h"
+#include "core/PlikTekstowy.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <libpq-fe.h>
+#include <memory>
+#include <optional>
+
+namespace baza {
+namespace {
+
+using WynikPg = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+WynikPg pg(PGconn* c, const QString& sql, const QList<QByteArray>& wartosci = {})
+{
+    std::vector<const char*> w;
+    for (const QByteArray& b : wartosci)
+        w.push_back(b.constData());
+    return WynikPg(PQexecParams(c, sql.toUtf8().constData(), int(w.size()), nullptr, w.data(),
+                                nullptr, nullptr, 0),
+                   &PQclear);
+}
+
+QString bladPg(PGconn* c)
+{
+    return detail::tekstBleduSerwera(QString::fromUtf8(PQerrorMessage(c)));
+}
+
+WynikPrzeniesienia porazka(const QString& tekst)
+{
+    return {1, tekst, {}};
+}
+
+// The files of a table's SQLite database, with the engine's side files.
+QStringList plikiTabeli(Tabela t)
+{
+    const QString p = core::sciezkaDanych(plikTabeli(t));
+    return {p, p + "-wal", p + "-shm", p + "-journal"};
+}
+
+// A value as COPY's text format writes it.
+void dopiszWartosc(QByteArray& bufor, sqlite3_stmt* s, int k)
+{
+    switch (sqlite3_column_type(s, k)) {
+    case SQLITE_NULL:
+        bufor += "\\N";
+        return;
+    case SQLITE_INTEGER:
+        bufor += QByteArray::number(sqlite3_column_int64(s, k));
+        return;
+    case SQLITE_FLOAT:
+        bufor += QByteArray::number(sqlite3_column_double(s, k), 'g', 17);
+        return;
+    default:
+        break;
+    }
+    const auto* z = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
+    const int n = sqlite3_column_bytes(s, k);
+    for (int i = 0; i < n; ++i) {
+        switch (z[i]) {
+        case '\\':
+            bufor += "\\\\";
+            break;
+        case '\n':
+            bufor += "\\n";
+            break;
+        case '\r':
+            bufor += "\\r";
+            break;
+        case '\t':
+            bufor += "\\t";
+            break;
+        default:
+            bufor += z[i];
+        }
+    }
+}
+
+qint64 licznikSqlite(sqlite3* h, Tabela t)
+{
+    const QString n = nazwaTabeli(t);
+    sqlite3_stmt* s = nullptr;
+    qint64 w = 0;
+    if (sqlite3_prepare_v2(h,
+                           QString("SELECT max(seq) FROM %1.sqlite_sequence WHERE name = '%1'")
+                               .arg(n)
+                               .toUtf8()
+                               .constData(),
+                           -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        w = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return w;
+}
+
+// One table from the SQLite files into the server through COPY; the rows copied, or the reason.
+std::variant<qint64, QString> kopiujNaSerwer(sqlite3* h, PGconn* c, Tabela t)
+{
+    const QString n = nazwaTabeli(t);
+    QStringList kolumny;
+    for (const QString& k : kolumnySchematu(t))
+        kolumny << '"' + k + '"';
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(
+            h, QString("SELECT %1 FROM %2.%2").arg(kolumny.join(", "), n).toUtf8().constData(), -1,
+            &s, nullptr) != SQLITE_OK)
+        return tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                 plikTabeli(t));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(s, &sqlite3_finalize);
+    // Without a column list COPY takes the table's order, the same definition on both sides.
+    if (PQresultStatus(pg(c, "COPY " + n + " FROM STDIN").get()) != PGRES_COPY_IN)
+        return bladPg(c);
+    const int liczba = kolumny.size();
+    QByteArray bufor;
+    bufor.reserve(1 << 17);
+    qint64 wiersze = 0;
+    int kod = SQLITE_ROW;
+    bool wyslane = true;
+    while (wyslane && (kod = sqlite3_step(s)) == SQLITE_ROW) {
+        for (int k = 0; k < liczba; ++k) {
+            if (k)
+                bufor += '\t';
+            dopiszWartosc(bufor, s, k);
+        }
+        bufor += '\n';
+        ++wiersze;
+        if (bufor.size() >= (1 << 16)) {
+            wyslane = PQputCopyData(c, bufor.constData(), int(bufor.size())) == 1;
+            bufor.clear();
+        }
+    }
+    QString blad;
+    if (kod != SQLITE_DONE && wyslane)
+        blad = tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                 plikTabeli(t));
+    if (blad.isEmpty() && wyslane && !bufor.isEmpty())
+        wyslane = PQputCopyData(c, bufor.constData(), int(bufor.size())) == 1;
+    PQputCopyEnd(c, blad.isEmpty() ? nullptr : "przerwano");
+    bool ok = wyslane && blad.isEmpty();
+    while (PGresult* r = PQgetResult(c)) {
+        ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+    }
+    if (!blad.isEmpty())
+        return blad;
+    if (!ok)
+        return QString("Tabela %1: %2").arg(n, bladPg(c));
+    return wiersze;
+}
+
+std::optional<qint64> liczbaNaSerwerze(PGconn* c, Tabela t)
+{
+    const WynikPg r = pg(c, "SELECT count(*) FROM " + nazwaTabeli(t));
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        return std::nullopt;
+    return QByteArray(PQgetvalue(r.get(), 0, 0)).toLongLong();
+}
+
+QString tekstLiczby(Tabela t, qint64 zrodlo, qint64 cel)
+{
+    return QString("Tabela %1: skopiowano %2 wierszy zamiast %3. Nic nie zostało zmienione.")
+        .arg(nazwaTabeli(t))
+        .arg(cel)
+        .arg(zrodlo);
+}
+
+// A Qt connection of the move's own, removed with the object.
+class PolaczenieRobocze {
+public:
+    PolaczenieRobocze(const QString& sterownik, const QString& nazwa) : nazwa_(nazwa)
+    {
+        QSqlDatabase::addDatabase(sterownik, nazwa_);
+    }
+    ~PolaczenieRobocze()
+    {
+        {
+            QSqlDatabase d = db();
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(nazwa_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(nazwa_, false); }
+
+private:
+    QString nazwa_;
+};
+
+// Opens the server connection of s and checks it sorts and compares Polish text rightly.
+std::optional<QString> otworzSerwer(QSqlDatabase& db, const Serwer& s)
+{
+    db.setConnectOptions(s.opcjeSterownika);
+    if (!db.open())
+        return QString("Nie można połączyć się z serwerem bazy danych „%1”:\n%2")
+            .arg(s.polaczenie, db.lastError().databaseText().trimmed().isEmpty()
+                                   ? db.lastError().text()
+                                   : db.lastError().databaseText().trimmed());
+    if (const std::optional<QString> wada = detail::wadaJezykaSerwera(db))
+        return QString("Baza danych na serwerze „%1” nie nadaje się dla programu: %2")
+            .arg(s.polaczenie, *wada);
+    return std::nullopt;
+}
+
+QString folderOdlozonych()
+{
+    const QString baza =
+        "Bazy/sqlite-" + QDateTime::currentDateTime().toString("yyyy-MM-dd_HHmmss");
+    QString folder = baza;
+    for (int i = 2; QFileInfo::exists(core::sciezkaDanych(folder)); ++i)
+        folder = baza + '-' + QString::number(i);
+    return folder;
+}
+
+} // namespace
+
+WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzeniesienia& postep)
+{
+    const auto sprawdzony = sprawdzSerwer(polaczenie, nazwaAplikacji());
+    if (const QString* odmowa = std::get_if<QString>(&sprawdzony))
+        return {2, *odmowa, {}};
+    const Serwer& s = std::get<Serwer>(sprawdzony);
+    const auto ustawienie = ustawienieSerwera();
+    if (!std::holds_alternative<std::monostate>(ustawienie))
+        return porazka("Tabele tego katalogu danych są już na serwerze bazy danych (ustawienie " +
+                       kPlikSerwera + "). Nic nie zostało zmienione.");
+    const auto krok = [&](int i, int z) {
+        if (postep)
+            postep(i * 100 / z);
+    };
+    // The server first: one refused leaves the data directory untouched (opening the files
+    // would create missing ones).
+    PolaczenieRobocze robocze(QStringLiteral("QPSQL"), QStringLiteral("przeniesienie-serwer"));
+    QSqlDatabase db = robocze.db();
+    if (const std::optional<QString> b = otworzSerwer(db, s))
+        return porazka(*b);
+    PGconn* c = detail::uchwytPg(db);
+    for (Tabela t : wszystkieTabele()) {
+        const WynikPg r = pg(c, "SELECT to_regclass($1) IS NOT NULL", {nazwaTabeli(t).toUtf8()});
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+            return porazka(bladPg(c));
+        if (PQgetvalue(r.get(), 0, 0)[0] == 't')
+            return porazka(QString("Baza danych na serwerze „%1” zawiera już tabele programu "
+                                   "(między innymi %2): przeniesienie wymaga pustej bazy. Nic "
+                                   "nie zostało zmienione.")
+                               .arg(s.polaczenie, nazwaTabeli(t)));
+    }
+    BledyBazy bledy;
+    auto zrodlo = std::make_unique<Polaczenie>(QStringLiteral("przeniesienie-sqlite"));
+    if (!zrodlo->otworz())
+        return porazka(bledy.ostatni());
+    // No backup, restore or migration of Bazy/ meanwhile, and no program writing to the files
+    // while they are read: every table is copied as of one moment.
+    core::BlokadaKopii blokada;
+    if (!zajmijIOdzyskaj(blokada))
+        return porazka(bledy.ostatni());
+    sqlite3* h = zrodlo->uchwyt();
+    if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return porazka(tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                         folderBaz()));
+    if (PQresultStatus(pg(c, "BEGIN").get()) != PGRES_COMMAND_OK)
+        return porazka(bladPg(c));
+    const auto wycofaj = [&](const QString& tekst) {
+        pg(c, "ROLLBACK");
+        return porazka(tekst.isEmpty() ? bledy.ostatni() : tekst);
+    };
+    const int kroki = int(wszystkieTabele().size()) + 1;
+    int nr = 0;
+    for (Tabela t : wszystkieTabele()) {
+        krok(nr++, kroki);
+        if (!detail::utworzTabele(db, t, false))
+            return wycofaj({});
+        const auto skopiowane = kopiujNaSerwer(h, c, t);
+        if (const QString* b = std::get_if<QString>(&skopiowane))
+            return wycofaj(*b);
+        const std::optional<qint64> naSerwerze = liczbaNaSerwerze(c, t);
+        if (!naSerwerze)
+            return wycofaj(bladPg(c));
+        if (*naSerwerze != std::get<qint64>(skopiowane))
+            return wycofaj(tekstLiczby(t, std::get<qint64>(skopiowane), *naSerwerze));
+        if (!detail::ustawSekwencje(db, t, licznikSqlite(h, t)))
+            return wycofaj({});
+    }
+    if (PQresultStatus(pg(c, "COMMIT").get()) != PGRES_COMMAND_OK)
+        return wycofaj(bladPg(c));
+    QString blad;
+    if (!zapiszUstawienieSerwera(polaczenie, &blad)) {
+        // Without the setting the office still works on its files: the copy goes again.
+        for (Tabela t : wszystkieTabele())
+            pg(c, "DROP TABLE IF EXISTS " + nazwaTabeli(t));
+        return porazka(blad);
+    }
+    // Held until the setting names the server: no row reaches the files between the copy and
+    // the switch.
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    zrodlo.reset();
+    const QString folder = folderOdlozonych();
+    if (!QDir().mkpath(core::sciezkaDanych(folder)))
+        return porazka(core::bladZapisuPliku(core::sciezkaDanych(folder)));
+    for (Tabela t : wszystkieTabele())
+        for (const QString& p : plikiTabeli(t))
+            if (QFileInfo::exists(p) &&
+                !QFile::rename(p, core::sciezkaDanych(folder) + '/' + QFileInfo(p).fileName()))
+                return porazka(QString("Tabele są już na serwerze „%1”, ale pliku %2 nie udało "
+                                       "się przenieść do folderu %3; program go nie używa.")
+                                   .arg(s.polaczenie, p, folder));
+    krok(kroki, kroki);
+    return {0, {}, folder};
+}
+
+WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
+{
+    const auto ustawienie = ustawienieSerwera();
+    if (const QString* b = std::get_if<QString>(&ustawienie))
+        return porazka(*b);
+    const Serwer* s = std::get_if<Serwer>(&ustawienie);
+    if (!s)
+        return porazka("Tabele tego katalogu danych nie są na serwerze bazy danych: nie ma czego "
+                       "przenosić.");
+    for (Tabela t : wszystkieTabele())
+        if (QFileInfo::exists(core::sciezkaDanych(plikTabeli(t))))
+            return porazka(QString("W folderze Bazy/ jest już plik %1: przeniesienie z serwera "
+                                   "go nie zastąpi. Nic nie zostało zmienione.")
+                               .arg(core::sciezkaDanych(plikTabeli(t))));
+    PolaczenieRobocze robocze(QStringLiteral("QPSQL"), QStringLiteral("przeniesienie-serwer"));
+    QSqlDatabase db = robocze.db();
+    if (const std::optional<QString> b = otworzSerwer(db, *s))
+        return porazka(*b);
+    PGconn* c = detail::uchwytPg(db);
+    // One snapshot for every table: rows written meanwhile by another workstation are either
+    // all in or all out.
+    if (PQresultStatus(pg(c, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").get()) !=
+        PGRES_COMMAND_OK)
+        return porazka(bladPg(c));
+    QStringList nowe;
+    const auto porzuc = [&](const QString& tekst) {
+        for (const QString& p : nowe)
+            QFile::remove(p);
+        return porazka(tekst);
+    };
+    BledyBazy bledy;
+    const int kroki = int(wszystkieTabele().size()) + 1;
+    int nr = 0;
+    for (Tabela t : wszystkieTabele()) {
+        if (postep)
+            postep(nr++ * 100 / kroki);
+        const QString n = nazwaTabeli(t);
+        const QString tymczasowy = core::sciezkaDanych(plikTabeli(t)) + ".nowy";
+        QFile::remove(tymczasowy);
+        nowe << tymczasowy;
+        PolaczenieRobocze plik(QStringLiteral("QSQLITE"), QStringLiteral("przeniesienie-plik"));
+        QSqlDatabase d = plik.db();
+        d.setDatabaseName(":memory:");
+        if (!d.open())
+            return porzuc(core::bladZapisuPliku(tymczasowy));
+        sqlite3* h = detail::uchwytSqlite(d);
+        const auto bladSqlite = [&] {
+            return tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                     tymczasowy);
+        };
+        QSqlQuery q(d);
+        q.prepare(QString("ATTACH DATABASE ? AS %1").arg(n));
+        q.addBindValue(tymczasowy);
+        if (!q.exec() || !q.exec("BEGIN"))
+            return porzuc(bladSqlite());
+        if (!detail::utworzTabele(d, t, false))
+            return porzuc(bledy.ostatni());
+        const QStringList kolumny = kolumnySchematu(t);
+        sqlite3_stmt* w = nullptr;
+        if (sqlite3_prepare_v2(h,
+                               QString("INSERT INTO %1.%1 VALUES (%2)")
+                                   .arg(n, QStringList(kolumny.size(), "?").join(", "))
+                                   .toUtf8()
+                                   .constData(),
+                               -1, &w, nullptr) != SQLITE_OK)
+            return porzuc(bladSqlite());
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(w,
+                                                                                 &sqlite3_finalize);
+        // Row by row from the server, so a million entries never sit in memory at once.
+        if (!PQsendQuery(c, QString("SELECT * FROM %1 ORDER BY id").arg(n).toUtf8().constData()) ||
+            !PQsetSingleRowMode(c))
+            return porzuc(bladPg(c));
+        qint64 wiersze = 0;
+        QString blad;
+        while (PGresult* r = PQgetResult(c)) {
+            const WynikPg wynik(r, &PQclear);
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_TUPLES_OK)
+                continue;
+            if (st != PGRES_SINGLE_TUPLE) {
+                blad = QString("Tabela %1: %2").arg(n, bladPg(c));
+                continue;
+            }
+            if (!blad.isEmpty())
+                continue;
+            for (int k = 0; k < PQnfields(r); ++k) {
+                if (PQgetisnull(r, 0, k)) {
+                    sqlite3_bind_null(w, k + 1);
+                    continue;
+                }
+                const Oid typ = PQftype(r, k);
+                const char* v = PQgetvalue(r, 0, k);
+                if (typ == 20 || typ == 21 || typ == 23)
+                    sqlite3_bind_int64(w, k + 1, QByteArray(v).toLongLong());
+                else if (typ == 700 || typ == 701)
+                    sqlite3_bind_double(w, k + 1, QByteArray(v).toDouble());
+                else
+                    sqlite3_bind_text(w, k + 1, v, PQgetlength(r, 0, k), SQLITE_TRANSIENT);
+            }
+            if (sqlite3_step(w) != SQLITE_DONE)
+                blad = bladSqlite();
+            sqlite3_reset(w);
+            ++wiersze;
+        }
+        if (!blad.isEmpty())
+            return porzuc(blad);
+        const std::optional<qint64> naSerwerze = liczbaNaSerwerze(c, t);
+        if (!naSerwerze)
+            return porzuc(bladPg(c));
+        if (*naSerwerze != wiersze)
+            return porzuc(tekstLiczby(t, *naSerwerze, wiersze));
+        // The server's counter: numbers it gave to rows deleted since are never given again.
+        const WynikPg licznik = pg(c,
+                                   "SELECT coalesce(last_value, 0) FROM pg_sequences WHERE "
+                                   "sequencename = $1 AND schemaname = current_schema()",
+                                   {(n + "_id_seq").toUtf8()});
+        if (PQresultStatus(licznik.get()) != PGRES_TUPLES_OK)
+            return porzuc(bladPg(c));
+        const qint64 ostatni =
+            PQntuples(licznik.get()) ? QByteArray(PQgetvalue(licznik.get(), 0, 0)).toLongLong() : 0;
+        if (!podniesLicznik(d, t, ostatni))
+            return porzuc(bledy.ostatni());
+        if (!q.exec("COMMIT") || !q.exec(QString("DETACH DATABASE %1").arg(n)))
+            return porzuc(bladSqlite());
+    }
+    pg(c, "COMMIT");
+    QStringList gotowe;
+    for (Tabela t : wszystkieTabele()) {
+        const QString p = core::sciezkaDanych(plikTabeli(t));
+        if (!QFile::rename(p + ".nowy", p)) {
+            nowe << gotowe;
+            return porzuc(core::bladZapisuPliku(p));
+        }
+        gotowe << p;
+    }
+    QString blad;
+    // Last: until the files are all in place the programs stay on the server.
+    if (!zapiszUstawienieSerwera({}, &blad))
+        return porazka(blad);
+    if (postep)
+        postep(100);
+    return {};
+}
+
+} // namespace baza

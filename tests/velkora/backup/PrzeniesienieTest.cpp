@@ -1,0 +1,235 @@
+// Moving the demo office onto the test server and back, window-less: the same rows and counters
+// come back, and every refusal or failure leaves the data directory and the server as they were.
+#include "DaneDemo.h"
+#include "KatalogTestowy.h"
+#include "SerwerTestowy.h"
+#include "backup/PrzeniesienieWsadowe.h"
+#include "baza/Schemat.h"
+#include "baza/UstawienieSerwera.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velkora::przeniesienie;
+
+namespace {
+
+const QString kZrodlo = QStringLiteral(ZRODLA "/data");
+
+struct Wynik {
+    int kod;
+    QString wyjscie, bledy;
+};
+
+Wynik przenies(const QStringList& argumenty)
+{
+    QString w, b;
+    QTextStream sw(&w), sb(&b);
+    const int kod = przeniesWsadowo(QStringList{"Velkora"} + argumenty, sw, sb);
+    return {kod, w, b};
+}
+
+// Every row of every table and each table's counter, as text, read through Qt's driver.
+std::map<QString, QStringList> tabele(QSqlDatabase db, const QString& schemat)
+{
+    std::map<QString, QStringList> wynik;
+    for (baza::Tabela t : baza::wszystkieTabele()) {
+        const QString n = baza::nazwaTabeli(t);
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QString("SELECT * FROM %1%2 ORDER BY ID").arg(schemat, n)))
+            << n.toStdString();
+        QStringList& wiersze = wynik[n];
+        while (q.next()) {
+            QStringList w;
+            for (int k = 0; k < q.record().count(); ++k)
+                w << (q.isNull(k) ? "NULL" : q.value(k).toString());
+            wiersze << w.join('|');
+        }
+    }
+    return wynik;
+}
+
+// The demo set's tables in the SQLite files of katalog, with their counters.
+std::map<QString, QStringList> tabeleSqlite(const QString& katalog, const QString& folder = "Bazy")
+{
+    std::map<QString, QStringList> wynik;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "porownanie");
+        db.setDatabaseName(":memory:");
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (baza::Tabela t : baza::wszystkieTabele())
+            EXPECT_TRUE(q.exec(QString("ATTACH DATABASE '%1/%2/%3.db' AS %3")
+                                   .arg(katalog, folder, baza::nazwaTabeli(t))));
+        wynik = tabele(db, "");
+        for (baza::Tabela t : baza::wszystkieTabele()) {
+            const QString n = baza::nazwaTabeli(t);
+            q.exec(QString("SELECT coalesce(max(seq), 0) FROM %1.sqlite_sequence").arg(n));
+            wynik["licznik " + n] = {q.next() ? q.value(0).toString() : "?"};
+        }
+    }
+    QSqlDatabase::removeDatabase("porownanie");
+    return wynik;
+}
+
+// One statement on a table's file as another program would change it.
+bool zmienPlik(const QString& plik, const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "zmiana");
+        db.setDatabaseName(plik);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase("zmiana");
+    return ok;
+}
+
+class Przeniesienie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!serwerTestowy())
+            GTEST_SKIP() << "only against the test server";
+        // The demo office on SQLite files, whatever engine the fixture's directory named.
+        ASSERT_TRUE(baza::zapiszUstawienieSerwera({}));
+        QString blad;
+        ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog.katalog(), .zrodlo = kZrodlo}, &blad))
+            << blad.toStdString();
+        ASSERT_TRUE(baza_.utworzona());
+    }
+
+    // The suite's tables on the server, by name.
+    QStringList tabeleNaSerwerze()
+    {
+        QStringList n;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "sprawdzenie");
+            db.setConnectOptions(baza_.polaczenie());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.exec(
+                "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY 1");
+            while (q.next())
+                n << q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("sprawdzenie");
+        return n;
+    }
+
+    KatalogTestowy katalog;
+    BazaNaSerwerze baza_;
+};
+
+TEST_F(Przeniesienie, RoundTripGivesBackTheSameRowsAndCounters)
+{
+    // A deleted addressee leaves the counter above the largest ID: its number stays used.
+    ASSERT_TRUE(zmienPlik(katalog.sciezka("Bazy/adresat.db"),
+                          "DELETE FROM adresat WHERE ID = (SELECT max(ID) FROM adresat)"));
+    const auto przed = tabeleSqlite(katalog.katalog());
+    ASSERT_GT(przed.at("vederov").size(), 0);
+
+    const Wynik na =
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
+    ASSERT_EQ(na.kod, 0) << na.bledy.toStdString();
+    const QString folder = na.wyjscie.trimmed();
+    EXPECT_TRUE(folder.startsWith("Bazy/sqlite-")) << folder.toStdString();
+    // The files are kept untouched aside; none stays where the programs would open it.
+    EXPECT_EQ(tabeleSqlite(katalog.katalog(), folder), przed);
+    for (baza::Tabela t : baza::wszystkieTabele())
+        EXPECT_FALSE(QFileInfo::exists(katalog.sciezka(baza::plikTabeli(t))));
+    EXPECT_EQ(std::get<baza::Serwer>(baza::ustawienieSerwera()).polaczenie, baza_.polaczenie());
+
+    const Wynik z = przenies({"--data-dir", katalog.katalog(), kArgumentZSerwera});
+    ASSERT_EQ(z.kod, 0) << z.bledy.toStdString();
+    EXPECT_EQ(tabeleSqlite(katalog.katalog()), przed);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(baza::ustawienieSerwera()));
+    EXPECT_TRUE(QDir(katalog.sciezka("Bazy")).entryList({"*.nowy"}, QDir::Files).isEmpty());
+}
+
+TEST_F(Przeniesienie, RefusesAServerHoldingTheTablesAndChangesNothing)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "zajeta");
+        db.setConnectOptions(baza_.polaczenie());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec("CREATE TABLE grupy (id bigint)"));
+    }
+    QSqlDatabase::removeDatabase("zajeta");
+    const auto przed = katalog.migawka();
+    const Wynik w =
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains("zawiera już tabele programu")) << w.bledy.toStdString();
+    EXPECT_EQ(katalog.migawka(), przed);
+    EXPECT_EQ(tabeleNaSerwerze(), QStringList{"grupy"});
+}
+
+TEST_F(Przeniesienie, FailureMidCopyLeavesTheServerEmptyAndTheFilesInPlace)
+{
+    // SQLite keeps text in a number column; the server refuses it in the fourth table copied.
+    ASSERT_TRUE(zmienPlik(katalog.sciezka("Bazy/vederov.db"),
+                          "UPDATE vederov SET ID_adresat = 'nie liczba' WHERE ID = "
+                          "(SELECT max(ID) FROM vederov)"));
+    const auto przed = katalog.migawka();
+    const Wynik w =
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains("vederov")) << w.bledy.toStdString();
+    EXPECT_EQ(katalog.migawka(), przed);
+    EXPECT_EQ(tabeleNaSerwerze(), QStringList());
+}
+
+// Refused before anything is opened, so on either engine.
+TEST(PrzeniesienieArgumenty, RefusesBadArgumentsAndConnectionStrings)
+{
+    KatalogTestowy katalog;
+    const QString d = katalog.katalog();
+    const struct {
+        QStringList argumenty;
+        QString blad;
+    } przypadki[] = {
+        {{"--data-dir", d, kArgumentNaSerwer}, "Brak wartości argumentu --to-server."},
+        {{"--data-dir", d, kArgumentNaSerwer, "dbname=x", kArgumentZSerwera},
+         "nie można podać razem"},
+        {{"--data-dir", d, kArgumentZSerwera, "--force"}, "Nieznany argument: --force."},
+        {{"--data-dir", d, kArgumentNaSerwer, "postgresql://serwer/biuro"}, ""},
+        {{"--data-dir", d, kArgumentNaSerwer, "dbname=biuro password=tajne"}, ""},
+        {{"--data-dir", d, kArgumentNaSerwer, "dbname=biuro nieznane=1"}, ""},
+    };
+    const auto przed = katalog.migawka();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const Wynik w = przenies(p.argumenty);
+        EXPECT_EQ(w.kod, 2);
+        EXPECT_FALSE(w.bledy.trimmed().isEmpty());
+        EXPECT_TRUE(w.bledy.contains(p.blad)) << w.bledy.toStdString();
+        EXPECT_EQ(katalog.migawka(), przed);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A server that cannot be reached is found before the files are opened, which would create
+// the missing ones.
+TEST(PrzeniesienieArgumenty, UnreachableServerLeavesTheDataDirectoryAsItWas)
+{
+    KatalogTestowy katalog;
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera({}));
+    const auto przed = katalog.migawka();
+    const Wynik w = przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer,
+                              "host=" + katalog.sciezka("brak") + " dbname=biuro"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.startsWith("Nie można połączyć się z serwerem bazy danych"))
+        << w.bledy.toStdString();
+    EXPECT_EQ(katalog.migawka(), przed);
+}
+
+} // namespace
