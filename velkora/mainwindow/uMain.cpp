@@ -144,6 +144,7 @@ void TfMain::FormShow()
     fZaawansowane = new TfZaawansowane(&umowa_z_poczta, this);
     fZaawansowane->LoadConfig();
     fOpcje->zaawansowane = fZaawansowane;
+    fZaawansowane->otworzSerwer = [this] { OknoSerwera(); };
     // Not every system has a date panel to open; a failure is ignored.
     if (fOpcje->CheckBox10->isChecked())
         otworzPanelDaty();

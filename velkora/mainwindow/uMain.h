@@ -5,6 +5,7 @@
 #include "SzukanieAdresow.h"
 #include "UmowaZPoczta.h"
 #include "baza/Baza.h"
+#include "baza/Przeniesienie.h"
 #include "core/OpcjeProgramu.h"
 #include "dispatch/SasiedztwoKsiazki.h"
 #include "ui/ProgramySiostrzane.h"
@@ -91,6 +92,9 @@ public:
     // Generation nr back over the tables with the progress window. True when restored: the
     // tables are closed then, and the program must end without writing them again.
     bool OdtworzBazy(int nr);
+    // "Serwer bazy danych": the tables moved onto a server or back, with this window's closed.
+    void OknoSerwera();
+    baza::WynikPrzeniesienia przeniesTabele(const std::function<baza::WynikPrzeniesienia()>& przenies);
     bool bazyOdtworzone() const { return bazyOdtworzone_; }
     // Any table changed during this run (the backup at exit depends on it).
     bool daneZmienione() const;

@@ -3,6 +3,7 @@
 #include "backup/uKopia.h"
 #include "core/Komunikaty.h"
 #include "uMain.h"
+#include "uSerwer.h"
 
 namespace velkora {
 
@@ -43,6 +44,29 @@ bool TfMain::OdtworzBazy(int nr)
     bazyOdtworzone_ = true;
     core::komunikaty().informacja(kopia::kOdtworzono);
     return true;
+}
+
+baza::WynikPrzeniesienia
+TfMain::przeniesTabele(const std::function<baza::WynikPrzeniesienia()>& przenies)
+{
+    // As for a restore: no statement of this program may hold a table while it moves.
+    daneZmienioneWczesniej_ = daneZmienione();
+    polaczenie_.zamknij();
+    const baza::WynikPrzeniesienia w = przenies();
+    otworzTabele();
+    return w;
+}
+
+void TfMain::OknoSerwera()
+{
+    TfSerwer okno(this);
+    okno.naSerwer = [this](const QString& p, const baza::PostepPrzeniesienia& postep) {
+        return przeniesTabele([&] { return baza::przeniesNaSerwer(p, postep); });
+    };
+    okno.zSerwera = [this](const baza::PostepPrzeniesienia& postep) {
+        return przeniesTabele([&] { return baza::przeniesZSerwera(postep); });
+    };
+    okno.exec();
 }
 
 } // namespace velkora

@@ -75,6 +75,8 @@ void TfZaawansowane::utworzKontrolki()
     RichEdit1 = kontrolka<QPlainTextEdit>(this, "RichEdit1");
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     u->addWidget(RichEdit1, 5, 0, 1, 2);
+    b_Serwer = przycisk(this, "b_Serwer", QString::fromUtf8("&3. Serwer bazy danych..."));
+    u->addWidget(b_Serwer, 6, 0, Qt::AlignLeft);
     b_Zapisz = przycisk(this, "b_Zapisz", QStringLiteral("&Zapisz"));
     u->addWidget(b_Zapisz, 6, 1);
     u->setColumnStretch(0, 1);
@@ -84,6 +86,7 @@ void TfZaawansowane::utworzKontrolki()
     connect(b_Domyslna1, &QPushButton::clicked, this, &TfZaawansowane::b_Domyslna1Click);
     connect(b_Domyslna2, &QPushButton::clicked, this, &TfZaawansowane::b_Domyslna2Click);
     connect(b_Zapisz, &QPushButton::clicked, this, &TfZaawansowane::b_ZapiszClick);
+    connect(b_Serwer, &QPushButton::clicked, this, &TfZaawansowane::b_SerwerClick);
 }
 
 OpcjeZaawansowane TfZaawansowane::opcje() const
@@ -192,6 +195,12 @@ bool TfZaawansowane::eventFilter(QObject* obiekt, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(obiekt, e);
+}
+
+void TfZaawansowane::b_SerwerClick()
+{
+    if (otworzSerwer)
+        otworzSerwer();
 }
 
 } // namespace velkora

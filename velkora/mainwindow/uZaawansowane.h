@@ -39,14 +39,17 @@ public:
     void b_Domyslna2Click();
     void Panel3Click();
     void b_ZapiszClick();
+    void b_SerwerClick();
 
     // The colour dialog; tests answer it instead of a person.
     std::function<std::optional<QColor>(const QColor&, QWidget*)> wybierzKolor;
+    // The server window ("Serwer bazy danych"); the main window sets it.
+    std::function<void()> otworzSerwer;
 
     QComboBox* ComboBox1;
     QFrame* Panel3;
     QPlainTextEdit* RichEdit1;
-    QPushButton *b_Domyslna1, *b_Domyslna2, *b_Zapisz;
+    QPushButton *b_Domyslna1, *b_Domyslna2, *b_Serwer, *b_Zapisz;
 
     // Every way of closing compares with the snapshot.
     void reject() override;

@@ -2,13 +2,18 @@
 // come back, and every refusal or failure leaves the data directory and the server as they were.
 #include "DaneDemo.h"
 #include "KatalogTestowy.h"
+#include "KomunikatySkrypt.h"
 #include "SerwerTestowy.h"
 #include "backup/PrzeniesienieWsadowe.h"
 #include "baza/Schemat.h"
 #include "baza/UstawienieSerwera.h"
+#include "mainwindow/uSerwer.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -183,6 +188,45 @@ TEST_F(Przeniesienie, FailureMidCopyLeavesTheServerEmptyAndTheFilesInPlace)
     EXPECT_TRUE(w.bledy.contains("vederov")) << w.bledy.toStdString();
     EXPECT_EQ(katalog.migawka(), przed);
     EXPECT_EQ(tabeleNaSerwerze(), QStringList());
+}
+
+// The options' server window: a "Nie" moves nothing; "Tak" moves the tables with the bar at its
+// end and the buttons after the new setting, and back again.
+TEST_F(Przeniesienie, TheServerWindowAsksMovesAndShowsWhereTheTablesAre)
+{
+    const auto przed = tabeleSqlite(katalog.katalog());
+    KomunikatySkrypt msg;
+    velkora::TfSerwer okno;
+    okno.naSerwer = [](const QString& p, const baza::PostepPrzeniesienia& postep) {
+        return baza::przeniesNaSerwer(p, postep);
+    };
+    okno.zSerwera = [](const baza::PostepPrzeniesienia& postep) {
+        return baza::przeniesZSerwera(postep);
+    };
+    EXPECT_TRUE(okno.b_NaSerwer->isEnabled());
+    EXPECT_FALSE(okno.b_ZSerwera->isEnabled());
+    okno.Edit1->setText(baza_.polaczenie());
+    msg.odpowiedz(core::Odpowiedz::Nie);
+    okno.b_NaSerwer->click();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(baza::ustawienieSerwera()));
+    EXPECT_EQ(tabeleNaSerwerze(), QStringList());
+
+    msg.wyczysc();
+    msg.odpowiedz(core::Odpowiedz::Tak);
+    okno.b_NaSerwer->click();
+    EXPECT_TRUE(std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera()));
+    EXPECT_EQ(okno.ProgressBar1->value(), 100);
+    ASSERT_EQ(msg.teksty().size(), 2);
+    EXPECT_TRUE(msg.teksty()[1].startsWith("Tabele przeniesiono na serwer."))
+        << msg.teksty()[1].toStdString();
+    EXPECT_FALSE(okno.b_NaSerwer->isEnabled());
+    EXPECT_TRUE(okno.b_ZSerwera->isEnabled());
+
+    msg.odpowiedz(core::Odpowiedz::Tak);
+    okno.b_ZSerwera->click();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(baza::ustawienieSerwera()));
+    EXPECT_EQ(tabeleSqlite(katalog.katalog()), przed);
+    EXPECT_TRUE(okno.b_NaSerwer->isEnabled());
 }
 
 // Refused before anything is opened, so on either engine.
