@@ -211,6 +211,7 @@ void Polaczenie::zamknij()
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nazwa_, false);
+        detail::zapomnijPolaczenie(db.driver());
         db.close();
     }
     QSqlDatabase::removeDatabase(nazwa_);
@@ -252,11 +253,20 @@ Transakcja::Transakcja(QSqlDatabase db) : db_(std::move(db))
         return;
     }
     rozpoczeta_ = wlasna_ = wykonaj(db_, "BEGIN");
+    pokolenie_ = detail::pokoleniePolaczenia(db_.driver());
+}
+
+// After a reconnection the server has rolled the transaction back already, and the new
+// connection's own work is not this one's to undo.
+bool Transakcja::naTymSamymPolaczeniu() const
+{
+    return !detail::polaczeniePrzerwane(db_.driver()) &&
+           detail::pokoleniePolaczenia(db_.driver()) == pokolenie_;
 }
 
 Transakcja::~Transakcja()
 {
-    if (wlasna_ && !zakonczona_)
+    if (wlasna_ && !zakonczona_ && naTymSamymPolaczeniu())
         QSqlQuery(db_).exec("ROLLBACK");
 }
 
@@ -269,6 +279,10 @@ bool Transakcja::zatwierdz()
     // COMMIT waits for readers in other programs; when they outlast the limit it fails and the
     // changes are rolled back, never left half-written.
     zakonczona_ = true;
+    // A COMMIT on a reopened connection would succeed with nothing to commit: the lost
+    // connection was reported by the statement that met it.
+    if (!naTymSamymPolaczeniu())
+        return false;
     if (wykonaj(db_, "COMMIT"))
         return true;
     QSqlQuery(db_).exec("ROLLBACK");

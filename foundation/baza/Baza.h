@@ -84,7 +84,10 @@ public:
     bool zatwierdz();
 
 private:
+    bool naTymSamymPolaczeniu() const;
+
     QSqlDatabase db_;
+    quint64 pokolenie_ = 0;
     bool rozpoczeta_ = false;
     bool wlasna_ = false;
     bool zakonczona_ = false;

@@ -23,15 +23,12 @@ const QString kKolacja = QStringLiteral("\"pl-x-icu\"");
 // Key under which one workstation at a time creates missing tables.
 constexpr qint64 kKluczSchematu = 0x56454C4C;
 
+PGconn* uchwytPg(const QSqlDriver* sterownik);
+
+// Qt names the handle's type by libpq's struct: "pg_conn*".
 PGconn* uchwytPg(const QSqlDatabase& db)
 {
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    // Qt names the handle's type by libpq's struct: "pg_conn*".
-    if (!v.isValid() || qstrcmp(v.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(v.constData());
+    return db.isOpen() ? uchwytPg(db.driver()) : nullptr;
 }
 
 QString tekstSerwera(const QString& polaczenie, const QString& powod)
@@ -52,6 +49,30 @@ std::optional<bool> jestTabela(QSqlDatabase& db, Tabela t)
 QMutex g_zmianyMutex;
 QHash<QString, qint64> g_zmiany;
 
+// What a broken connection needs to be reopened: its Qt name and the server as the clerk named
+// it, by driver (a query knows its driver, not its connection).
+struct Wpis {
+    QString nazwa, serwer;
+    quint64 pokolenie = 0;
+};
+QMutex g_polaczeniaMutex;
+QHash<const QSqlDriver*, Wpis> g_polaczenia;
+
+PGconn* uchwytPg(const QSqlDriver* sterownik)
+{
+    if (!sterownik || !sterownik->isOpen())
+        return nullptr;
+    const QVariant v = sterownik->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(v.constData());
+}
+
+bool wezBlokadeUzycia(QSqlDatabase& db)
+{
+    return wykonaj(db, "SELECT pg_advisory_lock_shared(?)", {kKluczUzycia});
+}
+
 } // namespace
 
 void zliczZmiany(const QString& polaczenie, int wiersze)
@@ -66,6 +87,68 @@ qint64 zmianyNaSerwerze(const QString& polaczenie)
 {
     const QMutexLocker l(&g_zmianyMutex);
     return g_zmiany.value(polaczenie);
+}
+
+bool polaczeniePrzerwane(const QSqlDriver* sterownik)
+{
+    {
+        const QMutexLocker l(&g_polaczeniaMutex);
+        if (!g_polaczenia.contains(sterownik))
+            return false;
+    }
+    // The driver closes itself when a statement meets a broken connection.
+    PGconn* c = uchwytPg(sterownik);
+    return !c || PQstatus(c) == CONNECTION_BAD;
+}
+
+quint64 pokoleniePolaczenia(const QSqlDriver* sterownik)
+{
+    const QMutexLocker l(&g_polaczeniaMutex);
+    return g_polaczenia.value(sterownik).pokolenie;
+}
+
+void zapomnijPolaczenie(const QSqlDriver* sterownik)
+{
+    const QMutexLocker l(&g_polaczeniaMutex);
+    g_polaczenia.remove(sterownik);
+}
+
+QString tekstPrzerwania(const QString& slowaSerwera)
+{
+    return QString("Połączenie z serwerem bazy danych zostało przerwane (%1).\nOperacja nie "
+                   "została wykonana: serwer wycofał wszystkie jej zmiany. Program połączy się "
+                   "ponownie przy następnej operacji; wykonaj ją jeszcze raz.")
+        .arg(slowaSerwera.trimmed());
+}
+
+bool przywrocPolaczenie(const QSqlDriver* sterownik)
+{
+    if (!polaczeniePrzerwane(sterownik))
+        return true;
+    Wpis w;
+    {
+        const QMutexLocker l(&g_polaczeniaMutex);
+        if (!g_polaczenia.contains(sterownik))
+            return false;
+        w = g_polaczenia.value(sterownik);
+    }
+    QSqlDatabase db = QSqlDatabase::database(w.nazwa, false);
+    if (db.driver() != sterownik)
+        return false;
+    // The same driver object reconnects with the options it was opened with.
+    db.close();
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        zglosBlad(tekstSerwera(w.serwer, e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+        return false;
+    }
+    if (!wezBlokadeUzycia(db)) {
+        db.close();
+        return false;
+    }
+    const QMutexLocker l(&g_polaczeniaMutex);
+    ++g_polaczenia[sterownik].pokolenie;
+    return true;
 }
 
 bool naSerwerze(const QSqlDatabase& db)
@@ -164,6 +247,8 @@ QString numerowaneParametry(const QString& sql)
 bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
                              const std::function<void(WierszUtf8)>& naWiersz)
 {
+    if (!przywrocPolaczenie(db.driver()))
+        return false;
     PGconn* c = uchwytPg(db);
     if (!c) {
         zglosBlad(QStringLiteral("Baza danych nie jest otwarta."));
@@ -195,7 +280,8 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
                      nullptr, 0),
         &PQclear);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
-        zglosBlad(tekstBleduSerwera(QString::fromUtf8(PQerrorMessage(c))));
+        const QString slowa = QString::fromUtf8(PQerrorMessage(c));
+        zglosBlad(PQstatus(c) == CONNECTION_BAD ? tekstPrzerwania(slowa) : tekstBleduSerwera(slowa));
         return false;
     }
     const int kolumn = PQnfields(r.get());
@@ -234,8 +320,12 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
         db.close();
         return false;
     }
-    if (!wykonaj(db, "SELECT pg_advisory_lock_shared(?)", {kKluczUzycia}))
+    if (!wezBlokadeUzycia(db))
         return false;
+    {
+        const QMutexLocker l(&g_polaczeniaMutex);
+        g_polaczenia.insert(db.driver(), Wpis{db.connectionName(), s.polaczenie, 0});
+    }
     // Two workstations starting on a new database must not both create (and fill) a table.
     if (!wykonaj(db, "BEGIN"))
         return false;

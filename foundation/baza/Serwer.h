@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QString>
 #include <optional>
 
@@ -51,6 +52,22 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
                              const std::function<void(WierszUtf8)>& naWiersz);
 // The statement with its '?' placeholders numbered $1, $2, ... (outside quotes).
 QString numerowaneParametry(const QString& sql);
+
+// Lost connections. The driver does not reconnect by itself: a statement failing on a broken
+// connection is reported as a rolled-back operation (the server undoes its transaction), and the
+// next statement reopens the same connection with its shared lock.
+// The connection of that driver has broken (false off the server).
+bool polaczeniePrzerwane(const QSqlDriver* sterownik);
+// Reopens a broken server connection before a statement; true when it is usable (or not a
+// server's). A failure is reported naming the server.
+bool przywrocPolaczenie(const QSqlDriver* sterownik);
+// How many times the connection was reopened: an operation begun before a reconnection must not
+// be finished after it.
+quint64 pokoleniePolaczenia(const QSqlDriver* sterownik);
+// The text of a statement that failed because the connection broke.
+QString tekstPrzerwania(const QString& slowaSerwera);
+// Forgets the connection's entry (it is being closed).
+void zapomnijPolaczenie(const QSqlDriver* sterownik);
 
 // Column list of a table for the server, from the SQLite definition.
 QString kolumnyNaSerwerze(const QString& kolumnySqlite);

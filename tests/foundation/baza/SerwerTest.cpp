@@ -6,6 +6,7 @@
 #include "core/KatalogDanych.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 
@@ -218,6 +219,59 @@ TEST_F(NaSerwerzeOtwarta, TextColumnsSortAndLowerCaseInPolish)
     EXPECT_EQ(wartosc("SELECT count(*) FROM adresat WHERE lower(Firma) = lower(?)", {"łódź"}).toInt(),
               1);
     EXPECT_TRUE(polaczenie.daneZmienione());
+}
+
+} // namespace
+
+namespace {
+
+core::RekordAdresowy adresat(const char* firma)
+{
+    core::RekordAdresowy r;
+    r.Firma = QString::fromUtf8(firma);
+    return r;
+}
+
+// The program's backend ended from another workstation's connection (as an administrator or a
+// restarted server would end it), in the middle of one operation.
+TEST_F(NaSerwerzeOtwarta, LostConnectionRollsTheOperationBackSaysSoAndTheNextOneReconnects)
+{
+    const qint64 pid = wartosc("SELECT pg_backend_pid()").toLongLong();
+    baza::Polaczenie drugi("drugi");
+    ASSERT_TRUE(drugi.otworz());
+    const auto ile = [&] {
+        QSqlQuery q(drugi.db());
+        return q.exec("SELECT count(*) FROM adresat") && q.next() ? q.value(0).toInt() : -1;
+    };
+    {
+        baza::Transakcja t(polaczenie.db());
+        ASSERT_TRUE(t.rozpoczeta());
+        ASSERT_TRUE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Pierwsza")));
+        QSqlQuery q(drugi.db());
+        q.prepare("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = ? AND "
+                  "application_name = ?");
+        q.addBindValue(pid);
+        q.addBindValue(baza::nazwaAplikacji());
+        ASSERT_TRUE(q.exec() && q.next() && q.value(0).toBool()) << q.lastError().text().toStdString();
+        EXPECT_FALSE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Druga")));
+        EXPECT_FALSE(t.zatwierdz());
+    }
+    ASSERT_EQ(msg.wszystkie().size(), 1) << msg.teksty().join('\n').toStdString();
+    EXPECT_TRUE(msg.teksty().first().startsWith(
+        "Połączenie z serwerem bazy danych zostało przerwane"))
+        << msg.teksty().first().toStdString();
+    EXPECT_TRUE(msg.teksty().first().contains("serwer wycofał wszystkie jej zmiany"));
+    EXPECT_EQ(ile(), 0);
+
+    // The next operation works on a new backend that holds the suite's shared lock again.
+    EXPECT_TRUE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Trzecia")));
+    EXPECT_EQ(ile(), 1);
+    EXPECT_NE(wartosc("SELECT pg_backend_pid()").toLongLong(), pid);
+    EXPECT_EQ(wartosc("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND "
+                      "mode = 'ShareLock' AND pid = pg_backend_pid()")
+                  .toInt(),
+              1);
+    EXPECT_EQ(msg.wszystkie().size(), 1) << msg.teksty().join('\n').toStdString();
 }
 
 } // namespace
