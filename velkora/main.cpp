@@ -2,6 +2,7 @@
 #include "MigracjaWsadowa.h"
 #include "StartMigracji.h"
 #include "backup/KopiaWsadowa.h"
+#include "baza/Baza.h"
 #include "csv/CsvWsadowy.h"
 #include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
             QApplication::arguments()))
         return 1;
     if (!migracja::przejdzNaNowyFormatZOknem())
+        return 1;
+    if (!baza::polaczenieStartowe())
         return 1;
 
     velkora::TfMain okno(&instancja);

@@ -1,10 +1,9 @@
 #include "Baza.h"
 
-#include "KatalogDrukow.h"
-
 #include "BledySilnika.h"
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
+#include "KatalogDrukow.h"
 #include "Odzyskiwanie.h"
 #include "Operacje.h"
 #include "Serwer.h"
@@ -89,7 +88,7 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
         bool ok = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nazwa_);
-            ok = detail::otworzNaSerwerze(db, *s, tabele, utworzone_);
+            ok = detail::otworzNaSerwerze(db, *s, tabele, utworzone_, ponawiaj_);
         }
         if (!ok) {
             zamknij();
@@ -203,6 +202,16 @@ bool Polaczenie::utworz(QSqlDatabase& db, Tabela t)
         return true;
     QSqlQuery(db).exec("ROLLBACK");
     return false;
+}
+
+bool polaczenieStartowe()
+{
+    if (!std::holds_alternative<Serwer>(ustawienieSerwera()))
+        return true;
+    // No table is made here: the window's own connection must learn which were missing.
+    Polaczenie p(QStringLiteral("polaczenie-startowe"));
+    p.ustawPonawianie(true);
+    return p.otworz({});
 }
 
 void Polaczenie::zamknij()

@@ -1,7 +1,9 @@
 #include "Serwer.h"
 
+#include "Baza.h"
 #include "BledySilnika.h"
 #include "Zapytania.h"
+#include "core/Komunikaty.h"
 
 #include <QHash>
 #include <QMutex>
@@ -40,10 +42,38 @@ QString tekstSerwera(const QString& polaczenie, const QString& powod)
 std::optional<bool> jestTabela(QSqlDatabase& db, Tabela t)
 {
     QSqlQuery q(db);
-    if (!OtworzZapytanie(q, "SELECT to_regclass(?) IS NOT NULL", {nazwaTabeli(t)}) ||
-        !nastepny(q))
+    if (!OtworzZapytanie(q, "SELECT to_regclass(?) IS NOT NULL", {nazwaTabeli(t)}) || !nastepny(q))
         return std::nullopt;
     return q.value(0).toBool();
+}
+
+// The trigram indexes of the phrase searches (warunekFrazy): Vivurid's phrase in every scope and
+// the address search over addressees and senders. One index per column: the planner joins them
+// for an OR of ILIKEs, and a narrow scope reads small ones. The register's notes have none: their
+// condition stands in an OR with the addressees' subquery, which no index of vederov can serve.
+struct IndeksyFrazy {
+    Tabela tabela;
+    const char* kolumny;
+};
+constexpr const char* kKolumnyAdresoweFrazy =
+    "Stanowisko Imie Nazwisko Firma NIP Ulica Nr_posesji Nr_lokalu Kod_pocztowy Miasto "
+    "Wojewodztwo Panstwo Bank Rachunek Telefon Inne";
+const IndeksyFrazy kIndeksyFrazy[] = {
+    {Tabela::Adresat, kKolumnyAdresoweFrazy},
+    {Tabela::Nadawca, kKolumnyAdresoweFrazy},
+};
+
+// Each index of the table: its name and its CREATE statement.
+QList<std::pair<QString, QString>> definicjeIndeksow(const IndeksyFrazy& i)
+{
+    QList<std::pair<QString, QString>> d;
+    const QString tabela = nazwaTabeli(i.tabela);
+    for (const QString& k : QString::fromLatin1(i.kolumny).split(' ')) {
+        const QString nazwa = tabela + "_fraza_" + k.toLower();
+        d.append({nazwa, QString("CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 gin_trgm_ops)")
+                             .arg(nazwa, tabela, k)});
+    }
+    return d;
 }
 
 QMutex g_zmianyMutex;
@@ -276,12 +306,13 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
     }
     const QByteArray sql = numerowaneParametry(z.sql).toUtf8();
     const std::unique_ptr<PGresult, decltype(&PQclear)> r(
-        PQexecParams(c, sql.constData(), int(wartosci.size()), typy.data(), wartosci.data(), nullptr,
-                     nullptr, 0),
+        PQexecParams(c, sql.constData(), int(wartosci.size()), typy.data(), wartosci.data(),
+                     nullptr, nullptr, 0),
         &PQclear);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
         const QString slowa = QString::fromUtf8(PQerrorMessage(c));
-        zglosBlad(PQstatus(c) == CONNECTION_BAD ? tekstPrzerwania(slowa) : tekstBleduSerwera(slowa));
+        zglosBlad(PQstatus(c) == CONNECTION_BAD ? tekstPrzerwania(slowa)
+                                                : tekstBleduSerwera(slowa));
         return false;
     }
     const int kolumn = PQnfields(r.get());
@@ -289,15 +320,15 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
     std::vector<std::string_view> wiersz(static_cast<size_t>(kolumn));
     for (int i = 0; i < wierszy; ++i) {
         for (int k = 0; k < kolumn; ++k)
-            wiersz[size_t(k)] = std::string_view(PQgetvalue(r.get(), i, k),
-                                                 size_t(PQgetlength(r.get(), i, k)));
+            wiersz[size_t(k)] =
+                std::string_view(PQgetvalue(r.get(), i, k), size_t(PQgetlength(r.get(), i, k)));
         naWiersz(wiersz);
     }
     return true;
 }
 
 bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& tabele,
-                      QList<Tabela>& utworzone)
+                      QList<Tabela>& utworzone, bool ponawiaj)
 {
     if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
         zglosBlad("Brak sterownika bazy danych PostgreSQL dla biblioteki Qt (wtyczka QPSQL), "
@@ -308,11 +339,17 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
         return false;
     }
     db.setConnectOptions(s.opcjeSterownika);
-    if (!db.open()) {
+    while (!db.open()) {
         const QSqlError e = db.lastError();
-        zglosBlad(tekstSerwera(s.polaczenie,
-                               e.databaseText().isEmpty() ? e.text() : e.databaseText()));
-        return false;
+        const QString tekst =
+            tekstSerwera(s.polaczenie, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        if (!ponawiaj) {
+            zglosBlad(tekst);
+            return false;
+        }
+        if (core::komunikaty().pytanie(tekst + "\n\n" + kPytanieOPonowienie) !=
+            core::Odpowiedz::Tak)
+            return false;
     }
     if (const std::optional<QString> wada = wadaJezykaSerwera(db)) {
         zglosBlad(QString("Baza danych na serwerze „%1” nie nadaje się dla programu: %2")
@@ -343,10 +380,40 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
     }
     if (ok && wykonaj(db, "COMMIT")) {
         utworzone << nowe;
+        utworzIndeksyFrazy(db, tabele);
         return true;
     }
     QSqlQuery(db).exec("ROLLBACK");
     return false;
+}
+
+void utworzIndeksyFrazy(QSqlDatabase& db, const QList<Tabela>& tabele)
+{
+    QStringList brak;
+    for (const IndeksyFrazy& i : kIndeksyFrazy) {
+        if (!tabele.contains(i.tabela))
+            continue;
+        for (const auto& [nazwa, sql] : definicjeIndeksow(i)) {
+            QSqlQuery q(db);
+            q.prepare("SELECT to_regclass(?) IS NULL");
+            q.addBindValue(nazwa);
+            if (q.exec() && q.next() && q.value(0).toBool())
+                brak << sql;
+        }
+    }
+    if (brak.isEmpty())
+        return;
+    // Searches work without the index, only slower: a role that may not create the extension
+    // (or a server without it) is no concern of the clerk's, so failures here are not shown.
+    QSqlQuery q(db);
+    if (!q.exec("BEGIN"))
+        return;
+    q.prepare("SELECT pg_advisory_xact_lock(?)");
+    q.addBindValue(kKluczSchematu);
+    bool ok = q.exec() && q.exec("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+    for (const QString& sql : brak)
+        ok = ok && q.exec(sql);
+    q.exec(ok ? "COMMIT" : "ROLLBACK");
 }
 
 } // namespace baza::detail

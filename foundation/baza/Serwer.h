@@ -23,8 +23,14 @@ bool naSerwerze(const QSqlDatabase& db);
 // Opens db (added with the QPSQL driver) on the server, checks that it sorts and compares Polish
 // text rightly, takes the suite's shared lock and creates the missing tables (added to
 // utworzone). Failures are reported, naming the server and the reason; false then.
+// With ponawiaj, a server that cannot be reached is a question whether to try again (a window's
+// start) rather than a message.
 bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& tabele,
-                      QList<Tabela>& utworzone);
+                      QList<Tabela>& utworzone, bool ponawiaj = false);
+
+// The trigram indexes of the phrase searches on those of the tables that lack them, with the
+// pg_trgm extension; silently left out when the role may not create them.
+void utworzIndeksyFrazy(QSqlDatabase& db, const QList<Tabela>& tabele);
 
 // Why the database would sort or compare Polish text wrongly (its encoding, the case mapping of
 // its default locale, the Polish ICU collation of the text columns), or nothing when it is fit.
