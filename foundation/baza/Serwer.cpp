@@ -347,8 +347,10 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
             zglosBlad(tekst);
             return false;
         }
-        if (core::komunikaty().pytanie(tekst + "\n\n" + kPytanieOPonowienie) !=
-            core::Odpowiedz::Tak)
+        // "Nie" by default: a run with nobody to answer must end, not retry for ever.
+        if (core::komunikaty().pytanie(tekst + "\n\n" + kPytanieOPonowienie,
+                                       core::RodzajPytania::TakNie,
+                                       core::Odpowiedz::Nie) != core::Odpowiedz::Tak)
             return false;
     }
     if (const std::optional<QString> wada = wadaJezykaSerwera(db)) {
