@@ -263,6 +263,8 @@ Transakcja::Transakcja(QSqlDatabase db) : db_(std::move(db))
     }
     rozpoczeta_ = wlasna_ = wykonaj(db_, "BEGIN");
     pokolenie_ = detail::pokoleniePolaczenia(db_.driver());
+    if (wlasna_)
+        detail::liczTransakcje(db_.driver(), +1);
 }
 
 // After a reconnection the server has rolled the transaction back already, and the new
@@ -277,6 +279,8 @@ Transakcja::~Transakcja()
 {
     if (wlasna_ && !zakonczona_ && naTymSamymPolaczeniu())
         QSqlQuery(db_).exec("ROLLBACK");
+    if (wlasna_)
+        detail::liczTransakcje(db_.driver(), -1);
 }
 
 bool Transakcja::zatwierdz()

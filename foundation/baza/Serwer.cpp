@@ -84,6 +84,7 @@ QHash<QString, qint64> g_zmiany;
 struct Wpis {
     QString nazwa, serwer;
     quint64 pokolenie = 0;
+    int transakcje = 0;
 };
 QMutex g_polaczeniaMutex;
 QHash<const QSqlDriver*, Wpis> g_polaczenia;
@@ -137,6 +138,14 @@ quint64 pokoleniePolaczenia(const QSqlDriver* sterownik)
     return g_polaczenia.value(sterownik).pokolenie;
 }
 
+void liczTransakcje(const QSqlDriver* sterownik, int zmiana)
+{
+    const QMutexLocker l(&g_polaczeniaMutex);
+    const auto i = g_polaczenia.find(sterownik);
+    if (i != g_polaczenia.end())
+        i->transakcje += zmiana;
+}
+
 void zapomnijPolaczenie(const QSqlDriver* sterownik)
 {
     const QMutexLocker l(&g_polaczeniaMutex);
@@ -162,6 +171,9 @@ bool przywrocPolaczenie(const QSqlDriver* sterownik)
             return false;
         w = g_polaczenia.value(sterownik);
     }
+    // The operation that met the break is still going: it fails as a whole (already reported).
+    if (w.transakcje > 0)
+        return false;
     QSqlDatabase db = QSqlDatabase::database(w.nazwa, false);
     if (db.driver() != sterownik)
         return false;

@@ -72,6 +72,9 @@ bool przywrocPolaczenie(const QSqlDriver* sterownik);
 quint64 pokoleniePolaczenia(const QSqlDriver* sterownik);
 // The text of a statement that failed because the connection broke.
 QString tekstPrzerwania(const QString& slowaSerwera);
+// An operation's own transaction begun (+1) or ended (-1) on the connection: while one is open a
+// broken connection is not reopened, so the rest of that operation cannot run outside it.
+void liczTransakcje(const QSqlDriver* sterownik, int zmiana);
 // Forgets the connection's entry (it is being closed).
 void zapomnijPolaczenie(const QSqlDriver* sterownik);
 

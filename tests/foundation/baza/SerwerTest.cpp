@@ -260,6 +260,8 @@ TEST_F(NaSerwerzeOtwarta, LostConnectionRollsTheOperationBackSaysSoAndTheNextOne
         ASSERT_TRUE(q.exec() && q.next() && q.value(0).toBool())
             << q.lastError().text().toStdString();
         EXPECT_FALSE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Druga")));
+        // The rest of the operation does not run on a new connection outside its transaction.
+        EXPECT_FALSE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Dalsza")));
         EXPECT_FALSE(t.zatwierdz());
     }
     ASSERT_EQ(msg.wszystkie().size(), 1) << msg.teksty().join('\n').toStdString();
