@@ -2,6 +2,7 @@
 #include "EtykietyWsadowe.h"
 #include "StartLamiveta.h"
 #include "StartMigracji.h"
+#include "baza/Baza.h"
 #include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
 #include "uMain.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     if (!ui::rozpocznijProgram(opis, instancja, QApplication::arguments()))
         return 1;
     if (migracja::odmowaStaregoFormatu())
+        return 1;
+    if (!baza::polaczenieStartowe())
         return 1;
 
     lamivet::TfMain okno(&instancja, lamivet::argumentyVelkory(QApplication::arguments()));

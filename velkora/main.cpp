@@ -3,6 +3,7 @@
 #include "StartMigracji.h"
 #include "backup/KopiaWsadowa.h"
 #include "backup/PrzeniesienieWsadowe.h"
+#include "baza/Baza.h"
 #include "csv/CsvWsadowy.h"
 #include "core/ArgumentyOkna.h"
 #include "core/Ustawienia.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
             QApplication::arguments()))
         return 1;
     if (!migracja::przejdzNaNowyFormatZOknem())
+        return 1;
+    if (!baza::polaczenieStartowe())
         return 1;
 
     velkora::TfMain okno(&instancja);

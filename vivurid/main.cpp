@@ -40,6 +40,7 @@ int main(int argc, char** argv)
         return 1;
 
     baza::Polaczenie polaczenie;
+    polaczenie.ustawPonawianie(true);
     if (!polaczenie.otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Druki,
                             baza::Tabela::Vederov}))
         return 1;

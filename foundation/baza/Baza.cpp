@@ -1,10 +1,9 @@
 #include "Baza.h"
 
-#include "KatalogDrukow.h"
-
 #include "BledySilnika.h"
 #include "FunkcjeSql.h"
 #include "Indeksy.h"
+#include "KatalogDrukow.h"
 #include "Odzyskiwanie.h"
 #include "Operacje.h"
 #include "Serwer.h"
@@ -89,7 +88,7 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
         bool ok = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nazwa_);
-            ok = detail::otworzNaSerwerze(db, *s, tabele, utworzone_);
+            ok = detail::otworzNaSerwerze(db, *s, tabele, utworzone_, ponawiaj_);
         }
         if (!ok) {
             zamknij();
@@ -205,12 +204,23 @@ bool Polaczenie::utworz(QSqlDatabase& db, Tabela t)
     return false;
 }
 
+bool polaczenieStartowe()
+{
+    if (!std::holds_alternative<Serwer>(ustawienieSerwera()))
+        return true;
+    // No table is made here: the window's own connection must learn which were missing.
+    Polaczenie p(QStringLiteral("polaczenie-startowe"));
+    p.ustawPonawianie(true);
+    return p.otworz({});
+}
+
 void Polaczenie::zamknij()
 {
     if (!QSqlDatabase::contains(nazwa_))
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nazwa_, false);
+        detail::zapomnijPolaczenie(db.driver());
         db.close();
     }
     QSqlDatabase::removeDatabase(nazwa_);
@@ -252,12 +262,25 @@ Transakcja::Transakcja(QSqlDatabase db) : db_(std::move(db))
         return;
     }
     rozpoczeta_ = wlasna_ = wykonaj(db_, "BEGIN");
+    pokolenie_ = detail::pokoleniePolaczenia(db_.driver());
+    if (wlasna_)
+        detail::liczTransakcje(db_.driver(), +1);
+}
+
+// After a reconnection the server has rolled the transaction back already, and the new
+// connection's own work is not this one's to undo.
+bool Transakcja::naTymSamymPolaczeniu() const
+{
+    return !detail::polaczeniePrzerwane(db_.driver()) &&
+           detail::pokoleniePolaczenia(db_.driver()) == pokolenie_;
 }
 
 Transakcja::~Transakcja()
 {
-    if (wlasna_ && !zakonczona_)
+    if (wlasna_ && !zakonczona_ && naTymSamymPolaczeniu())
         QSqlQuery(db_).exec("ROLLBACK");
+    if (wlasna_)
+        detail::liczTransakcje(db_.driver(), -1);
 }
 
 bool Transakcja::zatwierdz()
@@ -269,6 +292,10 @@ bool Transakcja::zatwierdz()
     // COMMIT waits for readers in other programs; when they outlast the limit it fails and the
     // changes are rolled back, never left half-written.
     zakonczona_ = true;
+    // A COMMIT on a reopened connection would succeed with nothing to commit: the lost
+    // connection was reported by the statement that met it.
+    if (!naTymSamymPolaczeniu())
+        return false;
     if (wykonaj(db_, "COMMIT"))
         return true;
     QSqlQuery(db_).exec("ROLLBACK");

@@ -33,6 +33,9 @@ public:
     // Opening first takes the lock of Bazy/ and finishes or undoes what a killed backup, restore
     // or migration left (Odzyskiwanie.h).
     bool otworz(const QList<Tabela>& tabele = wszystkieTabele());
+    // A server that cannot be reached makes otworz() ask whether to try again (kPytanieOPonowienie)
+    // instead of only saying so: a window must not open on no tables.
+    void ustawPonawianie(bool ponawiaj) { ponawiaj_ = ponawiaj; }
     // The tables the last otworz() created empty because their file or table was missing.
     const QList<Tabela>& utworzone() const { return utworzone_; }
     void zamknij();
@@ -63,10 +66,19 @@ private:
     QString nazwa_;
     QList<Tabela> utworzone_;
     bool serwer_ = false;
+    bool ponawiaj_ = false;
     sqlite3* uchwyt_ = nullptr;
     int limitMs_ = 5000;
     qint64 zmianyNaStarcie_ = 0;
 };
+
+inline const QString kPytanieOPonowienie =
+    QStringLiteral("Spróbować ponownie połączyć się z serwerem?");
+
+// Before a window opens: when the data directory's tables are on a server, one connection made
+// and closed, asking whether to try again while the server cannot be reached. False when it
+// could not be made (the program ends); true at once on the SQLite files.
+bool polaczenieStartowe();
 
 // The transaction of one operation: everything or nothing. Rolled back unless zatwierdz()
 // succeeded. Inside a transaction already open on the connection it joins that one and
@@ -84,7 +96,10 @@ public:
     bool zatwierdz();
 
 private:
+    bool naTymSamymPolaczeniu() const;
+
     QSqlDatabase db_;
+    quint64 pokolenie_ = 0;
     bool rozpoczeta_ = false;
     bool wlasna_ = false;
     bool zakonczona_ = false;

@@ -1,7 +1,9 @@
 #include "Serwer.h"
 
+#include "Baza.h"
 #include "BledySilnika.h"
 #include "Zapytania.h"
+#include "core/Komunikaty.h"
 
 #include <QHash>
 #include <QMutex>
@@ -23,17 +25,14 @@ const QString kKolacja = QStringLiteral("\"pl-x-icu\"");
 // Key under which one workstation at a time creates missing tables.
 constexpr qint64 kKluczSchematu = 0x56454C4C;
 
+PGconn* uchwytPg(const QSqlDriver* sterownik);
+
 } // namespace
 
+// Qt names the handle's type by libpq's struct: "pg_conn*".
 PGconn* uchwytPg(const QSqlDatabase& db)
 {
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    // Qt names the handle's type by libpq's struct: "pg_conn*".
-    if (!v.isValid() || qstrcmp(v.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(v.constData());
+    return db.isOpen() ? uchwytPg(db.driver()) : nullptr;
 }
 
 namespace {
@@ -47,14 +46,67 @@ QString tekstSerwera(const QString& polaczenie, const QString& powod)
 std::optional<bool> jestTabela(QSqlDatabase& db, Tabela t)
 {
     QSqlQuery q(db);
-    if (!OtworzZapytanie(q, "SELECT to_regclass(?) IS NOT NULL", {nazwaTabeli(t)}) ||
-        !nastepny(q))
+    if (!OtworzZapytanie(q, "SELECT to_regclass(?) IS NOT NULL", {nazwaTabeli(t)}) || !nastepny(q))
         return std::nullopt;
     return q.value(0).toBool();
 }
 
+// The trigram indexes of the phrase searches (warunekFrazy): Vivurid's phrase in every scope and
+// the address search over addressees and senders. One index per column: the planner joins them
+// for an OR of ILIKEs, and a narrow scope reads small ones. The register's notes have none: their
+// condition stands in an OR with the addressees' subquery, which no index of vederov can serve.
+struct IndeksyFrazy {
+    Tabela tabela;
+    const char* kolumny;
+};
+constexpr const char* kKolumnyAdresoweFrazy =
+    "Stanowisko Imie Nazwisko Firma NIP Ulica Nr_posesji Nr_lokalu Kod_pocztowy Miasto "
+    "Wojewodztwo Panstwo Bank Rachunek Telefon Inne";
+const IndeksyFrazy kIndeksyFrazy[] = {
+    {Tabela::Adresat, kKolumnyAdresoweFrazy},
+    {Tabela::Nadawca, kKolumnyAdresoweFrazy},
+};
+
+// Each index of the table: its name and its CREATE statement.
+QList<std::pair<QString, QString>> definicjeIndeksow(const IndeksyFrazy& i)
+{
+    QList<std::pair<QString, QString>> d;
+    const QString tabela = nazwaTabeli(i.tabela);
+    for (const QString& k : QString::fromLatin1(i.kolumny).split(' ')) {
+        const QString nazwa = tabela + "_fraza_" + k.toLower();
+        d.append({nazwa, QString("CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 gin_trgm_ops)")
+                             .arg(nazwa, tabela, k)});
+    }
+    return d;
+}
+
 QMutex g_zmianyMutex;
 QHash<QString, qint64> g_zmiany;
+
+// What a broken connection needs to be reopened: its Qt name and the server as the clerk named
+// it, by driver (a query knows its driver, not its connection).
+struct Wpis {
+    QString nazwa, serwer;
+    quint64 pokolenie = 0;
+    int transakcje = 0;
+};
+QMutex g_polaczeniaMutex;
+QHash<const QSqlDriver*, Wpis> g_polaczenia;
+
+PGconn* uchwytPg(const QSqlDriver* sterownik)
+{
+    if (!sterownik || !sterownik->isOpen())
+        return nullptr;
+    const QVariant v = sterownik->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(v.constData());
+}
+
+bool wezBlokadeUzycia(QSqlDatabase& db)
+{
+    return wykonaj(db, "SELECT pg_advisory_lock_shared(?)", {kKluczUzycia});
+}
 
 } // namespace
 
@@ -70,6 +122,79 @@ qint64 zmianyNaSerwerze(const QString& polaczenie)
 {
     const QMutexLocker l(&g_zmianyMutex);
     return g_zmiany.value(polaczenie);
+}
+
+bool polaczeniePrzerwane(const QSqlDriver* sterownik)
+{
+    {
+        const QMutexLocker l(&g_polaczeniaMutex);
+        if (!g_polaczenia.contains(sterownik))
+            return false;
+    }
+    // The driver closes itself when a statement meets a broken connection.
+    PGconn* c = uchwytPg(sterownik);
+    return !c || PQstatus(c) == CONNECTION_BAD;
+}
+
+quint64 pokoleniePolaczenia(const QSqlDriver* sterownik)
+{
+    const QMutexLocker l(&g_polaczeniaMutex);
+    return g_polaczenia.value(sterownik).pokolenie;
+}
+
+void liczTransakcje(const QSqlDriver* sterownik, int zmiana)
+{
+    const QMutexLocker l(&g_polaczeniaMutex);
+    const auto i = g_polaczenia.find(sterownik);
+    if (i != g_polaczenia.end())
+        i->transakcje += zmiana;
+}
+
+void zapomnijPolaczenie(const QSqlDriver* sterownik)
+{
+    const QMutexLocker l(&g_polaczeniaMutex);
+    g_polaczenia.remove(sterownik);
+}
+
+QString tekstPrzerwania(const QString& slowaSerwera)
+{
+    return QString("Połączenie z serwerem bazy danych zostało przerwane (%1).\nOperacja nie "
+                   "została wykonana: serwer wycofał wszystkie jej zmiany. Program połączy się "
+                   "ponownie przy następnej operacji; wykonaj ją jeszcze raz.")
+        .arg(slowaSerwera.trimmed());
+}
+
+bool przywrocPolaczenie(const QSqlDriver* sterownik)
+{
+    if (!polaczeniePrzerwane(sterownik))
+        return true;
+    Wpis w;
+    {
+        const QMutexLocker l(&g_polaczeniaMutex);
+        if (!g_polaczenia.contains(sterownik))
+            return false;
+        w = g_polaczenia.value(sterownik);
+    }
+    // The operation that met the break is still going: it fails as a whole (already reported).
+    if (w.transakcje > 0)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(w.nazwa, false);
+    if (db.driver() != sterownik)
+        return false;
+    // The same driver object reconnects with the options it was opened with.
+    db.close();
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        zglosBlad(tekstSerwera(w.serwer, e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+        return false;
+    }
+    if (!wezBlokadeUzycia(db)) {
+        db.close();
+        return false;
+    }
+    const QMutexLocker l(&g_polaczeniaMutex);
+    ++g_polaczenia[sterownik].pokolenie;
+    return true;
 }
 
 bool naSerwerze(const QSqlDatabase& db)
@@ -168,6 +293,8 @@ QString numerowaneParametry(const QString& sql)
 bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
                              const std::function<void(WierszUtf8)>& naWiersz)
 {
+    if (!przywrocPolaczenie(db.driver()))
+        return false;
     PGconn* c = uchwytPg(db);
     if (!c) {
         zglosBlad(QStringLiteral("Baza danych nie jest otwarta."));
@@ -195,11 +322,13 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
     }
     const QByteArray sql = numerowaneParametry(z.sql).toUtf8();
     const std::unique_ptr<PGresult, decltype(&PQclear)> r(
-        PQexecParams(c, sql.constData(), int(wartosci.size()), typy.data(), wartosci.data(), nullptr,
-                     nullptr, 0),
+        PQexecParams(c, sql.constData(), int(wartosci.size()), typy.data(), wartosci.data(),
+                     nullptr, nullptr, 0),
         &PQclear);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
-        zglosBlad(tekstBleduSerwera(QString::fromUtf8(PQerrorMessage(c))));
+        const QString slowa = QString::fromUtf8(PQerrorMessage(c));
+        zglosBlad(PQstatus(c) == CONNECTION_BAD ? tekstPrzerwania(slowa)
+                                                : tekstBleduSerwera(slowa));
         return false;
     }
     const int kolumn = PQnfields(r.get());
@@ -207,15 +336,15 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
     std::vector<std::string_view> wiersz(static_cast<size_t>(kolumn));
     for (int i = 0; i < wierszy; ++i) {
         for (int k = 0; k < kolumn; ++k)
-            wiersz[size_t(k)] = std::string_view(PQgetvalue(r.get(), i, k),
-                                                 size_t(PQgetlength(r.get(), i, k)));
+            wiersz[size_t(k)] =
+                std::string_view(PQgetvalue(r.get(), i, k), size_t(PQgetlength(r.get(), i, k)));
         naWiersz(wiersz);
     }
     return true;
 }
 
 bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& tabele,
-                      QList<Tabela>& utworzone)
+                      QList<Tabela>& utworzone, bool ponawiaj)
 {
     if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
         zglosBlad("Brak sterownika bazy danych PostgreSQL dla biblioteki Qt (wtyczka QPSQL), "
@@ -226,11 +355,19 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
         return false;
     }
     db.setConnectOptions(s.opcjeSterownika);
-    if (!db.open()) {
+    while (!db.open()) {
         const QSqlError e = db.lastError();
-        zglosBlad(tekstSerwera(s.polaczenie,
-                               e.databaseText().isEmpty() ? e.text() : e.databaseText()));
-        return false;
+        const QString tekst =
+            tekstSerwera(s.polaczenie, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        if (!ponawiaj) {
+            zglosBlad(tekst);
+            return false;
+        }
+        // "Nie" by default: a run with nobody to answer must end, not retry for ever.
+        if (core::komunikaty().pytanie(tekst + "\n\n" + kPytanieOPonowienie,
+                                       core::RodzajPytania::TakNie,
+                                       core::Odpowiedz::Nie) != core::Odpowiedz::Tak)
+            return false;
     }
     if (const std::optional<QString> wada = wadaJezykaSerwera(db)) {
         zglosBlad(QString("Baza danych na serwerze „%1” nie nadaje się dla programu: %2")
@@ -238,8 +375,12 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
         db.close();
         return false;
     }
-    if (!wykonaj(db, "SELECT pg_advisory_lock_shared(?)", {kKluczUzycia}))
+    if (!wezBlokadeUzycia(db))
         return false;
+    {
+        const QMutexLocker l(&g_polaczeniaMutex);
+        g_polaczenia.insert(db.driver(), Wpis{db.connectionName(), s.polaczenie, 0});
+    }
     // Two workstations starting on a new database must not both create (and fill) a table.
     if (!wykonaj(db, "BEGIN"))
         return false;
@@ -257,10 +398,40 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
     }
     if (ok && wykonaj(db, "COMMIT")) {
         utworzone << nowe;
+        utworzIndeksyFrazy(db, tabele);
         return true;
     }
     QSqlQuery(db).exec("ROLLBACK");
     return false;
+}
+
+void utworzIndeksyFrazy(QSqlDatabase& db, const QList<Tabela>& tabele)
+{
+    QStringList brak;
+    for (const IndeksyFrazy& i : kIndeksyFrazy) {
+        if (!tabele.contains(i.tabela))
+            continue;
+        for (const auto& [nazwa, sql] : definicjeIndeksow(i)) {
+            QSqlQuery q(db);
+            q.prepare("SELECT to_regclass(?) IS NULL");
+            q.addBindValue(nazwa);
+            if (q.exec() && q.next() && q.value(0).toBool())
+                brak << sql;
+        }
+    }
+    if (brak.isEmpty())
+        return;
+    // Searches work without the index, only slower: a role that may not create the extension
+    // (or a server without it) is no concern of the clerk's, so failures here are not shown.
+    QSqlQuery q(db);
+    if (!q.exec("BEGIN"))
+        return;
+    q.prepare("SELECT pg_advisory_xact_lock(?)");
+    q.addBindValue(kKluczSchematu);
+    bool ok = q.exec() && q.exec("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+    for (const QString& sql : brak)
+        ok = ok && q.exec(sql);
+    q.exec(ok ? "COMMIT" : "ROLLBACK");
 }
 
 } // namespace baza::detail

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QString>
 #include <optional>
 
@@ -27,8 +28,14 @@ bool naSerwerze(const QSqlDatabase& db);
 // Opens db (added with the QPSQL driver) on the server, checks that it sorts and compares Polish
 // text rightly, takes the suite's shared lock and creates the missing tables (added to
 // utworzone). Failures are reported, naming the server and the reason; false then.
+// With ponawiaj, a server that cannot be reached is a question whether to try again (a window's
+// start) rather than a message.
 bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& tabele,
-                      QList<Tabela>& utworzone);
+                      QList<Tabela>& utworzone, bool ponawiaj = false);
+
+// The trigram indexes of the phrase searches on those of the tables that lack them, with the
+// pg_trgm extension; silently left out when the role may not create them.
+void utworzIndeksyFrazy(QSqlDatabase& db, const QList<Tabela>& tabele);
 
 // Why the database would sort or compare Polish text wrongly (its encoding, the case mapping of
 // its default locale, the Polish ICU collation of the text columns), or nothing when it is fit.
@@ -56,6 +63,25 @@ bool czytajWierszeNaSerwerze(QSqlDatabase& db, const Zapytanie& z,
                              const std::function<void(WierszUtf8)>& naWiersz);
 // The statement with its '?' placeholders numbered $1, $2, ... (outside quotes).
 QString numerowaneParametry(const QString& sql);
+
+// Lost connections. The driver does not reconnect by itself: a statement failing on a broken
+// connection is reported as a rolled-back operation (the server undoes its transaction), and the
+// next statement reopens the same connection with its shared lock.
+// The connection of that driver has broken (false off the server).
+bool polaczeniePrzerwane(const QSqlDriver* sterownik);
+// Reopens a broken server connection before a statement; true when it is usable (or not a
+// server's). A failure is reported naming the server.
+bool przywrocPolaczenie(const QSqlDriver* sterownik);
+// How many times the connection was reopened: an operation begun before a reconnection must not
+// be finished after it.
+quint64 pokoleniePolaczenia(const QSqlDriver* sterownik);
+// The text of a statement that failed because the connection broke.
+QString tekstPrzerwania(const QString& slowaSerwera);
+// An operation's own transaction begun (+1) or ended (-1) on the connection: while one is open a
+// broken connection is not reopened, so the rest of that operation cannot run outside it.
+void liczTransakcje(const QSqlDriver* sterownik, int zmiana);
+// Forgets the connection's entry (it is being closed).
+void zapomnijPolaczenie(const QSqlDriver* sterownik);
 
 // Column list of a table for the server, from the SQLite definition.
 QString kolumnyNaSerwerze(const QString& kolumnySqlite);

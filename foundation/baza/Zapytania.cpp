@@ -14,7 +14,9 @@ void zglosBlad(QSqlQuery& q)
     const QSqlError e = q.lastError();
     if (q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
         q.finish();
-        detail::zglosBlad(detail::tekstBleduSerwera(tekstSilnika(e)));
+        detail::zglosBlad(detail::polaczeniePrzerwane(q.driver())
+                              ? detail::tekstPrzerwania(tekstSilnika(e))
+                              : detail::tekstBleduSerwera(tekstSilnika(e)));
         return;
     }
     sqlite3* h = detail::uchwytSqlite(q.driver());
@@ -31,6 +33,8 @@ void zglosBlad(QSqlQuery& q)
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
 {
     q.finish();
+    if (!detail::przywrocPolaczenie(q.driver()))
+        return false;
     // Without values the statement runs as it is: the server cannot prepare BEGIN or COMMIT.
     bool ok = wartosci.isEmpty() ? q.exec(sql) : q.prepare(sql);
     if (ok && !wartosci.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "ZapisDanych.h"
 
 #include "DaneEdytora.h"
+#include "baza/BledySilnika.h"
 #include "baza/TabeleAdresowe.h"
 #include "baza/Zapytania.h"
 #include "core/Komunikaty.h"
@@ -90,10 +91,16 @@ PoOperacji KorektaDanych(KontekstEdytora& k, const core::RekordAdresowy& pola, c
         if (const auto stary = baza::wczytajRekord(k.baza(), baza::Tabela::Nadawca, r.ID))
             r.Grupa = stary->Grupa;
     }
-    // A record deleted meanwhile is simply not found: nothing is written.
-    if (baza::zapiszRekord(k.baza(), tabela(k), r)) {
-        pokazZapisany(k, adresat, grupa, r.ID);
+    // The later of two saves wins. A record deleted on another workstation meanwhile is not
+    // made again; the clerk's fields stay in the window, as they do after a failed save.
+    const baza::BledyBazy bledy;
+    if (!baza::zapiszRekord(k.baza(), tabela(k), r)) {
+        if (!bledy.wystapily())
+            core::komunikaty().ostrzezenie(kRekordUsuniety);
+        k.odswiezListe();
+        return PoOperacji::Zostan;
     }
+    pokazZapisany(k, adresat, grupa, r.ID);
     k.odswiezListe();
     return PoOperacji::Zamknij;
 }

@@ -1,11 +1,16 @@
 // The server engine: the data directory's setting, and what opening a server database checks and
 // makes. The cases that need the test server skip on the SQLite run of this binary.
 #include "BazaTestowa.h"
+#include "baza/Przesylki.h"
 #include "baza/Schemat.h"
+#include "baza/SzukanieAdresow.h"
 #include "baza/UstawienieSerwera.h"
+#include "baza/WierszeUtf8.h"
 #include "core/KatalogDanych.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 
@@ -81,7 +86,8 @@ TEST(UstawienieSerwera, OneLineOfTheDataDirectoryOnlyWhenAccepted)
     EXPECT_EQ(std::get<baza::Serwer>(u).polaczenie, "service=biuro");
 
     // Nor is a string the Windows-1250 file could not hold.
-    EXPECT_FALSE(baza::zapiszUstawienieSerwera(QString::fromUtf8("service=biuro dbname=пошта"), &blad));
+    EXPECT_FALSE(
+        baza::zapiszUstawienieSerwera(QString::fromUtf8("service=biuro dbname=пошта"), &blad));
     EXPECT_TRUE(blad.contains("Windows-1250")) << blad.toStdString();
     u = baza::ustawienieSerwera();
     ASSERT_TRUE(std::holds_alternative<baza::Serwer>(u));
@@ -215,9 +221,230 @@ TEST_F(NaSerwerzeOtwarta, TextColumnsSortAndLowerCaseInPolish)
     while (q.next())
         kolejnosc << q.value(0).toString();
     EXPECT_EQ(kolejnosc, QStringList({"Cis", "Ćma", "Lis", "łąka", "ŁÓDŹ", "Zenon", "Żuraw"}));
-    EXPECT_EQ(wartosc("SELECT count(*) FROM adresat WHERE lower(Firma) = lower(?)", {"łódź"}).toInt(),
-              1);
+    EXPECT_EQ(
+        wartosc("SELECT count(*) FROM adresat WHERE lower(Firma) = lower(?)", {"łódź"}).toInt(), 1);
     EXPECT_TRUE(polaczenie.daneZmienione());
+}
+
+} // namespace
+
+namespace {
+
+core::RekordAdresowy adresat(const char* firma)
+{
+    core::RekordAdresowy r;
+    r.Firma = QString::fromUtf8(firma);
+    return r;
+}
+
+// The program's backend ended from another workstation's connection (as an administrator or a
+// restarted server would end it), in the middle of one operation.
+TEST_F(NaSerwerzeOtwarta, LostConnectionRollsTheOperationBackSaysSoAndTheNextOneReconnects)
+{
+    const qint64 pid = wartosc("SELECT pg_backend_pid()").toLongLong();
+    baza::Polaczenie drugi("drugi");
+    ASSERT_TRUE(drugi.otworz());
+    const auto ile = [&] {
+        QSqlQuery q(drugi.db());
+        return q.exec("SELECT count(*) FROM adresat") && q.next() ? q.value(0).toInt() : -1;
+    };
+    {
+        baza::Transakcja t(polaczenie.db());
+        ASSERT_TRUE(t.rozpoczeta());
+        ASSERT_TRUE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Pierwsza")));
+        QSqlQuery q(drugi.db());
+        q.prepare("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = ? AND "
+                  "application_name = ?");
+        q.addBindValue(pid);
+        q.addBindValue(baza::nazwaAplikacji());
+        ASSERT_TRUE(q.exec() && q.next() && q.value(0).toBool())
+            << q.lastError().text().toStdString();
+        EXPECT_FALSE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Druga")));
+        // The rest of the operation does not run on a new connection outside its transaction.
+        EXPECT_FALSE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Dalsza")));
+        EXPECT_FALSE(t.zatwierdz());
+    }
+    ASSERT_EQ(msg.wszystkie().size(), 1) << msg.teksty().join('\n').toStdString();
+    EXPECT_TRUE(
+        msg.teksty().first().startsWith("Połączenie z serwerem bazy danych zostało przerwane"))
+        << msg.teksty().first().toStdString();
+    EXPECT_TRUE(msg.teksty().first().contains("serwer wycofał wszystkie jej zmiany"));
+    EXPECT_EQ(ile(), 0);
+
+    // The next operation works on a new backend that holds the suite's shared lock again.
+    EXPECT_TRUE(baza::dodajRekord(polaczenie.db(), Tabela::Adresat, adresat("Trzecia")));
+    EXPECT_EQ(ile(), 1);
+    EXPECT_NE(wartosc("SELECT pg_backend_pid()").toLongLong(), pid);
+    EXPECT_EQ(wartosc("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND "
+                      "mode = 'ShareLock' AND pid = pg_backend_pid()")
+                  .toInt(),
+              1);
+    EXPECT_EQ(msg.wszystkie().size(), 1) << msg.teksty().join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A window's start: while the server cannot be reached the clerk is asked whether to try again;
+// "Nie" ends the start with nothing open, "Tak" tries once more.
+TEST(NaSerwerze, StartAsksToRetryAnUnreachableServerAndEndsOnNo)
+{
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera("host=/nie-ma-takiego-folderu dbname=biuro"));
+    msg.odpowiedz(core::Odpowiedz::Tak);
+    msg.odpowiedz(core::Odpowiedz::Nie);
+    EXPECT_FALSE(baza::polaczenieStartowe());
+    ASSERT_EQ(msg.wszystkie().size(), 2) << msg.teksty().join('\n').toStdString();
+    for (const Komunikat& k : msg.wszystkie()) {
+        EXPECT_EQ(k.rodzaj, Komunikat::Rodzaj::Pytanie);
+        EXPECT_TRUE(k.tekst.startsWith("Nie można połączyć się z serwerem bazy danych „host=/nie-"
+                                       "ma-takiego-folderu dbname=biuro”"))
+            << k.tekst.toStdString();
+        EXPECT_TRUE(k.tekst.endsWith(baza::kPytanieOPonowienie));
+    }
+    EXPECT_TRUE(QDir(katalog.sciezka("Bazy")).isEmpty());
+
+    // On the SQLite files there is nothing to reach.
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera(""));
+    EXPECT_TRUE(baza::polaczenieStartowe());
+    EXPECT_EQ(msg.wszystkie().size(), 2);
+}
+
+// The person who, asked, gets the server going (here: lets connections into the database).
+class KtosUruchamiaSerwer final : public core::Komunikaty {
+public:
+    explicit KtosUruchamiaSerwer(QString baza) : baza_(std::move(baza))
+    {
+        poprzednie_ = core::ustawKomunikaty(this);
+    }
+    ~KtosUruchamiaSerwer() override { core::ustawKomunikaty(poprzednie_); }
+    void informacja(const QString& t) override { inne << t; }
+    void ostrzezenie(const QString& t) override { inne << t; }
+    void blad(const QString& t) override { inne << t; }
+    core::Odpowiedz pytanie(const QString& t, core::RodzajPytania, core::Odpowiedz) override
+    {
+        pytania << t;
+        EXPECT_TRUE(BazaNaSerwerze::wykonajNaSerwerze(
+            QString("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(baza_)));
+        return core::Odpowiedz::Tak;
+    }
+    QStringList pytania, inne;
+
+private:
+    QString baza_;
+    core::Komunikaty* poprzednie_ = nullptr;
+};
+
+TEST_F(NaSerwerzeBaza, StartConnectsOnceTheServerIsBackAfterTheClerkSaysRetry)
+{
+    KatalogTestowy katalog;
+    BazaNaSerwerze c;
+    ASSERT_TRUE(c.utworzona());
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera(c.polaczenie()));
+    ASSERT_TRUE(BazaNaSerwerze::wykonajNaSerwerze(
+        QString("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(c.nazwa())));
+    KtosUruchamiaSerwer osoba(c.nazwa());
+    EXPECT_TRUE(baza::polaczenieStartowe());
+    ASSERT_EQ(osoba.pytania.size(), 1);
+    EXPECT_TRUE(osoba.pytania.first().contains(c.polaczenie()));
+    EXPECT_TRUE(osoba.inne.isEmpty()) << osoba.inne.join('\n').toStdString();
+    // The check makes no table: the program's own connection learns which were missing.
+    baza::Polaczenie p("test");
+    ASSERT_TRUE(p.otworz());
+    EXPECT_EQ(p.utworzone(), baza::wszystkieTabele());
+}
+
+} // namespace
+
+namespace {
+
+// The plan of a statement the programs run, as the server would carry it out.
+QString plan(QSqlDatabase db, const baza::Zapytanie& z)
+{
+    // Through libpq's own parameters: the driver cannot prepare an EXPLAIN.
+    QStringList wiersze;
+    baza::czytajWierszeUtf8(db, {"EXPLAIN " + z.sql, z.wartosci}, [&](baza::WierszUtf8 w) {
+        wiersze << QString::fromUtf8(w[0].data(), qsizetype(w[0].size()));
+    });
+    return wiersze.join('\n');
+}
+
+// Vivurid's phrase count in each scope and the address search can use the trigram indexes. On a
+// few thousand rows the planner prefers reading the table (or its key) whole, so the plans are
+// asked for with plain and index scans switched off: what is checked is that the indexes serve
+// the conditions at all.
+TEST_F(NaSerwerzeOtwarta, PhraseSearchesUseTheTrigramIndexes)
+{
+    ASSERT_TRUE(baza::wykonaj(polaczenie.db(),
+                              "INSERT INTO adresat (Grupa, Firma, Miasto, Ulica) SELECT 1, "
+                              "'Firma ' || i, 'Miasto ' || i, 'Ulica ' || i FROM "
+                              "generate_series(1, ?) AS i",
+                              {5000}));
+    ASSERT_TRUE(baza::wykonaj(polaczenie.db(),
+                              "INSERT INTO vederov (ID_adresat, ID_nadawca, Data, Uwagi) SELECT "
+                              "i % 5000 + 1, 1, '2024-01-01 10:00:00', 'uwaga ' || i FROM "
+                              "generate_series(1, ?) AS i",
+                              {50000}));
+    ASSERT_TRUE(baza::dodajRekord(polaczenie.db(), Tabela::Nadawca, adresat("Nadawca")));
+    EXPECT_EQ(
+        wartosc("SELECT count(*) FROM pg_indexes WHERE indexname LIKE 'adresat_fraza_%'").toInt(),
+        16);
+    EXPECT_EQ(
+        wartosc("SELECT count(*) FROM pg_indexes WHERE indexname LIKE 'nadawca_fraza_%'").toInt(),
+        16);
+    ASSERT_TRUE(baza::wykonaj(polaczenie.db(), "ANALYZE"));
+    ASSERT_TRUE(baza::wykonaj(polaczenie.db(), "SET enable_seqscan = off"));
+    ASSERT_TRUE(baza::wykonaj(polaczenie.db(), "SET enable_indexscan = off"));
+    for (baza::ZakresFrazy zakres :
+         {baza::ZakresFrazy::Nazwa, baza::ZakresFrazy::Adres, baza::ZakresFrazy::Wszedzie}) {
+        baza::Filtry f;
+        f.fraza = QStringLiteral("ŁÓDŹ");
+        f.zakres = zakres;
+        const QString liczba = plan(polaczenie.db(), baza::liczbaPrzesylek(polaczenie.db(), f));
+        EXPECT_TRUE(liczba.contains("Bitmap Index Scan on adresat_fraza_")) << liczba.toStdString();
+    }
+    const QString adresaci =
+        plan(polaczenie.db(), baza::zapytanieAdresatow(polaczenie.db(), QStringLiteral("ŁÓDŹ")));
+    EXPECT_TRUE(adresaci.contains("adresat_fraza_")) << adresaci.toStdString();
+    const QString nadawcy =
+        plan(polaczenie.db(), baza::zapytanieNadawcow(polaczenie.db(), QStringLiteral("ŁÓDŹ")));
+    EXPECT_TRUE(nadawcy.contains("nadawca_fraza_")) << nadawcy.toStdString();
+    EXPECT_TRUE(msg.wszystkie().isEmpty()) << msg.teksty().join('\n').toStdString();
+}
+
+// A database where the extension cannot be made (as for a role without the right to) works on
+// without the indexes, and nothing is shown.
+TEST_F(NaSerwerzeBaza, WithoutTheTrigramExtensionSearchesStillWorkAndNothingIsShown)
+{
+    KatalogTestowy katalog;
+    KomunikatySkrypt msg;
+    BazaNaSerwerze c;
+    ASSERT_TRUE(c.utworzona());
+    {
+        // A function of the extension's name already there: CREATE EXTENSION fails.
+        QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "admin");
+        admin.setConnectOptions(c.polaczenie());
+        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
+        ASSERT_TRUE(QSqlQuery(admin).exec("CREATE FUNCTION similarity(text, text) RETURNS real "
+                                          "LANGUAGE sql AS 'SELECT 0::real'"));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase("admin");
+    ASSERT_TRUE(baza::zapiszUstawienieSerwera(c.polaczenie()));
+    baza::Polaczenie p("test");
+    ASSERT_TRUE(p.otworz()) << msg.teksty().join('\n').toStdString();
+    QSqlQuery q(p.db());
+    ASSERT_TRUE(q.exec("SELECT count(*) FROM pg_indexes WHERE indexname LIKE '%fraza%'") &&
+                q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    core::RekordAdresowy r;
+    r.Firma = QStringLiteral("Łódzka Hurtownia");
+    ASSERT_TRUE(baza::dodajRekord(p.db(), Tabela::Nadawca, r));
+    ASSERT_TRUE(baza::OtworzZapytanie(q, baza::zapytanieNadawcow(p.db(), QStringLiteral("ŁÓDZ"))));
+    EXPECT_TRUE(q.next());
+    EXPECT_TRUE(msg.wszystkie().isEmpty()) << msg.teksty().join('\n').toStdString();
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "BazaTestowa.h"
-#include "core/SprawdzenieRekordu.h"
 #include "DialogiSkrypt.h"
 #include "KsiazkaKodowaPx.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/KsiazkaKodowa.h"
 #include "core/LiniaListy.h"
 #include "core/PlikTekstowy.h"
+#include "core/SprawdzenieRekordu.h"
 #include "ui/DaneEdytora.h"
 #include "ui/Klawiatura.h"
+#include "ui/ZapisDanych.h"
 #include "ui/uDane.h"
 #include "ui/uDialog.h"
 
@@ -341,6 +342,38 @@ TEST_F(TfDaneTest, GroupMissingFromTheTableIsReportedAndNothingWritten)
     EXPECT_EQ(msg.teksty(), QStringList{"Błąd wczytywania grupy"});
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(baza::wczytajRekord(db(), baza::Tabela::Adresat, kowalski.ID)->Telefon, "");
+}
+
+// Two clerks correcting the same addressee, the other one on a connection of its own (another
+// workstation): the later save wins; one deleted there meanwhile is reported, never made again.
+TEST_F(TfDaneTest, SameRecordCorrectedOnTwoWorkstationsLaterSaveWinsDeletedOneIsNotRecreated)
+{
+    baza::Polaczenie drugie("drugie");
+    ASSERT_TRUE(drugie.otworz());
+    k.edycja = true;
+    pokaz();
+
+    core::RekordAdresowy tam = kowalski;
+    tam.Telefon = "111";
+    ASSERT_TRUE(baza::zapiszRekord(drugie.db(), baza::Tabela::Adresat, tam));
+    okno.ustawPola(kowalski);
+    okno.Edit12->setText("222");
+    okno.BitBtn10Click();
+    EXPECT_TRUE(msg.teksty().isEmpty()) << msg.teksty().join('\n').toStdString();
+    EXPECT_EQ(baza::wczytajRekord(drugie.db(), baza::Tabela::Adresat, kowalski.ID)->Telefon, "222");
+    EXPECT_FALSE(okno.isVisible());
+
+    pokaz();
+    okno.ustawPola(kowalski);
+    ASSERT_TRUE(baza::usunRekord(drugie.db(), baza::Tabela::Adresat, kowalski.ID));
+    okno.Edit12->setText("333");
+    k.wywolania.clear();
+    okno.BitBtn10Click();
+    EXPECT_EQ(msg.teksty(), QStringList{ui::kRekordUsuniety});
+    EXPECT_EQ(liczba("adresat"), 0);
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(okno.Edit12->text(), "333");
+    EXPECT_EQ(k.wywolania, QStringList{"odswiezListe"});
 }
 
 TEST_F(TfDaneTest, DeletingAsksWithTheListLinesName)
