@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -22,12 +23,16 @@ const QString kKatalog = QStringLiteral(KATALOG_BENCH_VIVURID);
 // The rows a maximised window shows.
 constexpr int kEkran = 40;
 
+// Closed by main before Qt's list of connections goes at exit (a static closed after it crashed).
+std::unique_ptr<baza::Polaczenie> g_polaczenie;
+
 baza::Polaczenie& polaczenie()
 {
-    static baza::Polaczenie p("bench_vivurid");
-    if (!p.otwarte())
-        p.otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Vederov});
-    return p;
+    if (!g_polaczenie)
+        g_polaczenie = std::make_unique<baza::Polaczenie>("bench_vivurid");
+    if (!g_polaczenie->otwarte())
+        g_polaczenie->otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Vederov});
+    return *g_polaczenie;
 }
 
 // The first screen: the model's first page (read before the count) and its rows shown.
@@ -143,5 +148,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return bench::uruchomNaDanychDuzych(argc, argv, kKatalog);
+    const int kod = bench::uruchomNaDanychDuzych(argc, argv, kKatalog);
+    g_polaczenie.reset();
+    return kod;
 }

@@ -5,6 +5,8 @@
 #include "Serwer.h"
 #include "Uchwyt.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace baza {
@@ -42,6 +44,59 @@ void zglosBlad(sqlite3* h, const QString& sql)
     detail::zglosBladInstrukcji(h, kod, tekst, detail::tabeleInstrukcji(h, sql));
 }
 
+// A long read joins every register entry to its addressee and sender: with SQLite's default
+// page cache (about 2 MB a file) their pages are fetched from the system again and again. For
+// the read's duration each attached file may keep up to 20 MB of pages; the connection's own
+// sizes come back afterwards, so an idle program holds no more memory than before.
+class PamiecOdczytu {
+public:
+    explicit PamiecOdczytu(sqlite3* h) : h_(h)
+    {
+        sqlite3_stmt* lista = nullptr;
+        if (sqlite3_prepare_v2(h, "PRAGMA database_list", -1, &lista, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(lista);
+            return;
+        }
+        const Instrukcja l(lista);
+        while (sqlite3_step(l.get()) == SQLITE_ROW)
+            schematy_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(l.get(), 1)),
+                                   0);
+        for (auto& [schemat, rozmiar] : schematy_) {
+            rozmiar = rozmiarPamieci(schemat);
+            ustaw(schemat, -20480);
+        }
+    }
+    ~PamiecOdczytu()
+    {
+        for (const auto& [schemat, rozmiar] : schematy_)
+            ustaw(schemat, rozmiar);
+    }
+    PamiecOdczytu(const PamiecOdczytu&) = delete;
+    PamiecOdczytu& operator=(const PamiecOdczytu&) = delete;
+
+private:
+    int rozmiarPamieci(const std::string& schemat)
+    {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = "PRAGMA \"" + schemat + "\".cache_size";
+        int wynik = -2000;
+        if (sqlite3_prepare_v2(h_, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            wynik = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        return wynik;
+    }
+    void ustaw(const std::string& schemat, int rozmiar)
+    {
+        const std::string sql =
+            "PRAGMA \"" + schemat + "\".cache_size = " + std::to_string(rozmiar);
+        sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+
+    sqlite3* h_;
+    std::vector<std::pair<std::string, int>> schematy_;
+};
+
 } // namespace
 
 bool czytajWierszeUtf8(QSqlDatabase db, const Zapytanie& z,
@@ -62,6 +117,7 @@ bool czytajWierszeUtf8(QSqlDatabase db, const Zapytanie& z,
         return false;
     }
     const Instrukcja s(surowa);
+    const PamiecOdczytu pamiec(h);
     for (int i = 0; i < z.wartosci.size(); ++i) {
         if (!zwiaz(s.get(), i + 1, z.wartosci[i])) {
             zglosBlad(h, z.sql);
