@@ -48,7 +48,7 @@ TfSerwer::TfSerwer(QWidget* parent) : QDialog(parent)
     ProgressBar1->setValue(0);
     u->addWidget(ProgressBar1, 3, 0, 1, 3);
     b_NaSerwer = przycisk(this, "b_NaSerwer", QString::fromUtf8("&Przenieś na serwer"));
-    b_ZSerwera = przycisk(this, "b_ZSerwera", QString::fromUtf8("Przenieś do &plików"));
+    b_ZSerwera = przycisk(this, "b_ZSerwera", QString::fromUtf8("Z serwera do p&lików"));
     b_Zamknij = przycisk(this, "b_Zamknij", QString::fromUtf8("Zamknij <Esc>"));
     u->addWidget(b_NaSerwer, 4, 0);
     u->addWidget(b_ZSerwera, 4, 1);
@@ -100,8 +100,15 @@ void TfSerwer::zakoncz(const baza::WynikPrzeniesienia& w, const QString& udane)
 void TfSerwer::b_NaSerwerClick()
 {
     const QString polaczenie = Edit1->text().trimmed();
-    if (!naSerwer || polaczenie.isEmpty() ||
-        core::komunikaty().pytanie(QString::fromUtf8(kPytanieNaSerwer)) != core::Odpowiedz::Tak)
+    if (!naSerwer || polaczenie.isEmpty())
+        return;
+    // A string the move would refuse is said before the question, not after it.
+    const auto sprawdzenie = baza::sprawdzSerwer(polaczenie, baza::nazwaAplikacji());
+    if (const QString* blad = std::get_if<QString>(&sprawdzenie)) {
+        core::komunikaty().blad(*blad);
+        return;
+    }
+    if (core::komunikaty().pytanie(QString::fromUtf8(kPytanieNaSerwer)) != core::Odpowiedz::Tak)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const baza::WynikPrzeniesienia w = naSerwer(polaczenie, postep());

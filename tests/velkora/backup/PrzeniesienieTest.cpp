@@ -205,6 +205,12 @@ TEST_F(Przeniesienie, TheServerWindowAsksMovesAndShowsWhereTheTablesAre)
     };
     EXPECT_TRUE(okno.b_NaSerwer->isEnabled());
     EXPECT_FALSE(okno.b_ZSerwera->isEnabled());
+    // A refused string is said at once, with no question.
+    okno.Edit1->setText("postgresql://serwer/biuro");
+    okno.b_NaSerwer->click();
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    EXPECT_TRUE(msg.teksty()[0].contains("URI")) << msg.teksty()[0].toStdString();
+    msg.wyczysc();
     okno.Edit1->setText(baza_.polaczenie());
     msg.odpowiedz(core::Odpowiedz::Nie);
     okno.b_NaSerwer->click();
