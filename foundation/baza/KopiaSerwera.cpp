@@ -85,11 +85,7 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazwa_);
         db.setConnectOptions(s.opcjeSterownika);
         if (!db.open())
-            blad_ = QString::fromUtf8("Nie można połączyć się z serwerem bazy danych „%1”:\n%2")
-                        .arg(s.polaczenie, (db.lastError().databaseText().isEmpty()
-                                                ? db.lastError().text()
-                                                : db.lastError().databaseText())
-                                               .trimmed());
+            blad_ = detail::tekstBrakuSerwera(s.polaczenie, db.lastError());
     }
     ~Sesja()
     {

@@ -204,10 +204,7 @@ std::optional<QString> otworzSerwer(QSqlDatabase& db, const Serwer& s)
 {
     db.setConnectOptions(s.opcjeSterownika);
     if (!db.open())
-        return QString("Nie można połączyć się z serwerem bazy danych „%1”:\n%2")
-            .arg(s.polaczenie, db.lastError().databaseText().trimmed().isEmpty()
-                                   ? db.lastError().text()
-                                   : db.lastError().databaseText().trimmed());
+        return detail::tekstBrakuSerwera(s.polaczenie, db.lastError());
     if (const std::optional<QString> wada = detail::wadaJezykaSerwera(db))
         return QString("Baza danych na serwerze „%1” nie nadaje się dla programu: %2")
             .arg(s.polaczenie, *wada);

@@ -35,13 +35,13 @@ PGconn* uchwytPg(const QSqlDatabase& db)
     return db.isOpen() ? uchwytPg(db.driver()) : nullptr;
 }
 
-namespace {
-
-QString tekstSerwera(const QString& polaczenie, const QString& powod)
+QString tekstBrakuSerwera(const QString& polaczenie, const QSqlError& e)
 {
     return QString("Nie można połączyć się z serwerem bazy danych „%1”:\n%2")
-        .arg(polaczenie, powod.trimmed());
+        .arg(polaczenie, tekstSilnika(e).trimmed());
 }
+
+namespace {
 
 std::optional<bool> jestTabela(QSqlDatabase& db, Tabela t)
 {
@@ -184,8 +184,7 @@ bool przywrocPolaczenie(const QSqlDriver* sterownik)
     // The same driver object reconnects with the options it was opened with.
     db.close();
     if (!db.open()) {
-        const QSqlError e = db.lastError();
-        zglosBlad(tekstSerwera(w.serwer, e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+        zglosBlad(tekstBrakuSerwera(w.serwer, db.lastError()));
         return false;
     }
     if (!wezBlokadeUzycia(db)) {
@@ -356,9 +355,7 @@ bool otworzNaSerwerze(QSqlDatabase& db, const Serwer& s, const QList<Tabela>& ta
     }
     db.setConnectOptions(s.opcjeSterownika);
     while (!db.open()) {
-        const QSqlError e = db.lastError();
-        const QString tekst =
-            tekstSerwera(s.polaczenie, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        const QString tekst = tekstBrakuSerwera(s.polaczenie, db.lastError());
         if (!ponawiaj) {
             zglosBlad(tekst);
             return false;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QString>
 #include <optional>
 
@@ -24,6 +25,10 @@ inline constexpr qint64 kKluczUzycia = 0x56454C4B;
 
 // The connection is a server's (QPSQL).
 bool naSerwerze(const QSqlDatabase& db);
+
+// "Nie można połączyć się z serwerem …" naming the server as the clerk gave it and libpq's
+// reason for the failed open of a connection.
+QString tekstBrakuSerwera(const QString& polaczenie, const QSqlError& e);
 
 // Opens db (added with the QPSQL driver) on the server, checks that it sorts and compares Polish
 // text rightly, takes the suite's shared lock and creates the missing tables (added to
