@@ -82,10 +82,7 @@ int przeniesWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStr
 
 int uruchomPrzeniesienieWsadowe(int argc, char** argv)
 {
-    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Velkora"),
-                                  [](const QStringList& a, QTextStream& w, QTextStream& b) {
-                                      return przeniesWsadowo(a, w, b);
-                                  });
+    return raport::uruchomBezOkna(argc, argv, QStringLiteral("Velkora"), przeniesWsadowo);
 }
 
 } // namespace velkora::przeniesienie
