@@ -1,7 +1,10 @@
 // Serial labels at scale: 24 000 addressees of one group on 3 x 8 sheets (1 000 pages) into one
 // PDF through the window-less mode. Peak memory: run under /usr/bin/time -v and read "Maximum
 // resident set size"; --benchmark_filter=BM_Etykiety/1000 prints 1 000 to compare flatness.
+// The serial run goes on the SQLite files and on the server (VELKORA_BENCH_SERWER).
+#include "DaneBench.h"
 #include "EtykietyWsadowe.h"
+#include "baza/UstawienieSerwera.h"
 #include "baza/Baza.h"
 #include "baza/TabeleAdresowe.h"
 #include "core/KatalogDanych.h"
@@ -24,13 +27,27 @@ namespace {
 
 const QString kKatalog = QStringLiteral(KATALOG_BENCH_ETYKIETY);
 
-// A group of `ile` addressees in a fresh data directory; its ID, 0 on failure.
-qint64 przygotujGrupe(int ile)
+QString katalogGrupy(int ile, bench::Silnik s)
 {
-    const QString katalog = kKatalog + QString("/%1").arg(ile);
+    const QString k = kKatalog + QString("/%1").arg(ile);
+    return s == bench::Silnik::Pliki ? k : bench::katalogNaSerwerze(k);
+}
+
+// A group of `ile` addressees in a fresh data directory (its tables in a fresh database on the
+// server); its ID, 0 on failure.
+qint64 przygotujGrupe(int ile, bench::Silnik s)
+{
+    const QString katalog = katalogGrupy(ile, s);
     QDir(katalog).removeRecursively();
     QDir().mkpath(katalog + "/Bazy");
+    QDir().mkpath(katalog + "/Config");
     core::ustawKatalogDanych(katalog);
+    if (s == bench::Silnik::Serwer) {
+        const std::optional<QString> baza =
+            bench::nowaBazaNaSerwerze(QString("velkora_bench_etykiety_%1").arg(ile));
+        if (!baza || !baza::zapiszUstawienieSerwera(*baza))
+            return 0;
+    }
     baza::Polaczenie p("bench_etykiety");
     if (!p.otworz())
         return 0;
@@ -49,15 +66,17 @@ qint64 przygotujGrupe(int ile)
     return grupa;
 }
 
-void BM_Etykiety(benchmark::State& stan)
+void BM_Etykiety(benchmark::State& stan, bench::Silnik s)
 {
     const int ile = int(stan.range(0));
-    const qint64 grupa = przygotujGrupe(ile);
+    if (s == bench::Silnik::Serwer && !bench::wybierzSilnik(stan, kKatalog, s))
+        return;
+    const qint64 grupa = przygotujGrupe(ile, s);
     if (grupa == 0) {
         stan.SkipWithError("no data");
         return;
     }
-    const QString katalog = kKatalog + QString("/%1").arg(ile);
+    const QString katalog = katalogGrupy(ile, s);
     for (auto _ : stan) {
         const QStringList a = {"Lamivet", "--data-dir", katalog, "--print-labels", "--sheet",
                                "A4 3x8  70,00 x 37,00 mm", "--group", QString::number(grupa),
@@ -70,7 +89,8 @@ void BM_Etykiety(benchmark::State& stan)
     stan.counters["etykiet/s"] =
         benchmark::Counter(double(stan.iterations()) * ile, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Etykiety)->Arg(24000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_NA_OBU_SILNIKACH(BM_Etykiety,
+                           ->Arg(24000)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1));
 
 // One full 3 x 8 page, as serial printing lays it out.
 lamivet::StronaEtykiet stronaPelna()

@@ -1,17 +1,12 @@
 // Moving the large data set (100 000 addressees, 1 000 000 register entries) onto a server and
-// back: each iteration times --to-server (the benchmark's time) and --from-server (a counter),
-// then empties the server for the next one. The server is an empty database made with the
-// Polish ICU locale, named by VELKORA_BENCH_SERWER (a libpq connection string), for example on
-// the tests' own server: scripts/postgres_testowy.sh start FILE.
+// back: each iteration times --to-server (the benchmark's time) into a fresh database on the
+// server VELKORA_BENCH_SERWER names, and --from-server (a counter).
 #include "DaneBench.h"
 #include "baza/Przeniesienie.h"
-#include "baza/Schemat.h"
 #include "core/KatalogDanych.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -19,24 +14,9 @@ namespace {
 
 const QString kKatalog = QStringLiteral(KATALOG_BENCH_PRZENIESIENIE);
 
-bool oproznijSerwer(const QString& polaczenie)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "oproznianie");
-        db.setConnectOptions(polaczenie);
-        ok = db.open();
-        for (baza::Tabela t : baza::wszystkieTabele())
-            ok = ok && QSqlQuery(db).exec("DROP TABLE IF EXISTS " + baza::nazwaTabeli(t));
-    }
-    QSqlDatabase::removeDatabase("oproznianie");
-    return ok;
-}
-
 void BM_NaSerwerIZPowrotem(benchmark::State& stan)
 {
-    const QString polaczenie = qEnvironmentVariable("VELKORA_BENCH_SERWER");
-    if (polaczenie.isEmpty()) {
+    if (!bench::serwerBenchmarkow()) {
         stan.SkipWithError("VELKORA_BENCH_SERWER names no server");
         return;
     }
@@ -45,8 +25,16 @@ void BM_NaSerwerIZPowrotem(benchmark::State& stan)
     using Zegar = std::chrono::steady_clock;
     double zSerwera = 0;
     for (auto _ : stan) {
+        stan.PauseTiming();
+        const std::optional<QString> polaczenie =
+            bench::nowaBazaNaSerwerze(QStringLiteral("velkora_bench_przeniesienie"));
+        stan.ResumeTiming();
+        if (!polaczenie) {
+            stan.SkipWithError("no database on the server");
+            break;
+        }
         const auto t0 = Zegar::now();
-        const baza::WynikPrzeniesienia na = baza::przeniesNaSerwer(polaczenie);
+        const baza::WynikPrzeniesienia na = baza::przeniesNaSerwer(*polaczenie);
         const auto t1 = Zegar::now();
         if (na.kod != 0) {
             blad = na.blad.toStdString();
@@ -62,9 +50,8 @@ void BM_NaSerwerIZPowrotem(benchmark::State& stan)
         }
         stan.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         zSerwera += std::chrono::duration<double>(t2 - t1).count();
-        if (!oproznijSerwer(polaczenie) ||
-            !QDir(core::sciezkaDanych(na.folder)).removeRecursively()) {
-            stan.SkipWithError("the server or the folder set aside could not be emptied");
+        if (!QDir(core::sciezkaDanych(na.folder)).removeRecursively()) {
+            stan.SkipWithError("the folder set aside could not be removed");
             break;
         }
     }

@@ -1,6 +1,6 @@
 // Vivurid on the large data set (1 000 000 register entries): the first screen of the list,
 // its count, a phrase search, a jump to the last row, a listing of 10 000 entries as PDF, and the
-// whole list written as a CSV file.
+// whole list written as a CSV file. Each on the SQLite files and on the server.
 #include "DaneBench.h"
 #include "EksportPrzesylek.h"
 #include "ModelPrzesylek.h"
@@ -23,16 +23,24 @@ const QString kKatalog = QStringLiteral(KATALOG_BENCH_VIVURID);
 // The rows a maximised window shows.
 constexpr int kEkran = 40;
 
-// Closed by main before Qt's list of connections goes at exit (a static closed after it crashed).
-std::unique_ptr<baza::Polaczenie> g_polaczenie;
+// One per engine, opened at its first use. Closed by main before Qt's list of connections goes
+// at exit (a static closed after it crashed).
+std::unique_ptr<baza::Polaczenie> g_polaczenie[2];
 
-baza::Polaczenie& polaczenie()
+// The engine's connection; nullptr (and the benchmark skipped) when it cannot be had.
+baza::Polaczenie* polaczenie(benchmark::State& stan, bench::Silnik s)
 {
-    if (!g_polaczenie)
-        g_polaczenie = std::make_unique<baza::Polaczenie>("bench_vivurid");
-    if (!g_polaczenie->otwarte())
-        g_polaczenie->otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Vederov});
-    return *g_polaczenie;
+    if (!bench::wybierzSilnik(stan, kKatalog, s))
+        return nullptr;
+    std::unique_ptr<baza::Polaczenie>& p = g_polaczenie[int(s)];
+    if (!p)
+        p = std::make_unique<baza::Polaczenie>(QString("bench_vivurid_%1").arg(int(s)));
+    if (!p->otwarte() &&
+        !p->otworz({baza::Tabela::Nadawca, baza::Tabela::Adresat, baza::Tabela::Vederov})) {
+        stan.SkipWithError("no connection");
+        return nullptr;
+    }
+    return p.get();
 }
 
 // The first screen: the model's first page (read before the count) and its rows shown.
@@ -44,10 +52,13 @@ void pierwszyEkran(vivurid::ModelPrzesylek& m, benchmark::State& stan)
 }
 
 // The list opened with no filter, up to the first screen (the count follows it).
-void BM_PierwszyEkran(benchmark::State& stan)
+void BM_PierwszyEkran(benchmark::State& stan, bench::Silnik s)
 {
+    baza::Polaczenie* p = polaczenie(stan, s);
+    if (!p)
+        return;
     for (auto _ : stan) {
-        vivurid::ModelPrzesylek m(polaczenie().db());
+        vivurid::ModelPrzesylek m(p->db());
         if (!m.otworz({}))
             stan.SkipWithError("loading failed");
         pierwszyEkran(m, stan);
@@ -55,11 +66,14 @@ void BM_PierwszyEkran(benchmark::State& stan)
 }
 
 // "Znaleziono przesyłek: N" alone, with no filter.
-void BM_Liczba(benchmark::State& stan)
+void BM_Liczba(benchmark::State& stan, bench::Silnik s)
 {
+    baza::Polaczenie* p = polaczenie(stan, s);
+    if (!p)
+        return;
     for (auto _ : stan) {
-        QSqlQuery q(polaczenie().db());
-        const baza::Zapytanie z = vivurid::liczbaPrzesylek(polaczenie().db(), {});
+        QSqlQuery q(p->db());
+        const baza::Zapytanie z = vivurid::liczbaPrzesylek(p->db(), {});
         if (!q.prepare(z.sql) || !q.exec() || !q.next())
             stan.SkipWithError("count failed");
         benchmark::DoNotOptimize(q.value(0).toLongLong());
@@ -68,12 +82,15 @@ void BM_Liczba(benchmark::State& stan)
 
 // A phrase ".. wszędzie": the first screen of matches (argument 0), or that and the count that
 // follows it (argument 1).
-void BM_FrazaWszedzie(benchmark::State& stan)
+void BM_FrazaWszedzie(benchmark::State& stan, bench::Silnik s)
 {
+    baza::Polaczenie* p = polaczenie(stan, s);
+    if (!p)
+        return;
     vivurid::Filtry f;
     f.fraza = QStringLiteral("KRAKÓW");
     for (auto _ : stan) {
-        vivurid::ModelPrzesylek m(polaczenie().db());
+        vivurid::ModelPrzesylek m(p->db());
         if (!m.otworz(f))
             stan.SkipWithError("loading failed");
         pierwszyEkran(m, stan);
@@ -83,11 +100,14 @@ void BM_FrazaWszedzie(benchmark::State& stan)
 }
 
 // End pressed in the grid: the last row after the first screen.
-void BM_OstatniWiersz(benchmark::State& stan)
+void BM_OstatniWiersz(benchmark::State& stan, bench::Silnik s)
 {
+    baza::Polaczenie* p = polaczenie(stan, s);
+    if (!p)
+        return;
     for (auto _ : stan) {
         stan.PauseTiming();
-        vivurid::ModelPrzesylek m(polaczenie().db());
+        vivurid::ModelPrzesylek m(p->db());
         const auto n = m.wczytaj({});
         m.przesylka(0);
         if (!n)
@@ -100,11 +120,14 @@ void BM_OstatniWiersz(benchmark::State& stan)
 }
 
 // A listing of the newest 10 000 entries written as PDF.
-void BM_Zestawienie10000(benchmark::State& stan)
+void BM_Zestawienie10000(benchmark::State& stan, bench::Silnik s)
 {
+    baza::Polaczenie* p = polaczenie(stan, s);
+    if (!p)
+        return;
     std::vector<vivurid::Przesylka> wiersze;
-    QSqlQuery q(polaczenie().db());
-    const baza::Zapytanie z = vivurid::stronaPrzesylek(polaczenie().db(), {}, 10000);
+    QSqlQuery q(p->db());
+    const baza::Zapytanie z = vivurid::stronaPrzesylek(p->db(), {}, 10000);
     q.prepare(z.sql);
     for (const QVariant& v : z.wartosci)
         q.addBindValue(v);
@@ -125,22 +148,26 @@ void BM_Zestawienie10000(benchmark::State& stan)
 }
 
 // The whole list (1 000 000 entries) as a CSV file for a spreadsheet.
-void BM_EksportCsv(benchmark::State& stan)
+void BM_EksportCsv(benchmark::State& stan, bench::Silnik s)
 {
+    baza::Polaczenie* p = polaczenie(stan, s);
+    if (!p)
+        return;
     const QString plik = QDir(kKatalog).filePath("przesylki.csv");
     for (auto _ : stan)
-        if (const QString b = vivurid::eksportujPrzesylki(polaczenie().db(), {}, plik);
+        if (const QString b = vivurid::eksportujPrzesylki(p->db(), {}, plik);
             !b.isEmpty())
             stan.SkipWithError(b.toStdString().c_str());
     stan.counters["MB"] = double(QFileInfo(plik).size()) / 1e6;
 }
 
-BENCHMARK(BM_PierwszyEkran)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Liczba)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_FrazaWszedzie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OstatniWiersz)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Zestawienie10000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_EksportCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_NA_OBU_SILNIKACH(BM_PierwszyEkran, ->Unit(benchmark::kMillisecond));
+BENCHMARK_NA_OBU_SILNIKACH(BM_Liczba, ->Unit(benchmark::kMillisecond)->Iterations(10));
+BENCHMARK_NA_OBU_SILNIKACH(BM_FrazaWszedzie,
+                           ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5));
+BENCHMARK_NA_OBU_SILNIKACH(BM_OstatniWiersz, ->Unit(benchmark::kMillisecond)->Iterations(20));
+BENCHMARK_NA_OBU_SILNIKACH(BM_Zestawienie10000, ->Unit(benchmark::kMillisecond)->Iterations(2));
+BENCHMARK_NA_OBU_SILNIKACH(BM_EksportCsv, ->Unit(benchmark::kMillisecond)->Iterations(1));
 
 } // namespace
 
@@ -148,7 +175,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int kod = bench::uruchomNaDanychDuzych(argc, argv, kKatalog);
-    g_polaczenie.reset();
+    const int kod = bench::uruchomNaObuSilnikach(argc, argv, kKatalog);
+    for (auto& p : g_polaczenie)
+        p.reset();
     return kod;
 }

@@ -1,4 +1,5 @@
-// Velkora from process start until its main window is shown, on the large demo data set.
+// Velkora from process start until its main window is shown, on the large demo data set, on the
+// SQLite files and on the server.
 #include "DaneBench.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,11 @@ namespace {
 
 const QString kKatalog = QStringLiteral(KATALOG_BENCH_VELKORA);
 
-void BM_StartVelkory(benchmark::State& stan)
+void BM_StartVelkory(benchmark::State& stan, bench::Silnik s)
 {
+    if (!bench::wybierzSilnik(stan, kKatalog, s))
+        return;
+    const QString katalog = s == bench::Silnik::Pliki ? kKatalog : bench::katalogNaSerwerze(kKatalog);
     // Own settings and lock folders, so a Velkora running on this machine does not interfere.
     QTemporaryDir dom;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,7 +29,7 @@ void BM_StartVelkory(benchmark::State& stan)
     for (auto _ : stan) {
         QProcess velkora;
         velkora.setProcessEnvironment(env);
-        velkora.start(QStringLiteral(PROGRAM_VELKORA), {"--data-dir", kKatalog});
+        velkora.start(QStringLiteral(PROGRAM_VELKORA), {"--data-dir", katalog});
         if (!velkora.waitForFinished(30000) || velkora.exitStatus() != QProcess::NormalExit ||
             velkora.exitCode() != 0) {
             stan.SkipWithError(velkora.readAllStandardError().constData());
@@ -33,12 +37,13 @@ void BM_StartVelkory(benchmark::State& stan)
         }
     }
 }
-BENCHMARK(BM_StartVelkory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK_NA_OBU_SILNIKACH(BM_StartVelkory,
+                           ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10));
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::uruchomNaDanychDuzych(argc, argv, kKatalog);
+    return bench::uruchomNaObuSilnikach(argc, argv, kKatalog);
 }

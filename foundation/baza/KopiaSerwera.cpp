@@ -292,6 +292,7 @@ bool odtworzSerwer(const Serwer& s, const QString& plik, int czekajMs, QString* 
                             .arg(nazwaTabeli(t));
             return false;
         }
+    detail::poZaladowaniu(db);
     sesja.wiersz(QStringLiteral("SELECT pg_advisory_unlock(?)"), {detail::kKluczUzycia}, nullptr);
     return true;
 }

@@ -292,6 +292,7 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     }
     if (PQresultStatus(pg(c, "COMMIT").get()) != PGRES_COMMAND_OK)
         return wycofaj(bladPg(c));
+    detail::poZaladowaniu(db);
     QString blad;
     if (!zapiszUstawienieSerwera(polaczenie, &blad)) {
         // Without the setting the office still works on its files: the copy goes again.
