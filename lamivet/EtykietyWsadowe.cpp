@@ -232,6 +232,7 @@ int drukujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
     raport.tytul = core::tytulAplikacji();
     KrokiSeryjne kroki;
     baza::CzytnikRekordow czytnik(polaczenie.db(), baza::Tabela::Adresat);
+    czytnik.zapowiedz(ids);
     int pominieci = 0;
     kroki.wczytaj = [&](qint64 id) {
         const auto r = czytnik.wczytaj(id);

@@ -67,15 +67,77 @@ std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qin
     return CzytnikRekordow(db, t).wczytaj(id);
 }
 
-CzytnikRekordow::CzytnikRekordow(QSqlDatabase db, Tabela t) : q_(db)
+namespace {
+
+// Numbers per statement of a batch read: past a few hundred the round trips saved no longer
+// show, and the statement stays well under any engine's limit on parameters.
+constexpr int kPartia = 256;
+
+} // namespace
+
+CzytnikRekordow::CzytnikRekordow(QSqlDatabase db, Tabela t) : q_(db), partia_(db)
 {
     q_.setForwardOnly(true);
     przygotowane_ = q_.prepare(rekordWgNumeru(t, 0).sql);
     if (!przygotowane_)
         zglosBlad(q_);
+    partia_.setForwardOnly(true);
+    partiaPrzygotowana_ =
+        przygotowane_ && partia_.prepare(QString("SELECT * FROM %1 WHERE ID IN (%2)")
+                                             .arg(nazwaTabeli(t),
+                                                  QStringList(kPartia, "?").join(", ")));
+}
+
+void CzytnikRekordow::zapowiedz(const QList<qint64>& kolejne)
+{
+    kolejne_ = kolejne;
+    pozycje_.clear();
+    wczytane_.clear();
+    for (qsizetype i = 0; i < kolejne_.size(); ++i)
+        if (!pozycje_.contains(kolejne_[i]))
+            pozycje_.insert(kolejne_[i], i);
 }
 
 std::optional<core::RekordAdresowy> CzytnikRekordow::wczytaj(qint64 id)
+{
+    if (const auto w = wczytane_.constFind(id); w != wczytane_.cend())
+        return *w;
+    const auto p = pozycje_.constFind(id);
+    if (p == pozycje_.cend() || !partiaPrzygotowana_)
+        return wczytajJeden(id);
+    if (!wczytajPartie(*p))
+        return std::nullopt;
+    return wczytane_.value(id);
+}
+
+bool CzytnikRekordow::wczytajPartie(qsizetype od)
+{
+    wczytane_.clear();
+    for (int i = 0; i < kPartia; ++i) {
+        // The statement has a fixed number of places; the last batch fills the rest with a
+        // number no row has.
+        const qint64 id = od + i < kolejne_.size() ? kolejne_[od + i] : -1;
+        partia_.bindValue(i, id);
+        if (id >= 0)
+            wczytane_.insert(id, std::nullopt);
+    }
+    if (!partia_.exec()) {
+        zglosBlad(partia_);
+        wczytane_.clear();
+        return false;
+    }
+    while (nastepny(partia_)) {
+        if (kolumny_.isEmpty())
+            kolumny_ = pozycjeRekordu(partia_.record());
+        const core::RekordAdresowy r =
+            rekordZPozycji(kolumny_, [this](int i) { return partia_.value(i); });
+        wczytane_.insert(r.ID, r);
+    }
+    partia_.finish();
+    return true;
+}
+
+std::optional<core::RekordAdresowy> CzytnikRekordow::wczytajJeden(qint64 id)
 {
     if (!przygotowane_)
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "Schemat.h"
 #include "core/RekordAdresowy.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,17 +21,30 @@ std::optional<core::RekordAdresowy> wczytajRekord(QSqlDatabase db, Tabela t, qin
 
 // Reads records one number at a time through one prepared statement: for serial work that
 // reads thousands of them in an order of its own (label runs), where preparing the statement
-// anew for each cost more than the reading.
+// anew for each cost more than the reading. Told the numbers to come, it reads them a batch
+// at a time: on a server each statement is a round trip, and one per label added seconds to a
+// mailing.
 class CzytnikRekordow {
 public:
     CzytnikRekordow(QSqlDatabase db, Tabela t);
+    // The numbers about to be read, in their order (others are still read one at a time).
+    void zapowiedz(const QList<qint64>& kolejne);
     // As wczytajRekord.
     std::optional<core::RekordAdresowy> wczytaj(qint64 id);
 
 private:
-    QSqlQuery q_;
+    std::optional<core::RekordAdresowy> wczytajJeden(qint64 id);
+    // The batch of announced numbers from position od on; false after a reported failure.
+    bool wczytajPartie(qsizetype od);
+
+    QSqlQuery q_, partia_;
     bool przygotowane_ = false;
+    bool partiaPrzygotowana_ = false;
     QList<int> kolumny_; // ID, Grupa, the text columns, Visible: positions in the row
+    QList<qint64> kolejne_;
+    QHash<qint64, qsizetype> pozycje_;
+    // The current batch: every number in it, with std::nullopt for those with no row.
+    QHash<qint64, std::optional<core::RekordAdresowy>> wczytane_;
 };
 // The record of a row of a statement that selects the address columns (SELECT * and the like).
 core::RekordAdresowy rekordZWiersza(const QSqlRecord& w);

@@ -65,6 +65,42 @@ TEST_F(RekordyAdresowe, NumbersAreNeverGivenAgain)
     }
 }
 
+// A label run announces its numbers and reads them a batch at a time: every announced number
+// gives its own record (or none), in any order, across batch borders, with numbers repeated,
+// missing, or not announced at all.
+TEST_F(RekordyAdresowe, ReaderOfAnnouncedNumbersGivesEachItsOwnRecord)
+{
+    QList<qint64> ids;
+    {
+        baza::Transakcja t(db());
+        for (int i = 0; i < 600; ++i)
+            ids << *baza::dodajRekord(db(), Tabela::Adresat, pelny(i));
+        ASSERT_TRUE(t.zatwierdz());
+    }
+    ASSERT_TRUE(baza::usunRekord(db(), Tabela::Adresat, ids[300]));
+    QList<qint64> kolejne(ids.rbegin(), ids.rend()); // an order of the run's own
+    kolejne.insert(10, ids[5]);                       // printed twice
+    kolejne.insert(400, ids.last() + 1000);           // never existed
+
+    baza::CzytnikRekordow czytnik(db(), Tabela::Adresat);
+    czytnik.zapowiedz(kolejne);
+    for (qint64 id : kolejne) {
+        const auto r = czytnik.wczytaj(id);
+        const qsizetype i = ids.indexOf(id);
+        if (i < 0 || i == 300) {
+            EXPECT_EQ(r, std::nullopt) << id;
+            continue;
+        }
+        core::RekordAdresowy oczekiwany = pelny(int(i));
+        oczekiwany.ID = id;
+        EXPECT_EQ(r, oczekiwany) << id;
+    }
+    // Read again out of order, and a number nobody announced.
+    EXPECT_EQ(czytnik.wczytaj(ids[1])->ID, ids[1]);
+    EXPECT_EQ(czytnik.wczytaj(ids[599])->ID, ids[599]);
+    EXPECT_TRUE(msg.wszystkie().isEmpty());
+}
+
 using WpisyRejestru = BazaTestowa;
 
 TEST_F(WpisyRejestru, EntryRoundTripsWithItsDateAsIsoText)
