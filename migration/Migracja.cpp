@@ -1,9 +1,11 @@
 #include "Migracja.h"
 
+
 #include "OdczytTabeli.h"
 #include "ZapisTabeli.h"
 #include "baza/KopiaBazy.h"
 #include "baza/Odzyskiwanie.h"
+#include "baza/UstawienieSerwera.h"
 #include "core/Przeniesienia.h"
 #include "core/TabelaParadox.h"
 
@@ -92,12 +94,27 @@ bool naglowekParadox(const QString& plik)
            wersja >= 3 && wersja <= 12 && naglowek >= 0x58;
 }
 
+bool tabeleNaSerwerze(const QString& katalog)
+{
+    return QFileInfo::exists(QDir(katalog).filePath(baza::kPlikSerwera));
+}
+
+QString odmowaNaSerwerze(const QString& katalog)
+{
+    return QString("Tabele katalogu danych %1 są na serwerze bazy danych (%2). Stare bazy "
+                   "przenosi się w katalogu danych bez serwera, a potem na serwer poleceniem "
+                   "--to-server. Nic nie zostało zmienione.")
+        .arg(QDir::toNativeSeparators(katalog), baza::kPlikSerwera);
+}
+
 QList<TabelaKatalogu> ocenKatalog(const QString& katalog)
 {
     const QDir bazy(QDir(katalog).filePath("Bazy"));
     QList<TabelaKatalogu> ocena;
+    const bool naSerwerze = tabeleNaSerwerze(katalog);
     for (baza::Tabela t : baza::wszystkieTabele()) {
-        TabelaKatalogu k{t, StanTabeli::Brak, znajdz(bazy, baza::nazwaTabeli(t) + ".db"), {}};
+        TabelaKatalogu k{t, StanTabeli::Brak,
+                         naSerwerze ? QString() : znajdz(bazy, baza::nazwaTabeli(t) + ".db"), {}};
         if (!k.plik.isEmpty()) {
             if (!naglowekParadox(k.plik))
                 k.stan = StanTabeli::NowyFormat;
@@ -155,6 +172,8 @@ bool uporzadkujBazy(const QString& katalog)
 
 WynikMigracji przenies(const QString& katalog, const OpcjeMigracji& opcje)
 {
+    if (tabeleNaSerwerze(katalog))
+        return porazka(odmowaNaSerwerze(katalog));
     const QDir bazy(QDir(katalog).filePath("Bazy"));
     // Held until the journal is cleared: no start takes a half-moved Bazy/ for missing tables.
     core::BlokadaKopii blokada(bazy.path());

@@ -30,8 +30,13 @@ struct TabelaKatalogu {
 // only, by our own readers (never pxlib in this process): it runs at every start. An old table
 // is damaged when its header's record count differs from its blocks' or it lacks a field of the
 // table; beside an old table, a file that is neither an old table nor our database holding its
-// table is damaged too.
+// table is damaged too. With the tables on a server every table is Brak.
 QList<TabelaKatalogu> ocenKatalog(const QString& katalog);
+// Whether the directory's tables are on a server (its setting names one): then no file under
+// Bazy/ is one of its tables, and old files there are nothing a start takes over.
+bool tabeleNaSerwerze(const QString& katalog);
+// Why old files are not taken over into a directory whose tables are on a server.
+QString odmowaNaSerwerze(const QString& katalog);
 // Whether any table is in the old format (damaged ones included).
 bool staryFormat(const QList<TabelaKatalogu>& ocena);
 // Whether the file begins with a Paradox table header (not whether the rest is sound).

@@ -48,6 +48,10 @@ int migrujWsadowo(const QStringList& argumenty, QTextStream& wyjscie, QTextStrea
         bledy << a.blad << Qt::endl;
         return 2;
     }
+    if (tabeleNaSerwerze(a.katalog)) {
+        bledy << odmowaNaSerwerze(a.katalog) << Qt::endl;
+        return 1;
+    }
     if (!uporzadkujBazy(a.katalog))
         return 1;
     if (!staryFormat(ocenKatalog(a.katalog))) {

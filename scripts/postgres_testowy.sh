@@ -6,7 +6,8 @@
 #                                    socket lives); tests create their own databases on it
 #   postgres_testowy.sh stop PLIK    stops it and removes the folder, whatever state it is in
 # The cluster is UTF-8 with the ICU Polish locale, the way an office's database is meant to be
-# made; the superuser is "velkora" with trust on the socket only.
+# made; the superuser is "velkora" with trust on the socket only. It skips fsync, since it is
+# thrown away, unless VELKORA_PG_FSYNC=on asks for an office's durability (benchmarks).
 set -euo pipefail
 trap 'echo "postgres_testowy.sh: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
@@ -50,7 +51,7 @@ chown "$uzytkownik" "$katalog"
 
 # In the foreground, so that its process number is known for the stop.
 "${jako[@]}" "$bin/postgres" -D "$katalog/dane" -c listen_addresses= \
-  -c unix_socket_directories="$katalog" -c fsync=off -c max_connections=60 \
+  -c unix_socket_directories="$katalog" -c fsync="${VELKORA_PG_FSYNC:-off}" -c max_connections=60 \
   </dev/null >"$katalog/postgres.log" 2>&1 &
 echo $! >"$katalog/postgres.pid"
 for _ in $(seq 200); do

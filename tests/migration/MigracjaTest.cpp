@@ -9,9 +9,11 @@
 #include "ZapisTabeli.h"
 #include "baza/Baza.h"
 #include "baza/KatalogDrukow.h"
+#include "baza/UstawienieSerwera.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -451,6 +453,28 @@ TEST(ArgumentyMigracji, BadArgumentsExitWithTwo)
         {"Velkora", "--data-dir=Bazy", "--migrate"}, QDir(kat.katalog()), "/nie/tu");
     EXPECT_TRUE(a.blad.isEmpty());
     EXPECT_EQ(a.katalog, QDir(kat.sciezka("Bazy")).absolutePath());
+}
+
+// Old files put into Bazy/ of a directory whose tables are on a server are none of its tables:
+// a start neither offers nor refuses anything, and an asked-for take-over is refused, since its
+// files would never be used.
+TEST_F(Migracja, OldFilesBesideAServerSettingAreLeftAlone)
+{
+    ASSERT_TRUE(demo::zapiszStareBazyDemo(k(), 12, 30));
+    ASSERT_TRUE(QDir().mkpath(katalog.sciezka("Config")));
+    QFile ustawienie(katalog.sciezka(baza::kPlikSerwera));
+    ASSERT_TRUE(ustawienie.open(QIODevice::WriteOnly));
+    ustawienie.write("host=serwer dbname=biuro\n");
+    ustawienie.close();
+    const QMap<QString, QByteArray> przed = stanFolderu(bazy());
+    EXPECT_FALSE(migracja::staryFormat(migracja::ocenKatalog(k())));
+    QString wyj, bl;
+    QTextStream sw(&wyj), sb(&bl);
+    EXPECT_EQ(migracja::migrujWsadowo({"Velkora", "--data-dir", k(), "--migrate"}, sw, sb, CZYTNIK),
+              1);
+    EXPECT_TRUE(bl.contains("są na serwerze bazy danych")) << bl.toStdString();
+    EXPECT_FALSE(migracja::przenies(k(), opcje()).ok);
+    EXPECT_EQ(stanFolderu(bazy()), przed);
 }
 
 TEST_F(Migracja, WindowlessModePrintsTheSummary)
