@@ -5,6 +5,7 @@
 #include "Odzyskiwanie.h"
 #include "Schemat.h"
 #include "Serwer.h"
+#include "StrumienCopy.h"
 #include "Uchwyt.h"
 #include "UstawienieSerwera.h"
 #include "core/KatalogDanych.h"
@@ -52,41 +53,19 @@ QStringList plikiTabeli(Tabela t)
     return {p, p + "-wal", p + "-shm", p + "-journal"};
 }
 
-// A value as COPY's text format writes it.
-void dopiszWartosc(QByteArray& bufor, sqlite3_stmt* s, int k)
+// A value of the SQLite row as its engine stored it.
+void dopiszWartosc(detail::StrumienCopy& copy, sqlite3_stmt* s, int k)
 {
     switch (sqlite3_column_type(s, k)) {
     case SQLITE_NULL:
-        bufor += "\\N";
-        return;
+        return copy.null();
     case SQLITE_INTEGER:
-        bufor += QByteArray::number(sqlite3_column_int64(s, k));
-        return;
+        return copy.liczba(qint64(sqlite3_column_int64(s, k)));
     case SQLITE_FLOAT:
-        bufor += QByteArray::number(sqlite3_column_double(s, k), 'g', 17);
-        return;
+        return copy.liczba(sqlite3_column_double(s, k));
     default:
-        break;
-    }
-    const auto* z = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
-    const int n = sqlite3_column_bytes(s, k);
-    for (int i = 0; i < n; ++i) {
-        switch (z[i]) {
-        case '\\':
-            bufor += "\\\\";
-            break;
-        case '\n':
-            bufor += "\\n";
-            break;
-        case '\r':
-            bufor += "\\r";
-            break;
-        case '\t':
-            bufor += "\\t";
-            break;
-        default:
-            bufor += z[i];
-        }
+        return copy.tekst(reinterpret_cast<const char*>(sqlite3_column_text(s, k)),
+                          sqlite3_column_bytes(s, k));
     }
 }
 
@@ -122,43 +101,26 @@ std::variant<qint64, QString> kopiujNaSerwer(sqlite3* h, PGconn* c, Tabela t)
                                  plikTabeli(t));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(s, &sqlite3_finalize);
     // Without a column list COPY takes the table's order, the same definition on both sides.
-    if (PQresultStatus(pg(c, "COPY " + n + " FROM STDIN").get()) != PGRES_COPY_IN)
-        return bladPg(c);
+    detail::StrumienCopy copy(c, n);
+    if (!copy.rozpoczety())
+        return copy.blad();
     const int liczba = kolumny.size();
-    QByteArray bufor;
-    bufor.reserve(1 << 17);
     qint64 wiersze = 0;
     int kod = SQLITE_ROW;
     bool wyslane = true;
     while (wyslane && (kod = sqlite3_step(s)) == SQLITE_ROW) {
-        for (int k = 0; k < liczba; ++k) {
-            if (k)
-                bufor += '\t';
-            dopiszWartosc(bufor, s, k);
-        }
-        bufor += '\n';
+        for (int k = 0; k < liczba; ++k)
+            dopiszWartosc(copy, s, k);
+        wyslane = copy.koniecWiersza();
         ++wiersze;
-        if (bufor.size() >= (1 << 16)) {
-            wyslane = PQputCopyData(c, bufor.constData(), int(bufor.size())) == 1;
-            bufor.clear();
-        }
     }
-    QString blad;
-    if (kod != SQLITE_DONE && wyslane)
-        blad = tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+    if (kod != SQLITE_DONE && wyslane) {
+        copy.zakoncz(QStringLiteral("przerwano"));
+        return tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
                                  plikTabeli(t));
-    if (blad.isEmpty() && wyslane && !bufor.isEmpty())
-        wyslane = PQputCopyData(c, bufor.constData(), int(bufor.size())) == 1;
-    PQputCopyEnd(c, blad.isEmpty() ? nullptr : "przerwano");
-    bool ok = wyslane && blad.isEmpty();
-    while (PGresult* r = PQgetResult(c)) {
-        ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
     }
-    if (!blad.isEmpty())
-        return blad;
-    if (!ok)
-        return QString("Tabela %1: %2").arg(n, bladPg(c));
+    if (!copy.zakoncz())
+        return copy.blad();
     return wiersze;
 }
 

@@ -1,6 +1,7 @@
 #include "WstawianieSeryjne.h"
 
 #include "Serwer.h"
+#include "StrumienCopy.h"
 #include "Uchwyt.h"
 #include "Zapytania.h"
 
@@ -19,6 +20,29 @@ WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
         zapytanie_ = std::move(q);
         return;
     }
+    przygotujSqlite(db, sql);
+}
+
+WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, Tabela t, const QStringList& kolumny)
+{
+    if (db.isOpen() && detail::naSerwerze(db)) {
+        auto copy = std::make_unique<detail::StrumienCopy>(detail::uchwytPg(db), nazwaTabeli(t),
+                                                           kolumny);
+        if (!copy->rozpoczety()) {
+            blad_ = copy->blad();
+            return;
+        }
+        copy_ = std::move(copy);
+        wiersz_.resize(kolumny.size());
+        return;
+    }
+    przygotujSqlite(db, QString("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(nazwaTabeli(t), kolumny.join(", "),
+                                 QStringList(kolumny.size(), "?").join(", ")));
+}
+
+void WstawianieSeryjne::przygotujSqlite(QSqlDatabase db, const QString& sql)
+{
     sqlite3* h = detail::uchwytSqlite(db);
     if (!h) {
         blad_ = QStringLiteral("brak połączenia z bazą.");
@@ -38,6 +62,7 @@ WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
 
 WstawianieSeryjne::~WstawianieSeryjne()
 {
+    copy_.reset();
     sqlite3_finalize(instrukcja_);
 }
 
@@ -51,6 +76,14 @@ bool WstawianieSeryjne::sprawdz(int kod)
 
 bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
 {
+    if (copy_) {
+        if (i < 0 || i >= wiersz_.size()) {
+            blad_ = QStringLiteral("brak parametru nr %1.").arg(i + 1);
+            return false;
+        }
+        wiersz_[i] = w;
+        return true;
+    }
     if (zapytanie_) {
         // As on SQLite: an invalid value or a null text is NULL.
         const bool pusta = !w.isValid() || w.isNull();
@@ -86,6 +119,26 @@ bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
 
 bool WstawianieSeryjne::wykonaj()
 {
+    if (copy_) {
+        for (QVariant& w : wiersz_) {
+            if (!w.isValid() || w.isNull()) {
+                copy_->null();
+            } else if (w.typeId() == QMetaType::Double) {
+                copy_->liczba(w.toDouble());
+            } else if (w.typeId() == QMetaType::Int || w.typeId() == QMetaType::LongLong ||
+                       w.typeId() == QMetaType::UInt || w.typeId() == QMetaType::Bool) {
+                copy_->liczba(w.toLongLong());
+            } else {
+                const QByteArray t = w.toString().toUtf8();
+                copy_->tekst(t.constData(), t.size());
+            }
+            w = QVariant();
+        }
+        if (copy_->koniecWiersza())
+            return true;
+        blad_ = copy_->blad();
+        return false;
+    }
     if (zapytanie_) {
         if (zapytanie_->exec())
             return true;
@@ -98,6 +151,16 @@ bool WstawianieSeryjne::wykonaj()
     sqlite3_reset(instrukcja_);
     sqlite3_clear_bindings(instrukcja_);
     return ok;
+}
+
+bool WstawianieSeryjne::zakoncz()
+{
+    if (!copy_)
+        return przygotowane();
+    if (copy_->zakoncz())
+        return true;
+    blad_ = copy_->blad();
+    return false;
 }
 
 } // namespace baza
