@@ -8,6 +8,7 @@
 #include "StrumienCopy.h"
 #include "Uchwyt.h"
 #include "UstawienieSerwera.h"
+#include "core/Dziennik.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
 
@@ -281,6 +282,13 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
 
 WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
 {
+    // No backup or other move of Bazy/ meanwhile; a move killed before is put right first (it
+    // may have removed the setting already), so its files are not taken for the clerk's.
+    BledyBazy bledy;
+    QDir().mkpath(core::sciezkaDanych("Bazy"));
+    core::BlokadaKopii blokada;
+    if (!zajmijIOdzyskaj(blokada))
+        return porazka(bledy.ostatni());
     const auto ustawienie = ustawienieSerwera();
     if (const QString* b = std::get_if<QString>(&ustawienie))
         return porazka(*b);
@@ -303,13 +311,18 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
     if (PQresultStatus(pg(c, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").get()) !=
         PGRES_COMMAND_OK)
         return porazka(bladPg(c));
-    QStringList nowe;
+    // From the first file on, a start after a kill removes the files until the setting is gone
+    // (Odzyskiwanie.h): the server stays the office's until every file is in place.
+    core::Dziennik dziennik;
+    if (!dziennik.dopisz({kZmianaZSerwera}))
+        return porazka(core::bladZapisuPliku(dziennik.folder() + "/.dziennik"));
     const auto porzuc = [&](const QString& tekst) {
-        for (const QString& p : nowe)
-            QFile::remove(p);
+        for (Tabela t : wszystkieTabele())
+            for (const QString& p : plikiPrzeniesieniaZSerwera(folderBaz(), t))
+                QFile::remove(p);
+        dziennik.wyczysc();
         return porazka(tekst);
     };
-    BledyBazy bledy;
     const int kroki = int(wszystkieTabele().size()) + 1;
     int nr = 0;
     for (Tabela t : wszystkieTabele()) {
@@ -318,7 +331,6 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
         const QString n = nazwaTabeli(t);
         const QString tymczasowy = core::sciezkaDanych(plikTabeli(t)) + ".nowy";
         QFile::remove(tymczasowy);
-        nowe << tymczasowy;
         PolaczenieRobocze plik(QStringLiteral("QSQLITE"), QStringLiteral("przeniesienie-plik"));
         QSqlDatabase d = plik.db();
         d.setDatabaseName(":memory:");
@@ -403,21 +415,21 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
             return porzuc(bledy.ostatni());
         if (!q.exec("COMMIT") || !q.exec(QString("DETACH DATABASE %1").arg(n)))
             return porzuc(bladSqlite());
+        core::punktPrzerwania();
     }
     pg(c, "COMMIT");
-    QStringList gotowe;
     for (Tabela t : wszystkieTabele()) {
         const QString p = core::sciezkaDanych(plikTabeli(t));
-        if (!QFile::rename(p + ".nowy", p)) {
-            nowe << gotowe;
+        if (!QFile::rename(p + ".nowy", p))
             return porzuc(core::bladZapisuPliku(p));
-        }
-        gotowe << p;
+        core::punktPrzerwania();
     }
     QString blad;
     // Last: until the files are all in place the programs stay on the server.
     if (!zapiszUstawienieSerwera({}, &blad))
-        return porazka(blad);
+        return porzuc(blad);
+    core::punktPrzerwania();
+    dziennik.wyczysc();
     if (postep)
         postep(100);
     return {};

@@ -8,6 +8,30 @@
 #include <QSqlError>
 
 namespace baza {
+namespace {
+
+enum class Rodzaj { Null, Calkowita, Rzeczywista, Tekst };
+
+// How a value is stored: an invalid or null QVariant is NULL, whole numbers and booleans
+// integers, doubles reals, anything else its text.
+Rodzaj rodzaj(const QVariant& w)
+{
+    if (!w.isValid() || w.isNull())
+        return Rodzaj::Null;
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return Rodzaj::Calkowita;
+    case QMetaType::Double:
+        return Rodzaj::Rzeczywista;
+    default:
+        return Rodzaj::Tekst;
+    }
+}
+
+} // namespace
 
 WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
 {
@@ -95,17 +119,14 @@ bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
         return false;
     }
     const int n = i + 1;
-    if (!w.isValid() || w.isNull())
+    switch (rodzaj(w)) {
+    case Rodzaj::Null:
         return sprawdz(sqlite3_bind_null(instrukcja_, n));
-    switch (w.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
+    case Rodzaj::Calkowita:
         return sprawdz(sqlite3_bind_int64(instrukcja_, n, w.toLongLong()));
-    case QMetaType::Double:
+    case Rodzaj::Rzeczywista:
         return sprawdz(sqlite3_bind_double(instrukcja_, n, w.toDouble()));
-    default:
+    case Rodzaj::Tekst:
         break;
     }
     QString& t = teksty_[size_t(i)];
@@ -121,16 +142,18 @@ bool WstawianieSeryjne::wykonaj()
 {
     if (copy_) {
         for (QVariant& w : wiersz_) {
-            if (!w.isValid() || w.isNull()) {
-                copy_->null();
-            } else if (w.typeId() == QMetaType::Double) {
-                copy_->liczba(w.toDouble());
-            } else if (w.typeId() == QMetaType::Int || w.typeId() == QMetaType::LongLong ||
-                       w.typeId() == QMetaType::UInt || w.typeId() == QMetaType::Bool) {
+            const Rodzaj r = rodzaj(w);
+            // As the Qt driver binds it: a null text is NULL, an empty one ''.
+            const QString t = r == Rodzaj::Tekst ? w.toString() : QString();
+            if (r == Rodzaj::Calkowita) {
                 copy_->liczba(w.toLongLong());
+            } else if (r == Rodzaj::Rzeczywista) {
+                copy_->liczba(w.toDouble());
+            } else if (t.isNull()) {
+                copy_->null();
             } else {
-                const QByteArray t = w.toString().toUtf8();
-                copy_->tekst(t.constData(), t.size());
+                const QByteArray u = t.toUtf8();
+                copy_->tekst(u.constData(), u.size());
             }
             w = QVariant();
         }
