@@ -423,6 +423,7 @@ bool zapiszDaneDemo(const Opcje& opcje, QString* blad)
                 *blad = bledy.ostatni();
             return false;
         }
+        baza::poWypelnieniu(db, kTabeleDemo);
     }
 
     for (const auto& l : listy) {

@@ -17,6 +17,14 @@ void przygotujDoWypelnienia(QSqlDatabase db, const QList<Tabela>& tabele)
     }
 }
 
+void poWypelnieniu(QSqlDatabase db, const QList<Tabela>& tabele)
+{
+    if (!detail::naSerwerze(db))
+        return;
+    for (Tabela t : tabele)
+        QSqlQuery(db).exec("ANALYZE " + nazwaTabeli(t));
+}
+
 bool oproznijTabele(QSqlDatabase db, const QList<Tabela>& tabele)
 {
     if (tabele.isEmpty())

@@ -16,6 +16,11 @@ namespace baza {
 // the server needs nothing of the kind.
 void przygotujDoWypelnienia(QSqlDatabase db, const QList<Tabela>& tabele);
 
+// After the commit: on the server the planner's statistics of the tables are taken now rather
+// than when autovacuum next comes round, so the first lists on a large set are planned as on a
+// settled database; SQLite's planner is left without statistics, as the programs keep it.
+void poWypelnieniu(QSqlDatabase db, const QList<Tabela>& tabele);
+
 // Removes every row of the tables inside the caller's transaction. Counters are kept: a number
 // once given is not given again. False after a reported failure.
 bool oproznijTabele(QSqlDatabase db, const QList<Tabela>& tabele);
