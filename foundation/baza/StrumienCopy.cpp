@@ -95,8 +95,10 @@ bool StrumienCopy::wyslij()
         return true;
     const bool ok = PQputCopyData(c_, bufor_.constData(), int(bufor_.size())) == 1;
     bufor_.clear();
-    if (!ok)
+    if (!ok) {
+        niewyslane_ = true;
         zapiszBlad();
+    }
     return ok;
 }
 
@@ -104,7 +106,7 @@ bool StrumienCopy::koniecWiersza()
 {
     bufor_ += '\n';
     pierwszePole_ = true;
-    return !aktywny_ || bufor_.size() < kPorcja || wyslij();
+    return aktywny_ && (bufor_.size() < kPorcja || wyslij());
 }
 
 bool StrumienCopy::zakoncz(const QString& przerwij)
@@ -112,7 +114,8 @@ bool StrumienCopy::zakoncz(const QString& przerwij)
     if (!aktywny_)
         return false;
     aktywny_ = false;
-    bool ok = przerwij.isEmpty() && wyslij();
+    // A piece lost on the way must not end as a COPY the server would take short of it.
+    bool ok = przerwij.isEmpty() && !niewyslane_ && wyslij();
     const QByteArray powod = przerwij.toUtf8();
     PQputCopyEnd(c_, ok ? nullptr : (powod.isEmpty() ? "przerwano" : powod.constData()));
     while (PGresult* r = PQgetResult(c_)) {

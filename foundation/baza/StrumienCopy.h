@@ -46,6 +46,7 @@ private:
     QByteArray bufor_;
     bool aktywny_ = false;
     bool pierwszePole_ = true;
+    bool niewyslane_ = false;
     QString blad_;
 };
 
