@@ -2,8 +2,10 @@
 
 #include "baza/Baza.h"
 #include "baza/Rejestr.h"
+#include "baza/BledySilnika.h"
 #include "baza/TabeleAdresowe.h"
-#include "baza/Zapytania.h"
+#include "baza/WstawianieSeryjne.h"
+#include "baza/Wypelnianie.h"
 #include "core/DaneWspolne.h"
 #include "core/KatalogDanych.h"
 #include "core/Nrb.h"
@@ -12,8 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <random>
 
 namespace demo {
@@ -198,32 +198,35 @@ core::RekordAdresowy adresat(qint64 grupa, std::mt19937& los, std::mt19937& losK
     return a;
 }
 
-// Plain prepared statements inside one transaction: the large set must take seconds.
+// The demo's tables: the ones it empties and fills.
+const QList<baza::Tabela> kTabeleDemo = {baza::Tabela::Nadawca, baza::Tabela::Grupy,
+                                         baza::Tabela::Adresat, baza::Tabela::Vederov};
+
+// Rows of one table with their numbers (register entries refer to them), in the engine's bulk
+// path: the large set must take seconds.
 class Zapis {
 public:
-    explicit Zapis(QSqlDatabase db) : q_(db) {}
-
-    bool przygotuj(const QString& sql)
+    Zapis(QSqlDatabase db, baza::Tabela t, const QStringList& kolumny)
+        : wstaw_(db, t, QStringList{"ID"} + kolumny)
     {
-        if (q_.prepare(sql))
-            return true;
-        blad_ = q_.lastError().text();
-        return false;
     }
     bool wykonaj(const QVariantList& wartosci)
     {
-        for (int i = 0; i < wartosci.size(); ++i)
-            q_.bindValue(i, wartosci[i]);
-        if (q_.exec())
-            return true;
-        blad_ = q_.lastError().text();
-        return false;
+        bool ok = wstaw_.ustaw(0, ++id_);
+        for (int i = 0; ok && i < wartosci.size(); ++i)
+            ok = wstaw_.ustaw(i + 1, wartosci[i]);
+        return ok && wstaw_.wykonaj();
     }
-    const QString& blad() const { return blad_; }
+    // The rows are in and no number up to the last is given again.
+    bool zakoncz(QSqlDatabase db, baza::Tabela t)
+    {
+        return wstaw_.zakoncz() && baza::podniesLicznik(db, t, id_);
+    }
+    QString blad() const { return wstaw_.blad(); }
 
 private:
-    QSqlQuery q_;
-    QString blad_;
+    baza::WstawianieSeryjne wstaw_;
+    qint64 id_ = 0;
 };
 
 bool wypelnijBazy(QSqlDatabase db, bool duze, QString* blad)
@@ -233,46 +236,66 @@ bool wypelnijBazy(QSqlDatabase db, bool duze, QString* blad)
     const int liczbaGrup = duze ? 100 : 4;
     const int adresatowNaGrupe = duze ? 1000 : 10;
     const int wpisow = duze ? 1000000 : 60;
+    baza::BledyBazy bledy;
+    const auto porazka = [&](const Zapis& z) {
+        *blad = z.blad().isEmpty() ? bledy.ostatni() : z.blad();
+        return false;
+    };
 
-    Zapis n(db), g(db), a(db), v(db);
-    bool ok = n.przygotuj(baza::sqlDodaniaRekordu(baza::Tabela::Nadawca)) &&
-              g.przygotuj("INSERT INTO grupy (Nazwa_grupy, Aktualny) VALUES (?, 1)") &&
-              a.przygotuj(baza::sqlDodaniaRekordu(baza::Tabela::Adresat)) &&
-              v.przygotuj(baza::sqlDodaniaWpisu());
+    // One table at a time: on the server each is one COPY on the connection.
     const QList<core::RekordAdresowy> listaNadawcow = nadawcy();
-    for (const auto& r : listaNadawcow)
-        ok = ok && n.wykonaj(baza::wartosciRekordu(r));
-
-    const QStringList maleGrupy = {"KONTRAHENCI", t("URZĘDY I INSTYTUCJE"), "DOSTAWCY",
-                                   t("KLIENCI ŁÓDŹ")};
-    for (int i = 0; ok && i < liczbaGrup; ++i)
-        ok = g.wykonaj({duze ? QString("GRUPA %1").arg(i + 1, 3, 10, QChar('0')) : maleGrupy[i]});
-    for (int i = 0; ok && i < liczbaGrup * adresatowNaGrupe; ++i)
-        ok = a.wykonaj(baza::wartosciRekordu(adresat(1 + i / adresatowNaGrupe, los, losKont)));
+    {
+        Zapis n(db, baza::Tabela::Nadawca, baza::kolumnyRekordu());
+        for (const auto& r : listaNadawcow)
+            if (!n.wykonaj(baza::wartosciRekordu(r)))
+                return porazka(n);
+        if (!n.zakoncz(db, baza::Tabela::Nadawca))
+            return porazka(n);
+    }
+    {
+        const QStringList maleGrupy = {"KONTRAHENCI", t("URZĘDY I INSTYTUCJE"), "DOSTAWCY",
+                                       t("KLIENCI ŁÓDŹ")};
+        Zapis g(db, baza::Tabela::Grupy, {"Nazwa_grupy", "Aktualny"});
+        for (int i = 0; i < liczbaGrup; ++i)
+            if (!g.wykonaj({duze ? QString("GRUPA %1").arg(i + 1, 3, 10, QChar('0')) : maleGrupy[i],
+                            1}))
+                return porazka(g);
+        if (!g.zakoncz(db, baza::Tabela::Grupy))
+            return porazka(g);
+    }
+    const int adresatow = liczbaGrup * adresatowNaGrupe;
+    {
+        Zapis a(db, baza::Tabela::Adresat, baza::kolumnyRekordu());
+        for (int i = 0; i < adresatow; ++i)
+            if (!a.wykonaj(
+                    baza::wartosciRekordu(adresat(1 + i / adresatowNaGrupe, los, losKont))))
+                return porazka(a);
+        if (!a.zakoncz(db, baza::Tabela::Adresat))
+            return porazka(a);
+    }
 
     // Entries in the order they would have been written: a few minutes apart, oldest first.
     // Texts are formatted by hand: a million QDateTime and QLocale round trips cost seconds.
-    const int adresatow = liczbaGrup * adresatowNaGrupe;
+    Zapis v(db, baza::Tabela::Vederov, baza::kolumnyWpisu());
     QDate dzien(duze ? 2015 : 2024, 1, 2);
     int sekunda = 8 * 3600;
-    for (int i = 0; ok && i < wpisow; ++i) {
+    for (int i = 0; i < wpisow; ++i) {
         sekunda += 60 + los() % 480;
         if (sekunda >= 24 * 3600) {
             sekunda -= 24 * 3600;
             dzien = dzien.addDays(1);
         }
         const int grosze = los() % 500000;
-        ok = v.wykonaj(
-            {qint64(1 + los() % adresatow), qint64(1 + los() % listaNadawcow.size()),
-             QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", dzien.year(), dzien.month(),
-                               dzien.day(), sekunda / 3600, sekunda / 60 % 60, sekunda % 60),
-             t(kZdarzenia[los() % std::size(kZdarzenia)]),
-             QString::asprintf("%d,%02d", grosze / 100, grosze % 100),
-             kTytuly[los() % kTytuly.size()]});
+        if (!v.wykonaj(
+                {qint64(1 + los() % adresatow), qint64(1 + los() % listaNadawcow.size()),
+                 QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", dzien.year(), dzien.month(),
+                                   dzien.day(), sekunda / 3600, sekunda / 60 % 60, sekunda % 60),
+                 t(kZdarzenia[los() % std::size(kZdarzenia)]),
+                 QString::asprintf("%d,%02d", grosze / 100, grosze % 100),
+                 kTytuly[los() % kTytuly.size()]}))
+            return porazka(v);
     }
-    if (!ok)
-        *blad = n.blad() + g.blad() + a.blad() + v.blad();
-    return ok;
+    return v.zakoncz(db, baza::Tabela::Vederov) || porazka(v);
 }
 
 struct PlikListy {
@@ -314,21 +337,15 @@ QList<PlikListy> plikiList()
     };
 }
 
-// Table files that hold rows, or cannot be read.
+// The demo's tables that hold rows or cannot be read, as a message names them.
 QStringList tabeleZDanymi()
 {
     QStringList zajete;
     baza::Polaczenie polaczenie("dane_demo_sprawdzenie");
     const bool otwarte = polaczenie.otworz();
-    for (baza::Tabela tab : baza::wszystkieTabele()) {
-        // The catalogue tables and the label sheets come with the shipped catalogues and the
-        // demo never writes them.
-        if (baza::katalogowa(tab) || tab == baza::Tabela::Etykiety)
-            continue;
-        QSqlQuery q(polaczenie.db());
-        if (!otwarte || !q.exec("SELECT 1 FROM " + baza::nazwaTabeli(tab) + " LIMIT 1") || q.next())
-            zajete << baza::plikTabeli(tab);
-    }
+    for (baza::Tabela tab : kTabeleDemo)
+        if (!otwarte || baza::zawieraWiersze(polaczenie.db(), tab).value_or(true))
+            zajete << (otwarte ? baza::miejsceTabeli(polaczenie.db(), tab) : baza::plikTabeli(tab));
     return zajete;
 }
 
@@ -379,20 +396,15 @@ bool zapiszDaneDemo(const Opcje& opcje, QString* blad)
 
     // What a clerk typed is never overwritten unless asked for.
     const QList<PlikListy> listy = plikiList();
+    baza::BledyBazy bledy;
     QStringList zajete = tabeleZDanymi();
     for (const auto& l : listy)
         if (QFileInfo::exists(core::sciezkaDanych("Config/") + l.nazwa))
             zajete << QString("Config/") + l.nazwa;
-    if (!zajete.isEmpty()) {
-        if (!opcje.nadpisz) {
-            *blad = QString("katalog %1 zawiera już dane (%2); --nadpisz zastąpi je danymi demo")
-                        .arg(core::katalogDanych(), zajete.join(", "));
-            return false;
-        }
-        for (baza::Tabela tab : baza::wszystkieTabele()) {
-            QFile::remove(core::sciezkaDanych(baza::plikTabeli(tab)));
-            QFile::remove(core::sciezkaDanych(baza::plikTabeli(tab)) + "-journal");
-        }
+    if (!zajete.isEmpty() && !opcje.nadpisz) {
+        *blad = QString("katalog %1 zawiera już dane (%2); --nadpisz zastąpi je danymi demo")
+                    .arg(core::katalogDanych(), zajete.join(", "));
+        return false;
     }
 
     {
@@ -402,24 +414,16 @@ bool zapiszDaneDemo(const Opcje& opcje, QString* blad)
             return false;
         }
         QSqlDatabase db = polaczenie.db();
-        // A fresh file that is simply made again after a crash: no need for a safe journal.
-        for (const char* s : {"nadawca", "adresat", "grupy", "vederov"}) {
-            QSqlQuery(db).exec(QString("PRAGMA %1.synchronous = OFF").arg(s));
-            QSqlQuery(db).exec(QString("PRAGMA %1.journal_mode = MEMORY").arg(s));
-            QSqlQuery(db).exec(QString("PRAGMA %1.cache_size = -131072").arg(s));
-        }
-        if (!db.transaction()) {
-            *blad = db.lastError().text();
+        baza::przygotujDoWypelnienia(db, kTabeleDemo);
+        // The old rows go in the same transaction as the new ones come: a failure keeps them.
+        baza::Transakcja tr(db);
+        if (!tr.rozpoczeta() || (opcje.nadpisz && !baza::oproznijTabele(db, kTabeleDemo)) ||
+            !wypelnijBazy(db, opcje.duze, blad) || !tr.zatwierdz()) {
+            if (blad->isEmpty())
+                *blad = bledy.ostatni();
             return false;
         }
-        if (!wypelnijBazy(db, opcje.duze, blad)) {
-            db.rollback();
-            return false;
-        }
-        if (!db.commit()) {
-            *blad = db.lastError().text();
-            return false;
-        }
+        baza::poWypelnieniu(db, kTabeleDemo);
     }
 
     for (const auto& l : listy) {

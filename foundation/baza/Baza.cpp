@@ -84,6 +84,10 @@ bool Polaczenie::otworz(const QList<Tabela>& tabele)
         return false;
     }
     if (const Serwer* s = std::get_if<Serwer>(&ustawienie)) {
+        // A move from the server killed part-way leaves files in Bazy/ while the setting still
+        // names the server: they go before the tables are used.
+        if (!odzyskajBezCzekania())
+            return false;
         serwer_ = true;
         bool ok = false;
         {

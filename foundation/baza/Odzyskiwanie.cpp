@@ -1,6 +1,7 @@
 #include "Odzyskiwanie.h"
 
 #include "KopiaBazy.h"
+#include "UstawienieSerwera.h"
 #include "core/Komunikaty.h"
 #include "core/Przeniesienia.h"
 
@@ -107,7 +108,40 @@ bool odzyskajOdtwarzanie(core::Dziennik& d, const QList<QStringList>& wpisy)
     return d.wyczysc();
 }
 
+// A move from the server as far as it got. Until the setting is removed the server holds the
+// office's tables (it was only read), so whatever files the move wrote go, and a later move
+// starts afresh; once it is removed the files are complete and in use.
+bool odzyskajZSerwera(core::Dziennik& d)
+{
+    core::Komunikaty& k = core::komunikaty();
+    const QString ustawienie = QDir::cleanPath(d.folder() + "/../" + kPlikSerwera);
+    if (!QFileInfo::exists(ustawienie)) {
+        k.informacja(QString::fromUtf8("Przenoszenie tabel z serwera bazy danych do plików "
+                                       "zostało zakończone, choć program przerwał pracę zaraz "
+                                       "potem."));
+        return d.wyczysc();
+    }
+    for (Tabela t : wszystkieTabele())
+        for (const QString& p : plikiPrzeniesieniaZSerwera(d.folder(), t))
+            if (QFileInfo::exists(p) && !QFile::remove(p)) {
+                k.blad(tekstNieodzyskania(
+                    d.folder(), QString::fromUtf8("Nie można usunąć pliku %1.").arg(natywna(p))));
+                return false;
+            }
+    k.informacja(QString::fromUtf8("Przenoszenie tabel z serwera bazy danych do plików zostało "
+                                   "przerwane; tabele pozostały na serwerze, a niedokończone "
+                                   "pliki usunięto."));
+    return d.wyczysc();
+}
+
 } // namespace
+
+QStringList plikiPrzeniesieniaZSerwera(const QString& folderBaz, Tabela t)
+{
+    const QString p = QDir(folderBaz).filePath(nazwaTabeli(t) + QStringLiteral(".db"));
+    const QString nowy = p + QStringLiteral(".nowy");
+    return {nowy, nowy + "-journal", p, p + "-journal", p + "-wal", p + "-shm"};
+}
 
 std::optional<Tabela> tabelaONazwie(const QString& nazwa)
 {
@@ -169,6 +203,8 @@ bool odzyskajPoPrzerwaniu(const QString& folderBaz)
     const QString rodzaj = wpisy.front().value(0);
     if (rodzaj == kZmianaOdtwarzanie)
         return odzyskajOdtwarzanie(d, wpisy);
+    if (rodzaj == kZmianaZSerwera)
+        return odzyskajZSerwera(d);
     if (!core::Przeniesienia::cofnijZapisane(d)) {
         core::komunikaty().blad(tekstNieodzyskania(
             d.folder(), QString::fromUtf8("Nie można przywrócić nazwy folderu lub pliku.")));
@@ -194,6 +230,14 @@ bool zajmijIOdzyskaj(core::BlokadaKopii& blokada, const QString& folderBaz, int 
         return true;
     core::komunikaty().blad(core::kKopiaWToku);
     return false;
+}
+
+bool odzyskajBezCzekania()
+{
+    if (core::Dziennik().wpisy().isEmpty())
+        return true;
+    core::BlokadaKopii blokada;
+    return !blokada.zajmij(0) || odzyskajPoPrzerwaniu();
 }
 
 } // namespace baza

@@ -16,6 +16,12 @@ namespace baza {
 inline const QString kZmianaKopia = QStringLiteral("kopia");
 inline const QString kZmianaMigracja = QStringLiteral("migracja");
 inline const QString kZmianaOdtwarzanie = QStringLiteral("odtwarzanie");
+// Tables written from the server into new files of Bazy/: begun, then the setting removed.
+inline const QString kZmianaZSerwera = QStringLiteral("z-serwera");
+
+// Files in Bazy/ a move from the server writes for table t: the new file under its temporary
+// name, the file in place, and the engine's side files of both.
+QStringList plikiPrzeniesieniaZSerwera(const QString& folderBaz, Tabela t);
 
 // A restore's journal: begun (the generation, the safety folder, the tables it copies), the
 // safety copies complete (the live tables that existed), the copy-back complete, and the safety
@@ -47,6 +53,11 @@ bool odzyskajPoPrzerwaniu(const QString& folderBaz = {});
 // said, when the lock was not had or recovery failed. The lock stays with `blokada`.
 bool zajmijIOdzyskaj(core::BlokadaKopii& blokada, const QString& folderBaz = {},
                      int czekajMs = core::kCzekanieNaKopie);
+
+// On the server, where opening tables never waits for Bazy/: recovers only when the journal
+// holds a change and no one holds the lock (a backup or move at work now is left to finish).
+// False when recovery failed (said).
+bool odzyskajBezCzekania();
 
 // Table of that name, or nullopt.
 std::optional<Tabela> tabelaONazwie(const QString& nazwa);

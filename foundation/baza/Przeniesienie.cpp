@@ -5,8 +5,10 @@
 #include "Odzyskiwanie.h"
 #include "Schemat.h"
 #include "Serwer.h"
+#include "StrumienCopy.h"
 #include "Uchwyt.h"
 #include "UstawienieSerwera.h"
+#include "core/Dziennik.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
 
@@ -52,41 +54,19 @@ QStringList plikiTabeli(Tabela t)
     return {p, p + "-wal", p + "-shm", p + "-journal"};
 }
 
-// A value as COPY's text format writes it.
-void dopiszWartosc(QByteArray& bufor, sqlite3_stmt* s, int k)
+// A value of the SQLite row as its engine stored it.
+void dopiszWartosc(detail::StrumienCopy& copy, sqlite3_stmt* s, int k)
 {
     switch (sqlite3_column_type(s, k)) {
     case SQLITE_NULL:
-        bufor += "\\N";
-        return;
+        return copy.null();
     case SQLITE_INTEGER:
-        bufor += QByteArray::number(sqlite3_column_int64(s, k));
-        return;
+        return copy.liczba(qint64(sqlite3_column_int64(s, k)));
     case SQLITE_FLOAT:
-        bufor += QByteArray::number(sqlite3_column_double(s, k), 'g', 17);
-        return;
+        return copy.liczba(sqlite3_column_double(s, k));
     default:
-        break;
-    }
-    const auto* z = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
-    const int n = sqlite3_column_bytes(s, k);
-    for (int i = 0; i < n; ++i) {
-        switch (z[i]) {
-        case '\\':
-            bufor += "\\\\";
-            break;
-        case '\n':
-            bufor += "\\n";
-            break;
-        case '\r':
-            bufor += "\\r";
-            break;
-        case '\t':
-            bufor += "\\t";
-            break;
-        default:
-            bufor += z[i];
-        }
+        return copy.tekst(reinterpret_cast<const char*>(sqlite3_column_text(s, k)),
+                          sqlite3_column_bytes(s, k));
     }
 }
 
@@ -122,43 +102,26 @@ std::variant<qint64, QString> kopiujNaSerwer(sqlite3* h, PGconn* c, Tabela t)
                                  plikTabeli(t));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> zwolnij(s, &sqlite3_finalize);
     // Without a column list COPY takes the table's order, the same definition on both sides.
-    if (PQresultStatus(pg(c, "COPY " + n + " FROM STDIN").get()) != PGRES_COPY_IN)
-        return bladPg(c);
+    detail::StrumienCopy copy(c, n);
+    if (!copy.rozpoczety())
+        return copy.blad();
     const int liczba = kolumny.size();
-    QByteArray bufor;
-    bufor.reserve(1 << 17);
     qint64 wiersze = 0;
     int kod = SQLITE_ROW;
     bool wyslane = true;
     while (wyslane && (kod = sqlite3_step(s)) == SQLITE_ROW) {
-        for (int k = 0; k < liczba; ++k) {
-            if (k)
-                bufor += '\t';
-            dopiszWartosc(bufor, s, k);
-        }
-        bufor += '\n';
+        for (int k = 0; k < liczba; ++k)
+            dopiszWartosc(copy, s, k);
+        wyslane = copy.koniecWiersza();
         ++wiersze;
-        if (bufor.size() >= (1 << 16)) {
-            wyslane = PQputCopyData(c, bufor.constData(), int(bufor.size())) == 1;
-            bufor.clear();
-        }
     }
-    QString blad;
-    if (kod != SQLITE_DONE && wyslane)
-        blad = tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+    if (kod != SQLITE_DONE && wyslane) {
+        copy.zakoncz(QStringLiteral("przerwano"));
+        return tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
                                  plikTabeli(t));
-    if (blad.isEmpty() && wyslane && !bufor.isEmpty())
-        wyslane = PQputCopyData(c, bufor.constData(), int(bufor.size())) == 1;
-    PQputCopyEnd(c, blad.isEmpty() ? nullptr : "przerwano");
-    bool ok = wyslane && blad.isEmpty();
-    while (PGresult* r = PQgetResult(c)) {
-        ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
     }
-    if (!blad.isEmpty())
-        return blad;
-    if (!ok)
-        return QString("Tabela %1: %2").arg(n, bladPg(c));
+    if (!copy.zakoncz())
+        return copy.blad();
     return wiersze;
 }
 
@@ -320,6 +283,13 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
 
 WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
 {
+    // No backup or other move of Bazy/ meanwhile; a move killed before is put right first (it
+    // may have removed the setting already), so its files are not taken for the clerk's.
+    BledyBazy bledy;
+    QDir().mkpath(core::sciezkaDanych("Bazy"));
+    core::BlokadaKopii blokada;
+    if (!zajmijIOdzyskaj(blokada))
+        return porazka(bledy.ostatni());
     const auto ustawienie = ustawienieSerwera();
     if (const QString* b = std::get_if<QString>(&ustawienie))
         return porazka(*b);
@@ -342,13 +312,18 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
     if (PQresultStatus(pg(c, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").get()) !=
         PGRES_COMMAND_OK)
         return porazka(bladPg(c));
-    QStringList nowe;
+    // From the first file on, a start after a kill removes the files until the setting is gone
+    // (Odzyskiwanie.h): the server stays the office's until every file is in place.
+    core::Dziennik dziennik;
+    if (!dziennik.dopisz({kZmianaZSerwera}))
+        return porazka(core::bladZapisuPliku(dziennik.folder() + "/.dziennik"));
     const auto porzuc = [&](const QString& tekst) {
-        for (const QString& p : nowe)
-            QFile::remove(p);
+        for (Tabela t : wszystkieTabele())
+            for (const QString& p : plikiPrzeniesieniaZSerwera(folderBaz(), t))
+                QFile::remove(p);
+        dziennik.wyczysc();
         return porazka(tekst);
     };
-    BledyBazy bledy;
     const int kroki = int(wszystkieTabele().size()) + 1;
     int nr = 0;
     for (Tabela t : wszystkieTabele()) {
@@ -357,7 +332,6 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
         const QString n = nazwaTabeli(t);
         const QString tymczasowy = core::sciezkaDanych(plikTabeli(t)) + ".nowy";
         QFile::remove(tymczasowy);
-        nowe << tymczasowy;
         PolaczenieRobocze plik(QStringLiteral("QSQLITE"), QStringLiteral("przeniesienie-plik"));
         QSqlDatabase d = plik.db();
         d.setDatabaseName(":memory:");
@@ -442,21 +416,21 @@ WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)
             return porzuc(bledy.ostatni());
         if (!q.exec("COMMIT") || !q.exec(QString("DETACH DATABASE %1").arg(n)))
             return porzuc(bladSqlite());
+        core::punktPrzerwania();
     }
     pg(c, "COMMIT");
-    QStringList gotowe;
     for (Tabela t : wszystkieTabele()) {
         const QString p = core::sciezkaDanych(plikTabeli(t));
-        if (!QFile::rename(p + ".nowy", p)) {
-            nowe << gotowe;
+        if (!QFile::rename(p + ".nowy", p))
             return porzuc(core::bladZapisuPliku(p));
-        }
-        gotowe << p;
+        core::punktPrzerwania();
     }
     QString blad;
     // Last: until the files are all in place the programs stay on the server.
     if (!zapiszUstawienieSerwera({}, &blad))
-        return porazka(blad);
+        return porzuc(blad);
+    core::punktPrzerwania();
+    dziennik.wyczysc();
     if (postep)
         postep(100);
     return {};

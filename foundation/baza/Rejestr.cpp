@@ -19,10 +19,16 @@ QVariantList wartosci(const WpisRejestru& w)
 
 } // namespace
 
+QStringList kolumnyWpisu()
+{
+    return {"ID_adresat", "ID_nadawca", "Data", "Zdarzenie", "Kwota", "Uwagi"};
+}
+
 QString sqlDodaniaWpisu()
 {
-    return QStringLiteral("INSERT INTO vederov (ID_adresat, ID_nadawca, Data, Zdarzenie, Kwota, "
-                          "Uwagi) VALUES (?, ?, ?, ?, ?, ?)");
+    const QStringList k = kolumnyWpisu();
+    return QString("INSERT INTO vederov (%1) VALUES (%2)")
+        .arg(k.join(", "), QStringList(k.size(), "?").join(", "));
 }
 
 std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id)

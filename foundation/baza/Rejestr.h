@@ -20,9 +20,10 @@ struct WpisRejestru {
 std::optional<WpisRejestru> wczytajWpis(QSqlDatabase db, qint64 id);
 // Appends the entry (its ID is ignored); the table gives the number, which is returned.
 std::optional<qint64> dodajWpis(QSqlDatabase db, const WpisRejestru& w);
-// Its statement, for writers that prepare it once for many entries: ID_adresat, ID_nadawca,
-// Data as stored ("yyyy-MM-dd HH:mm:ss"), Zdarzenie, Kwota, Uwagi.
+// Its statement and its columns, for writers that prepare it once for many entries: ID_adresat,
+// ID_nadawca, Data as stored ("yyyy-MM-dd HH:mm:ss"), Zdarzenie, Kwota, Uwagi.
 QString sqlDodaniaWpisu();
+QStringList kolumnyWpisu();
 // Stores every field of entry w.ID; false when it no longer exists (no message) or on an error.
 bool zapiszWpis(QSqlDatabase db, const WpisRejestru& w);
 bool usunWpis(QSqlDatabase db, qint64 id);

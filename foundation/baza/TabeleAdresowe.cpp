@@ -4,14 +4,11 @@
 #include "Zapytania.h"
 
 namespace baza {
-namespace {
 
-QStringList kolumnyBezID()
+QStringList kolumnyRekordu()
 {
     return QStringList{"Grupa"} + core::RekordAdresowy::kolumnyTekstowe() + QStringList{"Visible"};
 }
-
-} // namespace
 
 QVariantList wartosciRekordu(const core::RekordAdresowy& r)
 {
@@ -24,7 +21,7 @@ QVariantList wartosciRekordu(const core::RekordAdresowy& r)
 
 QString sqlDodaniaRekordu(Tabela t)
 {
-    const QStringList k = kolumnyBezID();
+    const QStringList k = kolumnyRekordu();
     return QString("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(nazwaTabeli(t), k.join(", "), QStringList(k.size(), "?").join(", "));
 }
@@ -164,7 +161,7 @@ std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordA
 bool zapiszRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)
 {
     const QString sql = QString("UPDATE %1 SET %2 = ? WHERE ID = ?")
-                            .arg(nazwaTabeli(t), kolumnyBezID().join(" = ?, "));
+                            .arg(nazwaTabeli(t), kolumnyRekordu().join(" = ?, "));
     return detail::zmienIstniejacy(db, sql, wartosciRekordu(r) << r.ID);
 }
 

@@ -50,6 +50,7 @@ private:
 core::RekordAdresowy rekordZWiersza(const QSqlRecord& w);
 // The INSERT of every column but ID (Grupa, the text columns, Visible) and its values in that
 // order, for writers that prepare it once for many rows.
+QStringList kolumnyRekordu();
 QString sqlDodaniaRekordu(Tabela t);
 QVariantList wartosciRekordu(const core::RekordAdresowy& r);
 // Inserts every column but ID; the table gives the number, which is returned.

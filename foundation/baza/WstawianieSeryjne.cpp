@@ -1,12 +1,37 @@
 #include "WstawianieSeryjne.h"
 
 #include "Serwer.h"
+#include "StrumienCopy.h"
 #include "Uchwyt.h"
 #include "Zapytania.h"
 
 #include <QSqlError>
 
 namespace baza {
+namespace {
+
+enum class Rodzaj { Null, Calkowita, Rzeczywista, Tekst };
+
+// How a value is stored: an invalid or null QVariant is NULL, whole numbers and booleans
+// integers, doubles reals, anything else its text.
+Rodzaj rodzaj(const QVariant& w)
+{
+    if (!w.isValid() || w.isNull())
+        return Rodzaj::Null;
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return Rodzaj::Calkowita;
+    case QMetaType::Double:
+        return Rodzaj::Rzeczywista;
+    default:
+        return Rodzaj::Tekst;
+    }
+}
+
+} // namespace
 
 WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
 {
@@ -19,6 +44,29 @@ WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
         zapytanie_ = std::move(q);
         return;
     }
+    przygotujSqlite(db, sql);
+}
+
+WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, Tabela t, const QStringList& kolumny)
+{
+    if (db.isOpen() && detail::naSerwerze(db)) {
+        auto copy = std::make_unique<detail::StrumienCopy>(detail::uchwytPg(db), nazwaTabeli(t),
+                                                           kolumny);
+        if (!copy->rozpoczety()) {
+            blad_ = copy->blad();
+            return;
+        }
+        copy_ = std::move(copy);
+        wiersz_.resize(kolumny.size());
+        return;
+    }
+    przygotujSqlite(db, QString("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(nazwaTabeli(t), kolumny.join(", "),
+                                 QStringList(kolumny.size(), "?").join(", ")));
+}
+
+void WstawianieSeryjne::przygotujSqlite(QSqlDatabase db, const QString& sql)
+{
     sqlite3* h = detail::uchwytSqlite(db);
     if (!h) {
         blad_ = QStringLiteral("brak połączenia z bazą.");
@@ -38,6 +86,7 @@ WstawianieSeryjne::WstawianieSeryjne(QSqlDatabase db, const QString& sql)
 
 WstawianieSeryjne::~WstawianieSeryjne()
 {
+    copy_.reset();
     sqlite3_finalize(instrukcja_);
 }
 
@@ -51,6 +100,14 @@ bool WstawianieSeryjne::sprawdz(int kod)
 
 bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
 {
+    if (copy_) {
+        if (i < 0 || i >= wiersz_.size()) {
+            blad_ = QStringLiteral("brak parametru nr %1.").arg(i + 1);
+            return false;
+        }
+        wiersz_[i] = w;
+        return true;
+    }
     if (zapytanie_) {
         // As on SQLite: an invalid value or a null text is NULL.
         const bool pusta = !w.isValid() || w.isNull();
@@ -62,17 +119,14 @@ bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
         return false;
     }
     const int n = i + 1;
-    if (!w.isValid() || w.isNull())
+    switch (rodzaj(w)) {
+    case Rodzaj::Null:
         return sprawdz(sqlite3_bind_null(instrukcja_, n));
-    switch (w.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
+    case Rodzaj::Calkowita:
         return sprawdz(sqlite3_bind_int64(instrukcja_, n, w.toLongLong()));
-    case QMetaType::Double:
+    case Rodzaj::Rzeczywista:
         return sprawdz(sqlite3_bind_double(instrukcja_, n, w.toDouble()));
-    default:
+    case Rodzaj::Tekst:
         break;
     }
     QString& t = teksty_[size_t(i)];
@@ -86,6 +140,28 @@ bool WstawianieSeryjne::ustaw(int i, const QVariant& w)
 
 bool WstawianieSeryjne::wykonaj()
 {
+    if (copy_) {
+        for (QVariant& w : wiersz_) {
+            const Rodzaj r = rodzaj(w);
+            // As the Qt driver binds it: a null text is NULL, an empty one ''.
+            const QString t = r == Rodzaj::Tekst ? w.toString() : QString();
+            if (r == Rodzaj::Calkowita) {
+                copy_->liczba(w.toLongLong());
+            } else if (r == Rodzaj::Rzeczywista) {
+                copy_->liczba(w.toDouble());
+            } else if (t.isNull()) {
+                copy_->null();
+            } else {
+                const QByteArray u = t.toUtf8();
+                copy_->tekst(u.constData(), u.size());
+            }
+            w = QVariant();
+        }
+        if (copy_->koniecWiersza())
+            return true;
+        blad_ = copy_->blad();
+        return false;
+    }
     if (zapytanie_) {
         if (zapytanie_->exec())
             return true;
@@ -98,6 +174,16 @@ bool WstawianieSeryjne::wykonaj()
     sqlite3_reset(instrukcja_);
     sqlite3_clear_bindings(instrukcja_);
     return ok;
+}
+
+bool WstawianieSeryjne::zakoncz()
+{
+    if (!copy_)
+        return przygotowane();
+    if (copy_->zakoncz())
+        return true;
+    blad_ = copy_->blad();
+    return false;
 }
 
 } // namespace baza

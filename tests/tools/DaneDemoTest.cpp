@@ -1,14 +1,19 @@
-// The demo data directory: everything a program needs, written into an empty folder.
+// The demo data directory: everything a program needs, written into an empty folder, its tables
+// in the SQLite files or on the server its setting names.
 #include "DaneDemo.h"
+#include "KatalogTestowy.h"
+#include "SerwerTestowy.h"
+#include "baza/Baza.h"
+#include "baza/TabeleAdresowe.h"
 #include "core/KatalogDanych.h"
 #include "core/Nrb.h"
 #include "core/Pomoc.h"
+#include "core/RekordAdresowy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,32 +25,28 @@ QStringList plikiFolderu(const QString& sciezka)
     return QDir(sciezka).entryList(QDir::Files, QDir::Name);
 }
 
-// One column of one table, read straight from its file.
-QStringList kolumna(const QString& plik, const QString& zapytanie)
+// One column of a query on the data directory's tables, on whichever engine holds them.
+QStringList kolumna(const QString& zapytanie)
 {
     QStringList wynik;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "kolumna");
-        db.setDatabaseName(plik);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(zapytanie));
-        while (q.next())
-            wynik << q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase("kolumna");
+    baza::Polaczenie p("kolumna");
+    EXPECT_TRUE(p.otworz());
+    QSqlQuery q(p.db());
+    EXPECT_TRUE(q.exec(zapytanie)) << zapytanie.toStdString();
+    while (q.next())
+        wynik << q.value(0).toString();
     return wynik;
 }
 
-QStringList rachunki(const QString& plik, const QString& tabela)
+QStringList rachunki(const QString& tabela)
 {
-    return kolumna(plik, "SELECT Rachunek FROM " + tabela);
+    return kolumna("SELECT Rachunek FROM " + tabela);
 }
 
 class DaneDemo : public ::testing::Test {
 protected:
-    QTemporaryDir tmp;
-    const QString katalog = tmp.filePath("demo"); // not there yet
+    KatalogTestowy tmp;
+    const QString katalog = tmp.katalog();
     QString blad;
 };
 
@@ -54,8 +55,10 @@ TEST_F(DaneDemo, EmptyFolderGetsDataPicturesAndHelp)
     ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
         << blad.toStdString();
     const QDir d(katalog);
-    EXPECT_TRUE(d.exists("Bazy/adresat.db"));
-    EXPECT_TRUE(d.exists("Bazy/nadawca.db"));
+    EXPECT_EQ(kolumna("SELECT count(*) FROM adresat"), QStringList{"40"});
+    EXPECT_EQ(kolumna("SELECT count(*) FROM nadawca"), QStringList{"5"});
+    // On a server no table file is made beside it.
+    EXPECT_EQ(d.exists("Bazy/adresat.db"), !serwerTestowy());
     EXPECT_TRUE(d.exists("Config/wplata.vek"));
     for (const char* folder : {"Mini", "Druki", "Symbole"}) {
         const QStringList pliki = plikiFolderu(kZrodlo + '/' + folder);
@@ -76,8 +79,8 @@ TEST_F(DaneDemo, EverySenderAndPartOfTheAddresseesHaveValidAccounts)
 {
     ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
         << blad.toStdString();
-    const QStringList nadawcy = rachunki(katalog + "/Bazy/nadawca.db", "nadawca");
-    const QStringList adresaci = rachunki(katalog + "/Bazy/adresat.db", "adresat");
+    const QStringList nadawcy = rachunki("nadawca");
+    const QStringList adresaci = rachunki("adresat");
     ASSERT_FALSE(nadawcy.isEmpty());
     for (const QString& r : nadawcy)
         EXPECT_TRUE(core::nrbPoprawny(r)) << r.toStdString();
@@ -105,11 +108,9 @@ TEST_F(DaneDemo, EveryRegisterEntryHasAKindTheFilterOffers)
 {
     ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
         << blad.toStdString();
-    QStringList rodzaje =
-        kolumna(katalog + "/Bazy/druki.db", "SELECT DISTINCT Blankiet FROM druki");
+    QStringList rodzaje = kolumna("SELECT DISTINCT Blankiet FROM druki");
     rodzaje << QString::fromUtf8("przesyłka polecona");
-    const QStringList zdarzenia =
-        kolumna(katalog + "/Bazy/vederov.db", "SELECT DISTINCT Zdarzenie FROM vederov");
+    const QStringList zdarzenia = kolumna("SELECT DISTINCT Zdarzenie FROM vederov");
     EXPECT_GT(zdarzenia.size(), 3);
     for (const QString& z : zdarzenia)
         EXPECT_TRUE(rodzaje.contains(z)) << z.toStdString();
@@ -141,10 +142,49 @@ TEST_F(DaneDemo, OnlyFilesRefreshesPicturesAndHelpAndKeepsTheData)
 TEST_F(DaneDemo, MissingSourceWritesNothing)
 {
     blad.clear();
-    EXPECT_FALSE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = tmp.filePath("brak")}, &blad));
+    EXPECT_FALSE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = tmp.sciezka("brak")}, &blad));
     EXPECT_TRUE(blad.contains("brak katalogu")) << blad.toStdString();
     EXPECT_FALSE(QDir(katalog).exists("Bazy/adresat.db"));
     EXPECT_FALSE(QDir(katalog).exists("Mini"));
+}
+
+// A directory holding a clerk's rows is refused, naming where they are, and left as it was;
+// --nadpisz replaces them in one go: the demo's own numbers again (its register entries refer
+// to them), and a new record numbered past every number given before.
+TEST_F(DaneDemo, OverwriteReplacesTheRowsAndRefusalNamesWhereTheyAre)
+{
+    ASSERT_TRUE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad))
+        << blad.toStdString();
+    const QString zapytanie = "SELECT ID || ' ' || Nazwisko FROM adresat ORDER BY ID";
+    const QStringList demoAdresaci = kolumna(zapytanie);
+    qint64 obcy = 0;
+    {
+        baza::Polaczenie p("dopisanie");
+        ASSERT_TRUE(p.otworz());
+        core::RekordAdresowy r;
+        r.Grupa = 1;
+        r.Nazwisko = QString::fromUtf8("Dopisany przez urzędnika");
+        obcy = baza::dodajRekord(p.db(), baza::Tabela::Adresat, r).value_or(0);
+        ASSERT_GT(obcy, 40);
+    }
+
+    EXPECT_FALSE(demo::zapiszDaneDemo({.katalog = katalog, .zrodlo = kZrodlo}, &blad));
+    const QString adresat = serwerTestowy() ? "tabela adresat na serwerze" : "Bazy/adresat.db";
+    for (const QString& miejsce : {adresat, QString("Config/wplata.vek")})
+        EXPECT_TRUE(blad.contains(miejsce)) << blad.toStdString();
+    EXPECT_EQ(kolumna("SELECT count(*) FROM adresat"), QStringList{"41"});
+
+    ASSERT_TRUE(
+        demo::zapiszDaneDemo({.katalog = katalog, .nadpisz = true, .zrodlo = kZrodlo}, &blad))
+        << blad.toStdString();
+    EXPECT_EQ(kolumna(zapytanie), demoAdresaci);
+    EXPECT_EQ(kolumna("SELECT count(*) FROM nadawca"), QStringList{"5"});
+    EXPECT_EQ(kolumna("SELECT count(*) FROM vederov WHERE ID_adresat NOT IN "
+                      "(SELECT ID FROM adresat)"),
+              QStringList{"0"});
+    baza::Polaczenie p("po");
+    ASSERT_TRUE(p.otworz());
+    EXPECT_GT(baza::dodajRekord(p.db(), baza::Tabela::Adresat, {}).value_or(0), obcy);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "DaneDemo.h"
 #include "KatalogTestowy.h"
 #include "KomunikatySkrypt.h"
+#include "Przerwanie.h"
 #include "SerwerTestowy.h"
 #include "backup/PrzeniesienieWsadowe.h"
+#include "baza/Baza.h"
 #include "baza/Schemat.h"
 #include "baza/UstawienieSerwera.h"
 #include "mainwindow/uSerwer.h"
@@ -188,6 +190,57 @@ TEST_F(Przeniesienie, FailureMidCopyLeavesTheServerEmptyAndTheFilesInPlace)
     EXPECT_TRUE(w.bledy.contains("vederov")) << w.bledy.toStdString();
     EXPECT_EQ(katalog.migawka(), przed);
     EXPECT_EQ(tabeleNaSerwerze(), QStringList());
+}
+
+// A --from-server killed at each of its steps, then a program's start or the next --from-server:
+// the office is either on the server with no file of the move left in Bazy/, or on the complete
+// files (the server's rows and counters) with the setting gone; never a mix, and the clerk is
+// told what the start found.
+TEST_F(Przeniesienie, KilledMoveFromTheServerIsPutRightByTheNextStartOrMove)
+{
+    const auto przed = tabeleSqlite(katalog.katalog());
+    ASSERT_EQ(
+        przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, baza_.polaczenie()}).kod, 0);
+    const QDir bazy(katalog.sciezka("Bazy"));
+    const QStringList wzorPlikow = {"*.db", "*.nowy", "*-journal"};
+    const auto zSerwera = [&] { return przenies({"--data-dir", katalog.katalog(), kArgumentZSerwera}); };
+    KomunikatySkrypt msg;
+    for (const char* potem : {"start", "--from-server"}) {
+        int krok = 1;
+        for (bool zabity = true; zabity; ++krok) {
+            SCOPED_TRACE(QString("killed at point %1, then %2").arg(krok).arg(potem).toStdString());
+            zabity = zabijWPunkcie(krok, [&] { zSerwera(); });
+            const bool przerwana = bazy.exists(".dziennik");
+            msg.wyczysc();
+            if (QString(potem) == "start") {
+                baza::Polaczenie p("start");
+                EXPECT_TRUE(p.otworz());
+            } else {
+                // Refused when the killed move had got as far as removing the setting.
+                const bool bylNaSerwerze =
+                    std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera());
+                const Wynik w = zSerwera();
+                EXPECT_EQ(w.kod, bylNaSerwerze ? 0 : 1) << w.bledy.toStdString();
+            }
+            EXPECT_EQ(msg.wszystkie().isEmpty(), !przerwana);
+            EXPECT_FALSE(bazy.exists(".dziennik"));
+            if (std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera())) {
+                EXPECT_TRUE(zabity);
+                EXPECT_EQ(bazy.entryList(wzorPlikow, QDir::Files), QStringList());
+                continue;
+            }
+            EXPECT_EQ(tabeleSqlite(katalog.katalog()), przed);
+            EXPECT_EQ(bazy.entryList({"*.nowy", "*-journal"}, QDir::Files), QStringList());
+            // Back on the server for the next kill.
+            for (const QString& f : bazy.entryList(wzorPlikow, QDir::Files))
+                ASSERT_TRUE(QFile::remove(bazy.filePath(f)));
+            ASSERT_TRUE(baza::zapiszUstawienieSerwera(baza_.polaczenie()));
+            if (HasFatalFailure())
+                return;
+        }
+        // Kills struck among the files, their renames and the setting.
+        EXPECT_GT(krok, 2 * int(baza::wszystkieTabele().size())) << potem;
+    }
 }
 
 // The options' server window: a "Nie" moves nothing; "Tak" moves the tables with the bar at its

@@ -3,38 +3,17 @@
 // and every older generation is still there.
 #include "Migracja.h"
 #include "Pomocnicze.h"
+#include "Przerwanie.h"
 #include "StanFolderu.h"
 #include "StareBazyPx.h"
 #include "backup/Kopie.h"
 #include "core/Dziennik.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace velkora::kopia;
 
 namespace {
-
-// Runs `dzialanie` in a child process that is killed at its n-th kill point (from 1); true when
-// it was killed there, false when it ran to its end first.
-bool zabijWPunkcie(int n, const std::function<void()>& dzialanie)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int punkt = 0;
-        core::ustawPunktPrzerwania([&] {
-            if (++punkt == n)
-                ::raise(SIGKILL);
-        });
-        dzialanie();
-        ::_exit(0);
-    }
-    int stan = 0;
-    ::waitpid(pid, &stan, 0);
-    return WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL;
-}
 
 void kopiujDrzewo(const QString& z, const QString& do_)
 {
