@@ -1,6 +1,7 @@
 #include "KopiaSerwera.h"
 
 #include "Serwer.h"
+#include "Wypelnianie.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,7 +293,7 @@ bool odtworzSerwer(const Serwer& s, const QString& plik, int czekajMs, QString* 
                             .arg(nazwaTabeli(t));
             return false;
         }
-    detail::poZaladowaniu(db);
+    poWypelnieniu(db, wszystkieTabele());
     sesja.wiersz(QStringLiteral("SELECT pg_advisory_unlock(?)"), {detail::kKluczUzycia}, nullptr);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "StrumienCopy.h"
 #include "Uchwyt.h"
 #include "UstawienieSerwera.h"
+#include "Wypelnianie.h"
 #include "core/Dziennik.h"
 #include "core/KatalogDanych.h"
 #include "core/PlikTekstowy.h"
@@ -255,7 +256,7 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     }
     if (PQresultStatus(pg(c, "COMMIT").get()) != PGRES_COMMAND_OK)
         return wycofaj(bladPg(c));
-    detail::poZaladowaniu(db);
+    poWypelnieniu(db, wszystkieTabele());
     QString blad;
     if (!zapiszUstawienieSerwera(polaczenie, &blad)) {
         // Without the setting the office still works on its files: the copy goes again.

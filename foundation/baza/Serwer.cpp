@@ -268,13 +268,6 @@ bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 ostatni)
                    {ostatni});
 }
 
-void poZaladowaniu(QSqlDatabase& db)
-{
-    // VACUUM cannot run in a transaction: each table alone, on no open transaction.
-    for (Tabela t : wszystkieTabele())
-        QSqlQuery(db).exec("VACUUM (ANALYZE) " + nazwaTabeli(t));
-}
-
 QString numerowaneParametry(const QString& sql)
 {
     QString wynik;

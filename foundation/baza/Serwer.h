@@ -51,12 +51,6 @@ std::optional<QString> wadaJezykaSerwera(QSqlDatabase& db);
 // numbers).
 bool ustawSekwencje(QSqlDatabase& db, Tabela t, qint64 ostatni = 0);
 
-// After a bulk load (a move onto the server, a restore): the planner's statistics and the
-// visibility map made at once rather than at autovacuum's next round, which would leave the
-// first lists and counts planned blind over a million fresh rows. The data is committed
-// already, so a failure here is not one of the load: autovacuum does it later.
-void poZaladowaniu(QSqlDatabase& db);
-
 // The engine's text for a failed statement on the server, in Polish.
 QString tekstBleduSerwera(const QString& slowaSerwera);
 

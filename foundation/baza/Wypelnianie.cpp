@@ -21,8 +21,9 @@ void poWypelnieniu(QSqlDatabase db, const QList<Tabela>& tabele)
 {
     if (!detail::naSerwerze(db))
         return;
+    // VACUUM cannot run in a transaction: each table alone.
     for (Tabela t : tabele)
-        QSqlQuery(db).exec("ANALYZE " + nazwaTabeli(t));
+        QSqlQuery(db).exec("VACUUM (ANALYZE) " + nazwaTabeli(t));
 }
 
 bool oproznijTabele(QSqlDatabase db, const QList<Tabela>& tabele)

@@ -16,9 +16,11 @@ namespace baza {
 // the server needs nothing of the kind.
 void przygotujDoWypelnienia(QSqlDatabase db, const QList<Tabela>& tabele);
 
-// After the commit: on the server the planner's statistics of the tables are taken now rather
-// than when autovacuum next comes round, so the first lists on a large set are planned as on a
-// settled database; SQLite's planner is left without statistics, as the programs keep it.
+// After the commit (of a fill, a move onto the server, a restore there): on the server the
+// planner's statistics and the visibility map of the tables are made now rather than when
+// autovacuum next comes round, which would leave the first lists and counts planned blind over a
+// million fresh rows. The data is committed already, so a failure here is none of the load's.
+// SQLite's planner is left without statistics, as the programs keep it.
 void poWypelnieniu(QSqlDatabase db, const QList<Tabela>& tabele);
 
 // Removes every row of the tables inside the caller's transaction. Counters are kept: a number
