@@ -19,17 +19,13 @@ std::optional<QString> czytaj(QSqlDatabase db, const baza::Zapytanie& z,
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ok = q.prepare(z.sql);
-    if (ok) {
-        for (const QVariant& v : z.wartosci)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    while (ok && q.next())
+    if (auto b = baza::uruchomZapytanie(q, z))
+        return b;
+    while (q.next())
         if (!wiersz(q.record()))
             break;
     if (q.lastError().isValid())
-        return baza::tekstBledu(q.lastError());
+        return baza::tekstBleduZapytania(q);
     return std::nullopt;
 }
 

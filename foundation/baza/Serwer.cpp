@@ -164,32 +164,38 @@ QString tekstPrzerwania(const QString& slowaSerwera)
         .arg(slowaSerwera.trimmed());
 }
 
-bool przywrocPolaczenie(const QSqlDriver* sterownik)
+bool przywrocPolaczenie(const QSqlDriver* sterownik, QString* blad)
 {
     if (!polaczeniePrzerwane(sterownik))
         return true;
+    const auto porazka = [&](const QString& tekst) {
+        if (blad)
+            *blad = tekst;
+        else
+            zglosBlad(tekst);
+        return false;
+    };
+    const QString przerwane = tekstPrzerwania(tekstSilnika(sterownik->lastError()));
     Wpis w;
     {
         const QMutexLocker l(&g_polaczeniaMutex);
         if (!g_polaczenia.contains(sterownik))
-            return false;
+            return blad ? porazka(przerwane) : false;
         w = g_polaczenia.value(sterownik);
     }
     // The operation that met the break is still going: it fails as a whole (already reported).
     if (w.transakcje > 0)
-        return false;
+        return blad ? porazka(przerwane) : false;
     QSqlDatabase db = QSqlDatabase::database(w.nazwa, false);
     if (db.driver() != sterownik)
-        return false;
+        return blad ? porazka(przerwane) : false;
     // The same driver object reconnects with the options it was opened with.
     db.close();
-    if (!db.open()) {
-        zglosBlad(tekstBrakuSerwera(w.serwer, db.lastError()));
-        return false;
-    }
+    if (!db.open())
+        return porazka(tekstBrakuSerwera(w.serwer, db.lastError()));
     if (!wezBlokadeUzycia(db)) {
         db.close();
-        return false;
+        return blad ? porazka(przerwane) : false;
     }
     const QMutexLocker l(&g_polaczeniaMutex);
     ++g_polaczenia[sterownik].pokolenie;

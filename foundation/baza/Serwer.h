@@ -75,8 +75,8 @@ QString numerowaneParametry(const QString& sql);
 // The connection of that driver has broken (false off the server).
 bool polaczeniePrzerwane(const QSqlDriver* sterownik);
 // Reopens a broken server connection before a statement; true when it is usable (or not a
-// server's). A failure is reported naming the server.
-bool przywrocPolaczenie(const QSqlDriver* sterownik);
+// server's). A failure is reported naming the server, or with blad given, said there instead.
+bool przywrocPolaczenie(const QSqlDriver* sterownik, QString* blad = nullptr);
 // How many times the connection was reopened: an operation begun before a reconnection must not
 // be finished after it.
 quint64 pokoleniePolaczenia(const QSqlDriver* sterownik);

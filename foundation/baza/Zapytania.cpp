@@ -9,14 +9,34 @@
 namespace baza {
 
 // The file named is that of the tables the statement touches.
+namespace {
+
+bool naSerwerze(const QSqlQuery& q)
+{
+    return q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
+QString tekstBleduSerwera(const QSqlQuery& q)
+{
+    const QString slowa = tekstSilnika(q.lastError());
+    return detail::polaczeniePrzerwane(q.driver()) ? detail::tekstPrzerwania(slowa)
+                                                   : detail::tekstBleduSerwera(slowa);
+}
+
+} // namespace
+
+QString tekstBleduZapytania(const QSqlQuery& q)
+{
+    return naSerwerze(q) ? tekstBleduSerwera(q) : tekstBledu(q.lastError());
+}
+
 void zglosBlad(QSqlQuery& q)
 {
     const QSqlError e = q.lastError();
-    if (q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+    if (naSerwerze(q)) {
+        const QString tekst = tekstBleduSerwera(q);
         q.finish();
-        detail::zglosBlad(detail::polaczeniePrzerwane(q.driver())
-                              ? detail::tekstPrzerwania(tekstSilnika(e))
-                              : detail::tekstBleduSerwera(tekstSilnika(e)));
+        detail::zglosBlad(tekst);
         return;
     }
     sqlite3* h = detail::uchwytSqlite(q.driver());
@@ -46,6 +66,23 @@ bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& warto
         return true;
     zglosBlad(q);
     return false;
+}
+
+std::optional<QString> uruchomZapytanie(QSqlQuery& q, const Zapytanie& z)
+{
+    q.finish();
+    QString blad;
+    if (!detail::przywrocPolaczenie(q.driver(), &blad))
+        return blad;
+    bool ok = q.prepare(z.sql);
+    if (ok) {
+        for (const QVariant& w : z.wartosci)
+            q.addBindValue(w);
+        ok = q.exec();
+    }
+    if (ok)
+        return std::nullopt;
+    return tekstBleduZapytania(q);
 }
 
 bool nastepny(QSqlQuery& q)

@@ -32,6 +32,14 @@ bool nastepny(QSqlQuery& q);
 // Reports the failure of a query prepared or run by other means as OtworzZapytanie reports its
 // own, and closes the query.
 void zglosBlad(QSqlQuery& q);
+// For callers that word their own message (Vivurid's "Błąd 3"): prepares and runs the statement
+// as OtworzZapytanie does, reopening a broken server connection first, but reports nothing.
+// std::nullopt when it runs; else the failure's text (tekstBleduZapytania, or why the server
+// could not be reached again).
+std::optional<QString> uruchomZapytanie(QSqlQuery& q, const Zapytanie& z);
+// The Polish text of the query's failure: on the server its words, or that the connection broke
+// and the operation was rolled back; on the files as tekstBledu.
+QString tekstBleduZapytania(const QSqlQuery& q);
 // A statement whose result nobody reads (BEGIN, COMMIT, a catalogue row): run and finished,
 // failures reported as above.
 bool wykonaj(QSqlDatabase db, const QString& sql, const QVariantList& wartosci = {});

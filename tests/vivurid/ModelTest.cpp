@@ -1,6 +1,7 @@
 // The grid's model reads pages along the entry numbers: any row, in any order of reading,
 // is the row of the whole list, and only the pages needed are read.
 #include "RejestrTestowy.h"
+#include "SerwerTestowy.h"
 
 #include <QSqlQuery>
 
@@ -77,6 +78,29 @@ TEST_F(Model, GridShowsTitlesAndDatesAsYearMonthDay)
                                    QString::fromUtf8("Typ przesyłki"), "Kwota", "Uwagi"}));
     EXPECT_EQ(m.data(m.index(0, 1)).toString(), "2024.04.14");
     EXPECT_EQ(m.data(m.index(0, 2)).toString(), "Adresat A");
+}
+
+// The server ended Vivurid's session (a restart, an administrator): the search says the connection
+// broke, in Polish, and the next search opens it again.
+TEST_F(Model, SearchAfterALostConnectionSaysSoAndTheNextOneReconnects)
+{
+    if (!serwerTestowy())
+        GTEST_SKIP() << "only against the test server";
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec("SELECT pg_backend_pid()") && q.next());
+    const qint64 pid = q.value(0).toLongLong();
+    q.finish();
+    ASSERT_TRUE(BazaNaSerwerze::wykonajNaSerwerze(
+        QString("SELECT pg_terminate_backend(%1)").arg(pid)));
+
+    ModelPrzesylek m(db());
+    EXPECT_EQ(m.wczytaj({}), std::nullopt);
+    ASSERT_EQ(msg.wszystkie().size(), 1);
+    EXPECT_TRUE(msg.teksty().first().startsWith(
+        QString::fromUtf8("Błąd 3 : Połączenie z serwerem bazy danych zostało przerwane")))
+        << msg.teksty().first().toStdString();
+    EXPECT_EQ(m.wczytaj({}), 900);
+    EXPECT_EQ(msg.wszystkie().size(), 1);
 }
 
 } // namespace
