@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -156,12 +157,24 @@ void zapomnijPolaczenie(const QSqlDriver* sterownik)
     g_polaczenia.remove(sterownik);
 }
 
+namespace {
+
+// Qt's driver ends the server's words with the SQLSTATE in parentheses, "()" when the
+// connection broke before any result: a code means nothing to a clerk.
+QString bezKoduStanu(const QString& slowaSerwera)
+{
+    static const QRegularExpression kod(QStringLiteral("\\s*\\([0-9A-Z]{0,5}\\)\\s*$"));
+    return QString(slowaSerwera).remove(kod).trimmed();
+}
+
+} // namespace
+
 QString tekstPrzerwania(const QString& slowaSerwera)
 {
     return QString("Połączenie z serwerem bazy danych zostało przerwane (%1).\nOperacja nie "
                    "została wykonana: serwer wycofał wszystkie jej zmiany. Program połączy się "
                    "ponownie przy następnej operacji; wykonaj ją jeszcze raz.")
-        .arg(slowaSerwera.trimmed());
+        .arg(bezKoduStanu(slowaSerwera));
 }
 
 bool przywrocPolaczenie(const QSqlDriver* sterownik, QString* blad)
@@ -215,7 +228,7 @@ bool wTransakcjiNaSerwerze(const QSqlDatabase& db)
 
 QString tekstBleduSerwera(const QString& slowaSerwera)
 {
-    return QString("Błąd serwera bazy danych: %1").arg(slowaSerwera.trimmed());
+    return QString("Błąd serwera bazy danych: %1").arg(bezKoduStanu(slowaSerwera));
 }
 
 QString kolumnyNaSerwerze(const QString& kolumnySqlite)

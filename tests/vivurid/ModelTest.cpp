@@ -99,6 +99,7 @@ TEST_F(Model, SearchAfterALostConnectionSaysSoAndTheNextOneReconnects)
     EXPECT_TRUE(msg.teksty().first().startsWith(
         QString::fromUtf8("Błąd 3 : Połączenie z serwerem bazy danych zostało przerwane")))
         << msg.teksty().first().toStdString();
+    EXPECT_FALSE(msg.teksty().first().contains("()"));
     EXPECT_EQ(m.wczytaj({}), 900);
     EXPECT_EQ(msg.wszystkie().size(), 1);
 }

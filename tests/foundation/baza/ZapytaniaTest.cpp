@@ -3,6 +3,7 @@
 #include "BazaTestowa.h"
 #include "baza/TabeleAdresowe.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 namespace {
@@ -39,6 +40,9 @@ TEST_F(Zapytania, FailedStatementShowsEngineErrorAndLeavesQueryClosed)
             ASSERT_EQ(msg.teksty().size(), 1) << p.sql;
             EXPECT_TRUE(msg.teksty()[0].startsWith("Błąd serwera bazy danych: ERROR:  " +
                                                    QString::fromUtf8(p.bladSerwera)))
+                << msg.teksty()[0].toStdString();
+            // The driver's SQLSTATE in parentheses is no clerk's business.
+            EXPECT_FALSE(msg.teksty()[0].contains(QRegularExpression("\\([0-9A-Z]{5}\\)$")))
                 << msg.teksty()[0].toStdString();
         } else {
             EXPECT_EQ(msg.teksty(), QStringList{p.blad}) << p.sql;
