@@ -180,9 +180,9 @@ bool odzyskajNaSerwer(core::Dziennik& d, const QList<QStringList>& wpisy)
                       .arg(polaczenie));
         return d.wyczysc();
     }
-    if (ustawienie == polaczenie && !zapomnijTabeleNaSerwerze(polaczenie, d.folder())) {
-        k.blad(tekstNieodzyskania(
-            d.folder(), core::bladZapisuPliku(QDir(d.folder()).filePath(kPlikPoreczen))));
+    if (!zapomnijTabeleNaSerwerach(d.folder())) {
+        k.blad(tekstNieodzyskania(d.folder(),
+                                  core::bladZapisuPliku(QDir(d.folder()).filePath(kPlikPoreczen))));
         return false;
     }
     if (!odlozPlikiTabel(d.folder(), folder, &blad)) {
@@ -244,19 +244,9 @@ bool tabelePoreczone(const QString& polaczenie, const QString& folderBaz)
     return false;
 }
 
-bool zapomnijTabeleNaSerwerze(const QString& polaczenie, const QString& folderBaz)
+bool zapomnijTabeleNaSerwerach(const QString& folderBaz)
 {
-    core::Dziennik d(folderBaz, kPlikPoreczen);
-    const QList<QStringList> wpisy = d.wpisy();
-    if (!tabelePoreczone(polaczenie, folderBaz))
-        return true;
-    // Rewritten without it: a kill between forgets the others too, which only refuses more.
-    if (!d.wyczysc())
-        return false;
-    for (const QStringList& w : wpisy)
-        if (zPola(w.value(0)) != polaczenie && !d.dopisz(w))
-            return false;
-    return true;
+    return core::Dziennik(folderBaz, kPlikPoreczen).wyczysc();
 }
 
 QStringList plikiPrzeniesieniaZSerwera(const QString& folderBaz, Tabela t)

@@ -24,10 +24,11 @@ inline const QString kZmianaNaSerwer = QStringLiteral("na-serwer");
 
 // Servers (their connection strings) whose suite tables came from an interrupted move of this
 // data directory and that no setting names: a later move to the same server may drop them.
-// Kept in Bazy/ apart from the journal, which every backup, restore and migration clears.
+// Kept in Bazy/ apart from the journal, which every backup, restore and migration clears. Once
+// a setting names a server, every such record goes: what it vouched for may be in use since.
 bool poreczTabeleNaSerwerze(const QString& polaczenie, const QString& folderBaz = {});
 bool tabelePoreczone(const QString& polaczenie, const QString& folderBaz = {});
-bool zapomnijTabeleNaSerwerze(const QString& polaczenie, const QString& folderBaz = {});
+bool zapomnijTabeleNaSerwerach(const QString& folderBaz = {});
 
 // A connection string as a journal field.
 QString polePolaczenia(const QString& polaczenie);

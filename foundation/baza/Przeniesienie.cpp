@@ -237,7 +237,8 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     const QString wzgledny = folderOdlozonych();
     const QString folder = core::sciezkaDanych(wzgledny);
     core::Dziennik dziennik;
-    if (!dziennik.dopisz({kZmianaNaSerwer, polePolaczenia(s.polaczenie), dziennik.wzgledna(folder)}))
+    if (!dziennik.dopisz(
+            {kZmianaNaSerwer, polePolaczenia(s.polaczenie), dziennik.wzgledna(folder)}))
         return porazka(core::bladZapisuPliku(dziennik.folder() + "/.dziennik"));
     const auto porzuc = [&](const QString& tekst) {
         dziennik.wyczysc();
@@ -288,7 +289,7 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     }
     core::punktPrzerwania();
     // The server's tables are the office's now: nothing may drop them any more.
-    const bool zapomniane = zapomnijTabeleNaSerwerze(s.polaczenie);
+    const bool zapomniane = zapomnijTabeleNaSerwerach();
     // Held until the setting names the server: no row reaches the files between the copy and
     // the switch.
     sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -316,6 +316,11 @@ TEST_F(Przeniesienie, KilledMoveToTheServerIsPutRightByTheNextStartOrMove)
             const bool bylNaSerwerze =
                 std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera());
             (bylNaSerwerze ? poSetcie : naPlikach) |= zabity;
+            // Tables no setting names are there only as vouched for (a kill before the COMMIT
+            // left none: the server rolled the copy back).
+            if (!bylNaSerwerze && !bazy.exists(".tabele-na-serwerze")) {
+                EXPECT_EQ(tabeleNaSerwerze(), QStringList());
+            }
             msg.wyczysc();
             if (QString(potem) == "start") {
                 baza::Polaczenie p("start");
