@@ -3,14 +3,18 @@
 #include "KopiaBazy.h"
 #include "UstawienieSerwera.h"
 #include "core/Komunikaty.h"
+#include "core/PlikTekstowy.h"
 #include "core/Przeniesienia.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace baza {
 namespace {
+
+const QString kPlikPoreczen = QStringLiteral(".tabele-na-serwerze");
 
 const QString kZabezpieczone = QStringLiteral("zabezpieczone");
 const QString kPrzywrocone = QStringLiteral("przywrocone");
@@ -134,13 +138,121 @@ bool odzyskajZSerwera(core::Dziennik& d)
     return d.wyczysc();
 }
 
+// A connection string may hold tabs, which part a journal's fields.
+QString pole(const QString& polaczenie)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(polaczenie, " ='"));
+}
+
+QString zPola(const QString& pole)
+{
+    return QUrl::fromPercentEncoding(pole.toLatin1());
+}
+
+// A move to the server as far as it got. Once the setting names the server its tables are the
+// office's: the files left in Bazy/ join the others in the dated folder. Without it the files
+// are, and stay, in use; tables a kill left on the server are vouched for by then.
+bool odzyskajNaSerwer(core::Dziennik& d, const QList<QStringList>& wpisy)
+{
+    const QStringList& poczatek = wpisy.front();
+    if (poczatek.size() != 3)
+        return d.wyczysc();
+    core::Komunikaty& k = core::komunikaty();
+    const QString polaczenie = zPola(poczatek[1]);
+    const QString folder = d.bezwzgledna(poczatek[2]);
+    const QString sciezkaUstawienia = QDir::cleanPath(d.folder() + "/../" + kPlikSerwera);
+    QString ustawienie, blad;
+    if (!wczytajPolaczenie(sciezkaUstawienia, ustawienie, &blad)) {
+        k.blad(tekstNieodzyskania(d.folder(), blad));
+        return false;
+    }
+    if (ustawienie.isEmpty()) {
+        k.informacja(
+            tabelePoreczone(polaczenie, d.folder())
+                ? QString::fromUtf8("Przenoszenie tabel na serwer bazy danych „%1” zostało "
+                                    "przerwane; program nadal używa plików tabel. Tabele, które "
+                                    "mogły zostać na serwerze, zastąpi następne przeniesienie na "
+                                    "ten serwer.")
+                      .arg(polaczenie)
+                : QString::fromUtf8("Przenoszenie tabel na serwer bazy danych „%1” zostało "
+                                    "przerwane; program nadal używa plików tabel i nic nie "
+                                    "zostało zmienione.")
+                      .arg(polaczenie));
+        return d.wyczysc();
+    }
+    if (!zapomnijTabeleNaSerwerach(d.folder())) {
+        k.blad(tekstNieodzyskania(d.folder(),
+                                  core::bladZapisuPliku(QDir(d.folder()).filePath(kPlikPoreczen))));
+        return false;
+    }
+    if (!odlozPlikiTabel(d.folder(), folder, &blad)) {
+        k.blad(tekstNieodzyskania(d.folder(), blad));
+        return false;
+    }
+    k.informacja(QString::fromUtf8("Przenoszenie tabel na serwer bazy danych „%1” zostało "
+                                   "zakończone, choć program przerwał pracę zaraz potem; pliki "
+                                   "tabel są w folderze %2.")
+                     .arg(polaczenie, natywna(folder)));
+    return d.wyczysc();
+}
+
 } // namespace
+
+QString polePolaczenia(const QString& polaczenie)
+{
+    return pole(polaczenie);
+}
+
+QStringList plikiTabeliSqlite(const QString& folderBaz, Tabela t)
+{
+    const QString p = QDir(folderBaz).filePath(nazwaTabeli(t) + QStringLiteral(".db"));
+    return {p, p + "-wal", p + "-shm", p + "-journal"};
+}
+
+bool odlozPlikiTabel(const QString& folderBaz, const QString& folder, QString* blad)
+{
+    if (!QDir().mkpath(folder)) {
+        if (blad)
+            *blad = core::bladZapisuPliku(folder);
+        return false;
+    }
+    for (Tabela t : wszystkieTabele())
+        for (const QString& p : plikiTabeliSqlite(folderBaz, t)) {
+            if (!QFileInfo::exists(p))
+                continue;
+            if (!QFile::rename(p, QDir(folder).filePath(QFileInfo(p).fileName()))) {
+                if (blad)
+                    *blad = QString::fromUtf8("Nie można przenieść pliku %1 do folderu %2.")
+                                .arg(natywna(p), natywna(folder));
+                return false;
+            }
+            core::punktPrzerwania();
+        }
+    return true;
+}
+
+bool poreczTabeleNaSerwerze(const QString& polaczenie, const QString& folderBaz)
+{
+    return core::Dziennik(folderBaz, kPlikPoreczen).dopisz({pole(polaczenie)});
+}
+
+bool tabelePoreczone(const QString& polaczenie, const QString& folderBaz)
+{
+    for (const QStringList& w : core::Dziennik(folderBaz, kPlikPoreczen).wpisy())
+        if (zPola(w.value(0)) == polaczenie)
+            return true;
+    return false;
+}
+
+bool zapomnijTabeleNaSerwerach(const QString& folderBaz)
+{
+    return core::Dziennik(folderBaz, kPlikPoreczen).wyczysc();
+}
 
 QStringList plikiPrzeniesieniaZSerwera(const QString& folderBaz, Tabela t)
 {
-    const QString p = QDir(folderBaz).filePath(nazwaTabeli(t) + QStringLiteral(".db"));
-    const QString nowy = p + QStringLiteral(".nowy");
-    return {nowy, nowy + "-journal", p, p + "-journal", p + "-wal", p + "-shm"};
+    const QString nowy = QDir(folderBaz).filePath(nazwaTabeli(t) + QStringLiteral(".db.nowy"));
+    return QStringList{nowy, nowy + "-journal"} + plikiTabeliSqlite(folderBaz, t);
 }
 
 std::optional<Tabela> tabelaONazwie(const QString& nazwa)
@@ -205,6 +317,8 @@ bool odzyskajPoPrzerwaniu(const QString& folderBaz)
         return odzyskajOdtwarzanie(d, wpisy);
     if (rodzaj == kZmianaZSerwera)
         return odzyskajZSerwera(d);
+    if (rodzaj == kZmianaNaSerwer)
+        return odzyskajNaSerwer(d, wpisy);
     if (!core::Przeniesienia::cofnijZapisane(d)) {
         core::komunikaty().blad(tekstNieodzyskania(
             d.folder(), QString::fromUtf8("Nie można przywrócić nazwy folderu lub pliku.")));

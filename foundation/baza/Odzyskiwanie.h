@@ -18,6 +18,25 @@ inline const QString kZmianaMigracja = QStringLiteral("migracja");
 inline const QString kZmianaOdtwarzanie = QStringLiteral("odtwarzanie");
 // Tables written from the server into new files of Bazy/: begun, then the setting removed.
 inline const QString kZmianaZSerwera = QStringLiteral("z-serwera");
+// Tables copied from the files onto a server, then the setting written and the files moved into
+// the dated folder: begun (the connection string, the folder).
+inline const QString kZmianaNaSerwer = QStringLiteral("na-serwer");
+
+// Servers (their connection strings) whose suite tables came from an interrupted move of this
+// data directory and that no setting names: a later move to the same server may drop them.
+// Kept in Bazy/ apart from the journal, which every backup, restore and migration clears. Once
+// a setting names a server, every such record goes: what it vouched for may be in use since.
+bool poreczTabeleNaSerwerze(const QString& polaczenie, const QString& folderBaz = {});
+bool tabelePoreczone(const QString& polaczenie, const QString& folderBaz = {});
+bool zapomnijTabeleNaSerwerach(const QString& folderBaz = {});
+
+// A connection string as a journal field.
+QString polePolaczenia(const QString& polaczenie);
+
+// The SQLite file of table t in folderBaz, with the engine's side files.
+QStringList plikiTabeliSqlite(const QString& folderBaz, Tabela t);
+// Moves every table's files of folderBaz (those there are) into folder, created if need be.
+bool odlozPlikiTabel(const QString& folderBaz, const QString& folder, QString* blad = nullptr);
 
 // Files in Bazy/ a move from the server writes for table t: the new file under its temporary
 // name, the file in place, and the engine's side files of both.

@@ -48,13 +48,6 @@ WynikPrzeniesienia porazka(const QString& tekst)
     return {1, tekst, {}};
 }
 
-// The files of a table's SQLite database, with the engine's side files.
-QStringList plikiTabeli(Tabela t)
-{
-    const QString p = core::sciezkaDanych(plikTabeli(t));
-    return {p, p + "-wal", p + "-shm", p + "-journal"};
-}
-
 // A value of the SQLite row as its engine stored it.
 void dopiszWartosc(detail::StrumienCopy& copy, sqlite3_stmt* s, int k)
 {
@@ -193,6 +186,13 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     if (const QString* odmowa = std::get_if<QString>(&sprawdzony))
         return {2, *odmowa, {}};
     const Serwer& s = std::get<Serwer>(sprawdzony);
+    // A move killed before is finished or undone first: it may have named the server already.
+    if (!core::Dziennik().wpisy().isEmpty()) {
+        BledyBazy bledy;
+        core::BlokadaKopii blokada;
+        if (!zajmijIOdzyskaj(blokada))
+            return porazka(bledy.ostatni());
+    }
     const auto ustawienie = ustawienieSerwera();
     if (!std::holds_alternative<std::monostate>(ustawienie))
         return porazka("Tabele tego katalogu danych są już na serwerze bazy danych (ustawienie " +
@@ -208,11 +208,13 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     if (const std::optional<QString> b = otworzSerwer(db, s))
         return porazka(*b);
     PGconn* c = detail::uchwytPg(db);
+    // Tables an interrupted move of this directory left there go, in the copy's transaction.
+    const bool zastap = tabelePoreczone(s.polaczenie);
     for (Tabela t : wszystkieTabele()) {
         const WynikPg r = pg(c, "SELECT to_regclass($1) IS NOT NULL", {nazwaTabeli(t).toUtf8()});
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
             return porazka(bladPg(c));
-        if (PQgetvalue(r.get(), 0, 0)[0] == 't')
+        if (PQgetvalue(r.get(), 0, 0)[0] == 't' && !zastap)
             return porazka(QString("Baza danych na serwerze „%1” zawiera już tabele programu "
                                    "(między innymi %2): przeniesienie wymaga pustej bazy. Nic "
                                    "nie zostało zmienione.")
@@ -231,12 +233,28 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
     if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return porazka(tekstBleduSilnika(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
                                          folderBaz()));
-    if (PQresultStatus(pg(c, "BEGIN").get()) != PGRES_COMMAND_OK)
-        return porazka(bladPg(c));
-    const auto wycofaj = [&](const QString& tekst) {
-        pg(c, "ROLLBACK");
+    // Before the server's transaction: a start after a kill from here on finds the move.
+    const QString wzgledny = folderOdlozonych();
+    const QString folder = core::sciezkaDanych(wzgledny);
+    core::Dziennik dziennik;
+    if (!dziennik.dopisz(
+            {kZmianaNaSerwer, polePolaczenia(s.polaczenie), dziennik.wzgledna(folder)}))
+        return porazka(core::bladZapisuPliku(dziennik.folder() + "/.dziennik"));
+    const auto porzuc = [&](const QString& tekst) {
+        dziennik.wyczysc();
         return porazka(tekst.isEmpty() ? bledy.ostatni() : tekst);
     };
+    if (PQresultStatus(pg(c, "BEGIN").get()) != PGRES_COMMAND_OK)
+        return porzuc(bladPg(c));
+    const auto wycofaj = [&](const QString& tekst) {
+        pg(c, "ROLLBACK");
+        return porzuc(tekst);
+    };
+    if (zastap)
+        for (Tabela t : wszystkieTabele())
+            if (PQresultStatus(pg(c, "DROP TABLE IF EXISTS " + nazwaTabeli(t)).get()) !=
+                PGRES_COMMAND_OK)
+                return wycofaj(bladPg(c));
     const int kroki = int(wszystkieTabele().size()) + 1;
     int nr = 0;
     for (Tabela t : wszystkieTabele()) {
@@ -254,32 +272,42 @@ WynikPrzeniesienia przeniesNaSerwer(const QString& polaczenie, const PostepPrzen
         if (!detail::ustawSekwencje(db, t, licznikSqlite(h, t)))
             return wycofaj({});
     }
+    // From the COMMIT on, tables may be on the server while no setting names them (a kill, or
+    // a COMMIT whose answer was lost): vouched for, so the next move here may replace them.
+    if (!poreczTabeleNaSerwerze(s.polaczenie))
+        return wycofaj(core::bladZapisuPliku(dziennik.folder()));
     if (PQresultStatus(pg(c, "COMMIT").get()) != PGRES_COMMAND_OK)
-        return wycofaj(bladPg(c));
+        return porzuc(bladPg(c));
+    core::punktPrzerwania();
     poWypelnieniu(db, wszystkieTabele());
     QString blad;
     if (!zapiszUstawienieSerwera(polaczenie, &blad)) {
         // Without the setting the office still works on its files: the copy goes again.
         for (Tabela t : wszystkieTabele())
             pg(c, "DROP TABLE IF EXISTS " + nazwaTabeli(t));
-        return porazka(blad);
+        return porzuc(blad);
     }
+    core::punktPrzerwania();
+    // The server's tables are the office's now: nothing may drop them any more.
+    const bool zapomniane = zapomnijTabeleNaSerwerach();
     // Held until the setting names the server: no row reaches the files between the copy and
     // the switch.
     sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     zrodlo.reset();
-    const QString folder = folderOdlozonych();
-    if (!QDir().mkpath(core::sciezkaDanych(folder)))
-        return porazka(core::bladZapisuPliku(core::sciezkaDanych(folder)));
-    for (Tabela t : wszystkieTabele())
-        for (const QString& p : plikiTabeli(t))
-            if (QFileInfo::exists(p) &&
-                !QFile::rename(p, core::sciezkaDanych(folder) + '/' + QFileInfo(p).fileName()))
-                return porazka(QString("Tabele są już na serwerze „%1”, ale pliku %2 nie udało "
-                                       "się przenieść do folderu %3; program go nie używa.")
-                                   .arg(s.polaczenie, p, folder));
+    // A failure from here on leaves the journal: the next start finishes the move aside.
+    if (!zapomniane)
+        return porazka(QString("Tabele są już na serwerze „%1”, ale nie udało się zapisać pliku "
+                               "w folderze %2; następne uruchomienie programu dokończy "
+                               "przenoszenie.")
+                           .arg(s.polaczenie, dziennik.folder()));
+    if (!odlozPlikiTabel(folderBaz(), folder, &blad))
+        return porazka(QString("Tabele są już na serwerze „%1”, ale plików nie udało się "
+                               "przenieść do folderu %2 (%3); program ich nie używa, a następne "
+                               "uruchomienie dokończy przenoszenie.")
+                           .arg(s.polaczenie, wzgledny, blad));
+    dziennik.wyczysc();
     krok(kroki, kroki);
-    return {0, {}, folder};
+    return {0, {}, wzgledny};
 }
 
 WynikPrzeniesienia przeniesZSerwera(const PostepPrzeniesienia& postep)

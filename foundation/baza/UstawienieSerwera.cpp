@@ -88,21 +88,28 @@ std::variant<Serwer, QString> sprawdzSerwer(const QString& polaczenie,
     return Serwer{tekst, pary.join(' ')};
 }
 
-std::variant<std::monostate, Serwer, QString> ustawienieSerwera()
+bool wczytajPolaczenie(const QString& sciezka, QString& polaczenie, QString* blad)
 {
-    const QString sciezka = core::sciezkaDanych(kPlikSerwera);
+    polaczenie.clear();
     if (!QFileInfo::exists(sciezka))
-        return std::monostate{};
-    QString blad;
-    const std::optional<QStringList> linie = core::wczytajLinie(sciezka, &blad);
+        return true;
+    const std::optional<QStringList> linie = core::wczytajLinie(sciezka, blad);
     if (!linie)
-        return blad;
-    QString polaczenie;
+        return false;
     for (const QString& l : *linie)
         if (!l.trimmed().isEmpty()) {
             polaczenie = l.trimmed();
             break;
         }
+    return true;
+}
+
+std::variant<std::monostate, Serwer, QString> ustawienieSerwera()
+{
+    const QString sciezka = core::sciezkaDanych(kPlikSerwera);
+    QString polaczenie, blad;
+    if (!wczytajPolaczenie(sciezka, polaczenie, &blad))
+        return blad;
     if (polaczenie.isEmpty())
         return std::monostate{};
     std::variant<Serwer, QString> s = sprawdzSerwer(polaczenie, nazwaAplikacji());

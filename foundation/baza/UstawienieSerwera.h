@@ -29,6 +29,9 @@ QString nazwaAplikacji();
 // The data directory's setting: nothing when its tables are the SQLite files. A setting that
 // cannot be read or is refused is a Polish text.
 std::variant<std::monostate, Serwer, QString> ustawienieSerwera();
+// The connection string of the setting file at sciezka, unchecked: empty when the file is
+// absent or blank; false (blad set) when it cannot be read.
+bool wczytajPolaczenie(const QString& sciezka, QString& polaczenie, QString* blad = nullptr);
 // Writes the setting (an empty text removes it: back to the SQLite files). Only a string that
 // sprawdzSerwer accepts is written; false with blad set otherwise.
 bool zapiszUstawienieSerwera(const QString& polaczenie, QString* blad = nullptr);

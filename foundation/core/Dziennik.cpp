@@ -34,10 +34,10 @@ bool naDysk(QFile& f)
 
 } // namespace
 
-Dziennik::Dziennik(const QString& folderBaz)
+Dziennik::Dziennik(const QString& folderBaz, const QString& nazwaPliku)
     : folder_(QDir::cleanPath(folderBaz.isEmpty() ? sciezkaDanych(QStringLiteral("Bazy"))
                                                   : folderBaz)),
-      plik_(QDir(folder_).filePath(QStringLiteral(".dziennik")))
+      plik_(QDir(folder_).filePath(nazwaPliku))
 {
 }
 

@@ -11,8 +11,10 @@ namespace core {
 
 class Dziennik {
 public:
-    // The journal of that folder; of Bazy/ in the data directory when empty.
-    explicit Dziennik(const QString& folderBaz = {});
+    // The journal of that folder; of Bazy/ in the data directory when empty. A record kept
+    // beyond one change (as long as what it vouches for lasts) takes a file name of its own.
+    explicit Dziennik(const QString& folderBaz = {},
+                      const QString& nazwaPliku = QStringLiteral(".dziennik"));
 
     const QString& folder() const { return folder_; }
     // Appends one entry (fields without tabs or line breaks); true once it is on the disk.

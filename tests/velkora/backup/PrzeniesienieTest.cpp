@@ -129,9 +129,60 @@ protected:
         return n;
     }
 
+    // The rows of the suite's tables on the server, as tabele() gives them.
+    std::map<QString, QStringList> wierszeNaSerwerze()
+    {
+        std::map<QString, QStringList> w;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "wiersze");
+            db.setConnectOptions(baza_.polaczenie());
+            EXPECT_TRUE(db.open());
+            w = tabele(db, "");
+        }
+        QSqlDatabase::removeDatabase("wiersze");
+        return w;
+    }
+
+    // Statements on the fixture's database, as its administrator would run them.
+    bool naSerwerze(const QStringList& sql)
+    {
+        bool ok = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "administrator");
+            db.setConnectOptions(baza_.polaczenie());
+            ok = db.open();
+            for (const QString& s : sql)
+                ok = ok && QSqlQuery(db).exec(s);
+        }
+        QSqlDatabase::removeDatabase("administrator");
+        return ok;
+    }
+
+    bool usunTabeleZSerwera()
+    {
+        QStringList sql;
+        for (baza::Tabela t : baza::wszystkieTabele())
+            sql << "DROP TABLE IF EXISTS " + baza::nazwaTabeli(t);
+        return naSerwerze(sql);
+    }
+
+    Wynik naSerwer(const QString& polaczenie)
+    {
+        return przenies({"--data-dir", katalog.katalog(), kArgumentNaSerwer, polaczenie});
+    }
+
+    Wynik zSerwera() { return przenies({"--data-dir", katalog.katalog(), kArgumentZSerwera}); }
+
     KatalogTestowy katalog;
     BazaNaSerwerze baza_;
 };
+
+// Only the rows of each table, as the server holds them (its counters are its sequences').
+std::map<QString, QStringList> bezLicznikow(std::map<QString, QStringList> t)
+{
+    std::erase_if(t, [](const auto& w) { return w.first.startsWith("licznik "); });
+    return t;
+}
 
 TEST_F(Przeniesienie, RoundTripGivesBackTheSameRowsAndCounters)
 {
@@ -241,6 +292,121 @@ TEST_F(Przeniesienie, KilledMoveFromTheServerIsPutRightByTheNextStartOrMove)
         // Kills struck among the files, their renames and the setting.
         EXPECT_GT(krok, 2 * int(baza::wszystkieTabele().size())) << potem;
     }
+}
+
+// A --to-server killed at each of its steps, then a program's start, a --to-server or a
+// --from-server: either the office is on its files with no setting (tables a kill left on the
+// server go with the next move to that server), or on the server with every table file in the
+// dated folder as it was and none left in Bazy/; never a mix.
+TEST_F(Przeniesienie, KilledMoveToTheServerIsPutRightByTheNextStartOrMove)
+{
+    const auto przed = tabeleSqlite(katalog.katalog());
+    const QDir bazy(katalog.sciezka("Bazy"));
+    const QStringList wzorPlikow = {"*.db", "*-journal", "*-wal", "*-shm"};
+    const auto odlozone = [&] { return bazy.entryList({"sqlite-*"}, QDir::Dirs); };
+    KomunikatySkrypt msg;
+    for (const char* potem : {"start", "--to-server", "--from-server"}) {
+        int krok = 1;
+        bool poSetcie = false, naPlikach = false;
+        for (bool zabity = true; zabity; ++krok) {
+            SCOPED_TRACE(QString("killed at point %1, then %2").arg(krok).arg(potem).toStdString());
+            zabity = zabijWPunkcie(krok, [&] { naSerwer(baza_.polaczenie()); });
+            const bool przerwana = bazy.exists(".dziennik");
+            // What the kill left is told by the setting alone: nothing afterwards writes it.
+            const bool bylNaSerwerze =
+                std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera());
+            (bylNaSerwerze ? poSetcie : naPlikach) |= zabity;
+            // Tables no setting names are there only as vouched for (a kill before the COMMIT
+            // left none: the server rolled the copy back).
+            if (!bylNaSerwerze && !bazy.exists(".tabele-na-serwerze")) {
+                EXPECT_EQ(tabeleNaSerwerze(), QStringList());
+            }
+            msg.wyczysc();
+            if (QString(potem) == "start") {
+                baza::Polaczenie p("start");
+                EXPECT_TRUE(p.otworz());
+            } else if (QString(potem) == "--to-server") {
+                const Wynik w = naSerwer(baza_.polaczenie());
+                EXPECT_EQ(w.kod, bylNaSerwerze ? 1 : 0) << w.bledy.toStdString();
+            } else {
+                const Wynik w = zSerwera();
+                EXPECT_EQ(w.kod, bylNaSerwerze ? 0 : 1) << w.bledy.toStdString();
+            }
+            EXPECT_EQ(msg.wszystkie().isEmpty(), !przerwana);
+            EXPECT_FALSE(bazy.exists(".dziennik"));
+            const bool naSerwerze = std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera());
+            if (naSerwerze) {
+                EXPECT_EQ(bazy.entryList(wzorPlikow, QDir::Files), QStringList());
+            }
+            if (bylNaSerwerze) {
+                // Every file in the one dated folder, as it was; the server holds the same.
+                ASSERT_EQ(odlozone().size(), 1) << odlozone().join(' ').toStdString();
+                EXPECT_EQ(tabeleSqlite(katalog.katalog(), "Bazy/" + odlozone()[0]), przed);
+            } else {
+                // Killed before the setting: the files were never moved, and are in use.
+                EXPECT_TRUE(zabity);
+                EXPECT_EQ(odlozone().size(), naSerwerze ? 1 : 0);
+                if (!naSerwerze) {
+                    EXPECT_EQ(tabeleSqlite(katalog.katalog()), przed);
+                    const Wynik w = naSerwer(baza_.polaczenie());
+                    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+                }
+            }
+            EXPECT_FALSE(bazy.exists(".tabele-na-serwerze"));
+            if (std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera())) {
+                EXPECT_EQ(wierszeNaSerwerze(), bezLicznikow(przed));
+                const Wynik z = zSerwera();
+                ASSERT_EQ(z.kod, 0) << z.bledy.toStdString();
+            }
+            EXPECT_EQ(tabeleSqlite(katalog.katalog()), przed);
+            // As before the next kill: files in use, an empty server, no folder put aside.
+            ASSERT_TRUE(usunTabeleZSerwera());
+            for (const QString& f : odlozone())
+                ASSERT_TRUE(QDir(bazy.filePath(f)).removeRecursively());
+            if (HasFatalFailure())
+                return;
+        }
+        // Kills struck on both sides of the setting, and among the files put aside.
+        EXPECT_TRUE(poSetcie && naPlikach) << potem;
+        EXPECT_GT(krok, int(baza::wszystkieTabele().size())) << potem;
+    }
+}
+
+// Tables a killed move left on its server are replaced only by a move to that same server: the
+// same database under another connection string, or after the vouching is gone, is refused.
+TEST_F(Przeniesienie, TablesOfAKilledMoveAreReplacedOnlyByAMoveToTheSameServer)
+{
+    const auto przed = tabeleSqlite(katalog.katalog());
+    KomunikatySkrypt msg;
+    // The first kill that leaves the tables committed with no setting, each put right by a
+    // start before the next.
+    for (int krok = 1; tabeleNaSerwerze().isEmpty(); ++krok) {
+        ASSERT_TRUE(zabijWPunkcie(krok, [&] { naSerwer(baza_.polaczenie()); }));
+        baza::Polaczenie p("start");
+        ASSERT_TRUE(p.otworz());
+    }
+    ASSERT_FALSE(std::holds_alternative<baza::Serwer>(baza::ustawienieSerwera()));
+    ASSERT_FALSE(tabeleNaSerwerze().isEmpty());
+    // A row the clerk adds to the files meanwhile reaches the server with the next move.
+    ASSERT_TRUE(zmienPlik(katalog.sciezka("Bazy/adresat.db"),
+                          "DELETE FROM adresat WHERE ID = (SELECT min(ID) FROM adresat)"));
+    const auto poZmianie = tabeleSqlite(katalog.katalog());
+    ASSERT_NE(poZmianie, przed);
+
+    const Wynik inny = naSerwer(baza_.polaczenie() + " connect_timeout=10");
+    EXPECT_EQ(inny.kod, 1);
+    EXPECT_TRUE(inny.bledy.contains("zawiera już tabele programu")) << inny.bledy.toStdString();
+    EXPECT_EQ(wierszeNaSerwerze(), bezLicznikow(przed));
+
+    const Wynik ten = naSerwer(baza_.polaczenie());
+    ASSERT_EQ(ten.kod, 0) << ten.bledy.toStdString();
+    EXPECT_EQ(wierszeNaSerwerze(), bezLicznikow(poZmianie));
+
+    // Back on the files, the vouching went with the move that used it.
+    ASSERT_EQ(zSerwera().kod, 0);
+    const Wynik znowu = naSerwer(baza_.polaczenie());
+    EXPECT_EQ(znowu.kod, 1);
+    EXPECT_TRUE(znowu.bledy.contains("zawiera już tabele programu")) << znowu.bledy.toStdString();
 }
 
 // The options' server window: a "Nie" moves nothing; "Tak" moves the tables with the bar at its
