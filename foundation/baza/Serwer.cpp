@@ -2,6 +2,7 @@
 
 #include "Baza.h"
 #include "BledySilnika.h"
+#include "Uchwyt.h"
 #include "Zapytania.h"
 #include "core/Komunikaty.h"
 
@@ -96,12 +97,7 @@ QHash<const QSqlDriver*, Wpis> g_polaczenia;
 
 PGconn* uchwytPg(const QSqlDriver* sterownik)
 {
-    if (!sterownik || !sterownik->isOpen())
-        return nullptr;
-    const QVariant v = sterownik->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(v.constData());
+    return uchwytSterownika<PGconn>(sterownik, "pg_conn*");
 }
 
 bool wezBlokadeUzycia(QSqlDatabase& db)
@@ -188,27 +184,35 @@ bool przywrocPolaczenie(const QSqlDriver* sterownik, QString* blad)
             zglosBlad(tekst);
         return false;
     };
+    // Failures reported already (by the operation that met the break, or by the statement that
+    // failed): only a caller that words its own message is given the break's text, in the words
+    // the driver had for it before any attempt to reopen.
     const QString przerwane = tekstPrzerwania(tekstSilnika(sterownik->lastError()));
+    const auto zgloszona = [&] {
+        if (blad)
+            *blad = przerwane;
+        return false;
+    };
     Wpis w;
     {
         const QMutexLocker l(&g_polaczeniaMutex);
         if (!g_polaczenia.contains(sterownik))
-            return blad ? porazka(przerwane) : false;
+            return zgloszona();
         w = g_polaczenia.value(sterownik);
     }
-    // The operation that met the break is still going: it fails as a whole (already reported).
+    // The operation that met the break is still going: it fails as a whole.
     if (w.transakcje > 0)
-        return blad ? porazka(przerwane) : false;
+        return zgloszona();
     QSqlDatabase db = QSqlDatabase::database(w.nazwa, false);
     if (db.driver() != sterownik)
-        return blad ? porazka(przerwane) : false;
+        return zgloszona();
     // The same driver object reconnects with the options it was opened with.
     db.close();
     if (!db.open())
         return porazka(tekstBrakuSerwera(w.serwer, db.lastError()));
     if (!wezBlokadeUzycia(db)) {
         db.close();
-        return blad ? porazka(przerwane) : false;
+        return zgloszona();
     }
     const QMutexLocker l(&g_polaczeniaMutex);
     ++g_polaczenia[sterownik].pokolenie;
