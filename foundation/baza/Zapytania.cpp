@@ -50,19 +50,29 @@ void zglosBlad(QSqlQuery& q)
     detail::zglosBladInstrukcji(h, *kod, tekst, detail::tabeleInstrukcji(h, q.lastQuery()));
 }
 
+namespace {
+
+// The statement run with its values bound. Without values it runs as it is: the server cannot
+// prepare BEGIN or COMMIT.
+bool uruchom(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
+{
+    if (wartosci.isEmpty())
+        return q.exec(sql);
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant& w : wartosci)
+        q.addBindValue(w);
+    return q.exec();
+}
+
+} // namespace
+
 bool OtworzZapytanie(QSqlQuery& q, const QString& sql, const QVariantList& wartosci)
 {
     q.finish();
     if (!detail::przywrocPolaczenie(q.driver()))
         return false;
-    // Without values the statement runs as it is: the server cannot prepare BEGIN or COMMIT.
-    bool ok = wartosci.isEmpty() ? q.exec(sql) : q.prepare(sql);
-    if (ok && !wartosci.isEmpty()) {
-        for (const QVariant& w : wartosci)
-            q.addBindValue(w);
-        ok = q.exec();
-    }
-    if (ok)
+    if (uruchom(q, sql, wartosci))
         return true;
     zglosBlad(q);
     return false;
@@ -74,13 +84,7 @@ std::optional<QString> uruchomZapytanie(QSqlQuery& q, const Zapytanie& z)
     QString blad;
     if (!detail::przywrocPolaczenie(q.driver(), &blad))
         return blad;
-    bool ok = q.prepare(z.sql);
-    if (ok) {
-        for (const QVariant& w : z.wartosci)
-            q.addBindValue(w);
-        ok = q.exec();
-    }
-    if (ok)
+    if (uruchom(q, z.sql, z.wartosci))
         return std::nullopt;
     return tekstBleduZapytania(q);
 }
