@@ -124,10 +124,7 @@ bool CzytnikRekordow::wczytajPartie(qsizetype od)
         return false;
     }
     while (nastepny(partia_)) {
-        if (kolumny_.isEmpty())
-            kolumny_ = pozycjeRekordu(partia_.record());
-        const core::RekordAdresowy r =
-            rekordZPozycji(kolumny_, [this](int i) { return partia_.value(i); });
+        const core::RekordAdresowy r = rekordWiersza(partia_);
         wczytane_.insert(r.ID, r);
     }
     partia_.finish();
@@ -145,12 +142,17 @@ std::optional<core::RekordAdresowy> CzytnikRekordow::wczytajJeden(qint64 id)
     }
     if (!nastepny(q_))
         return std::nullopt;
-    // The columns are known once the statement has run.
-    if (kolumny_.isEmpty())
-        kolumny_ = pozycjeRekordu(q_.record());
-    const core::RekordAdresowy r = rekordZPozycji(kolumny_, [this](int i) { return q_.value(i); });
+    const core::RekordAdresowy r = rekordWiersza(q_);
     q_.finish();
     return r;
+}
+
+core::RekordAdresowy CzytnikRekordow::rekordWiersza(const QSqlQuery& q)
+{
+    // The columns are known once a statement has run; both statements select the same.
+    if (kolumny_.isEmpty())
+        kolumny_ = pozycjeRekordu(q.record());
+    return rekordZPozycji(kolumny_, [&q](int i) { return q.value(i); });
 }
 
 std::optional<qint64> dodajRekord(QSqlDatabase db, Tabela t, const core::RekordAdresowy& r)

@@ -36,6 +36,8 @@ private:
     std::optional<core::RekordAdresowy> wczytajJeden(qint64 id);
     // The batch of announced numbers from position od on; false after a reported failure.
     bool wczytajPartie(qsizetype od);
+    // The record of the query's current row.
+    core::RekordAdresowy rekordWiersza(const QSqlQuery& q);
 
     QSqlQuery q_, partia_;
     bool przygotowane_ = false;
