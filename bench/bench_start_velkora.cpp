@@ -1,6 +1,7 @@
 // Velkora from process start until its main window is shown, on the large demo data set, on the
 // SQLite files and on the server.
 #include "DaneBench.h"
+#include "core/KatalogDanych.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +18,7 @@ void BM_StartVelkory(benchmark::State& stan, bench::Silnik s)
 {
     if (!bench::wybierzSilnik(stan, kKatalog, s))
         return;
-    const QString katalog = s == bench::Silnik::Pliki ? kKatalog : bench::katalogNaSerwerze(kKatalog);
+    const QString katalog = core::katalogDanych();
     // Own settings and lock folders, so a Velkora running on this machine does not interfere.
     QTemporaryDir dom;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
