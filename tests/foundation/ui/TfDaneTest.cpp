@@ -258,8 +258,9 @@ TEST_F(TfDaneTest, AnAccountFailingItsCheckDigitsIsWarnedAboutAndStillSaved)
         okno.BitBtn10Click();
         ASSERT_FALSE(msg.wszystkie().isEmpty());
         EXPECT_EQ(msg.wszystkie().first().rodzaj == Komunikat::Rodzaj::Ostrzezenie, p.ostrzezenie);
-        if (p.ostrzezenie)
+        if (p.ostrzezenie) {
             EXPECT_EQ(msg.wszystkie().first().tekst, core::kOstrzezenieRachunku);
+        }
         const qint64 id = wartosc("SELECT MAX(ID) FROM adresat").toLongLong();
         EXPECT_EQ(baza::wczytajRekord(db(), baza::Tabela::Adresat, id)->Rachunek, p.rachunek);
         pokaz();

@@ -81,8 +81,9 @@ TEST(WieluPracownikow, NoEntryLostNoNumberTwiceNoFailure)
     }
     for (int i = 0; i < kPisarzy; ++i) {
         QProcess& w = *pisarze[size_t(i)];
-        if (w.state() != QProcess::NotRunning)
+        if (w.state() != QProcess::NotRunning) {
             ASSERT_TRUE(w.waitForFinished(120000));
+        }
         EXPECT_EQ(w.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(w.exitCode(), 0) << i << ": " << w.readAllStandardError().toStdString();
     }
