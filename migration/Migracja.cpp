@@ -96,7 +96,11 @@ bool naglowekParadox(const QString& plik)
 
 bool tabeleNaSerwerze(const QString& katalog)
 {
-    return QFileInfo::exists(QDir(katalog).filePath(baza::kPlikSerwera));
+    // Read as the programs read it: a file with no connection string leaves them on the files.
+    // One that cannot be read keeps them from starting, so nothing is taken over beside it.
+    QString polaczenie;
+    return !baza::wczytajPolaczenie(QDir(katalog).filePath(baza::kPlikSerwera), polaczenie) ||
+           !polaczenie.isEmpty();
 }
 
 QString odmowaNaSerwerze(const QString& katalog)

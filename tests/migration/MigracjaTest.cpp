@@ -462,10 +462,14 @@ TEST_F(Migracja, OldFilesBesideAServerSettingAreLeftAlone)
 {
     ASSERT_TRUE(demo::zapiszStareBazyDemo(k(), 12, 30));
     ASSERT_TRUE(QDir().mkpath(katalog.sciezka("Config")));
-    QFile ustawienie(katalog.sciezka(baza::kPlikSerwera));
-    ASSERT_TRUE(ustawienie.open(QIODevice::WriteOnly));
-    ustawienie.write("host=serwer dbname=biuro\n");
-    ustawienie.close();
+    const auto ustaw = [&](const char* tresc) {
+        QFile ustawienie(katalog.sciezka(baza::kPlikSerwera));
+        return ustawienie.open(QIODevice::WriteOnly) && ustawienie.write(tresc) >= 0;
+    };
+    // A setting without a connection string keeps the programs on the files: these are theirs.
+    ASSERT_TRUE(ustaw("  \n\n"));
+    EXPECT_TRUE(migracja::staryFormat(migracja::ocenKatalog(k())));
+    ASSERT_TRUE(ustaw("host=serwer dbname=biuro\n"));
     const QMap<QString, QByteArray> przed = stanFolderu(bazy());
     EXPECT_FALSE(migracja::staryFormat(migracja::ocenKatalog(k())));
     QString wyj, bl;
